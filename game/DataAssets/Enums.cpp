@@ -1,0 +1,1 @@
+#include "game/DataAssets/Enums.h"
