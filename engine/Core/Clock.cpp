@@ -9,8 +9,7 @@ std::int64_t SystemClock::NowTicks() const {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::int64_t unixTicks =
-        duration_cast<duration<std::int64_t, std::ratio<1, TicksPerSecond>>>(
-            now.time_since_epoch())
+        duration_cast<duration<std::int64_t, std::ratio<1, TicksPerSecond>>>(now.time_since_epoch())
             .count();
     // The zone's offset right now, daylight saving included.
     const std::time_t seconds = system_clock::to_time_t(now);
@@ -20,7 +19,8 @@ std::int64_t SystemClock::NowTicks() const {
 }
 
 void FakeClock::AdvanceSeconds(double seconds) {
-    _ticks += static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(TicksPerSecond)));
+    _ticks +=
+        static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(TicksPerSecond)));
 }
 
 }  // namespace rue::engine

@@ -1,0 +1,62 @@
+#include "engine/Scene/Component.h"
+
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Routine.h"
+#include "engine/Scene/Scene.h"
+
+namespace rue::engine {
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
+
+Scene& Component::GetScene() const {
+    return _gameObject->GetScene();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) {
+        return;
+    }
+    _enabled = enabled;
+    if (_destroyed || !_awoken) {
+        return;
+    }
+    if (enabled) {
+        GetScene().Enable(*this);
+    } else {
+        GetScene().Disable(*this);
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && !_destroyed && _gameObject->ActiveInHierarchy();
+}
+
+float Component::Time() const {
+    return GetScene().GetTime().TimeSinceStart();
+}
+
+float Component::DeltaTime() const {
+    return GetScene().GetTime().deltaTime;
+}
+
+const Clock& Component::WallClock() const {
+    return GetScene().GetClock();
+}
+
+Random& Component::Rand() const {
+    return GetScene().GetRandom();
+}
+
+void Component::StartRoutine(Routine&& routine) {
+    GetScene().StartRoutine(*this, std::move(routine));
+}
+
+void Component::StopAllRoutines() {
+    GetScene().StopRoutines(*this);
+}
+
+}  // namespace rue::engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Scene/Object.h"
+
+namespace rue::engine {
+
+class Clock;
+class GameObject;
+class Random;
+class Routine;
+class Scene;
+class Transform;
+
+// A behaviour attached to a game object. The scene calls the callbacks a
+// component overrides, in this order over its life:
+//   Awake      once, when the component is created (or when its object first
+//              becomes active, if it was created inactive);
+//   OnEnable   whenever it becomes active and enabled (also right after Awake);
+//   Start      once, just before its first frame (the frame after creation);
+//   Update     every frame while active and enabled;
+//   LateUpdate every frame after all updates and routines;
+//   OnDisable  whenever it stops being active and enabled;
+//   OnDestroy  once, when its destruction takes effect (at the end of a frame).
+// Focus and quit notifications reach every awake component. Only components
+// that override Update or LateUpdate are stepped. No game code calls these
+// callbacks; the scene does.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Conveniences that read the scene's services.
+    float Time() const;       // engine time, seconds since start
+    float DeltaTime() const;  // duration of the current frame, seconds
+    const Clock& WallClock() const;
+    Random& Rand() const;
+
+    // Runs `routine` now up to its first wait; the scene resumes it once per
+    // frame after the updates. It stops when this component is destroyed or
+    // its object is deactivated.
+    void StartRoutine(Routine&& routine);
+    void StopAllRoutines();
+
+private:
+    friend class Scene;
+    friend class GameObject;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enableDelivered = false;  // OnEnable sent and not yet matched by OnDisable
+    bool _destroyed = false;        // destruction requested or done
+    bool _steppedUpdate = false;
+    bool _steppedLateUpdate = false;
+};
+
+}  // namespace rue::engine

@@ -1,0 +1,64 @@
+#include "engine/Scene/GameObject.h"
+
+#include "engine/Scene/Scene.h"
+
+namespace rue::engine {
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : _scene(&scene), _name(std::move(name)), _transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* t = &_transform; t != nullptr; t = t->Parent()) {
+        if (!t->GetGameObject()._activeSelf) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) {
+        return;
+    }
+    const bool before = ActiveInHierarchy();
+    _activeSelf = active;
+    const bool after = ActiveInHierarchy();
+    if (before != after) {
+        PropagateActivity(after);
+    }
+}
+
+void GameObject::Register(Component& component) {
+    _scene->Register(component);
+}
+
+void GameObject::PropagateActivity(bool nowActive) {
+    // Index loops: a callback may add components or children.
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component& c = *_components[i];
+        if (c._destroyed) {
+            continue;
+        }
+        if (nowActive) {
+            if (_scene->_buildDepth > 0 && !c._awoken) {
+                _scene->_pendingAwake.push_back(&c);  // the open build scope awakens it
+                continue;
+            }
+            _scene->Awaken(c);
+            _scene->Enable(c);
+        } else {
+            _scene->Disable(c);
+            _scene->StopRoutines(c);
+        }
+    }
+    for (std::size_t i = 0; i < _transform.ChildCount(); ++i) {
+        GameObject& child = _transform.GetChild(i).GetGameObject();
+        if (child._activeSelf) {
+            child.PropagateActivity(nowActive);
+        }
+    }
+}
+
+}  // namespace rue::engine

@@ -1,0 +1,430 @@
+#include "engine/Scene/Scene.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "engine/Core/Clock.h"
+
+namespace rue::engine {
+namespace {
+
+std::string TypeName(const Component& component) {
+    int status = 0;
+    const char* mangled = typeid(component).name();
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
+}  // namespace
+
+std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
+    wait = Wait::Time;
+    wakeTime = (scene ? scene->GetTime().elapsed : 0.0) + static_cast<double>(w.seconds);
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+    wait = Wait::Frame;
+    wakeFrame = (scene ? scene->GetTime().frameCount : 0) + 1;
+    return {};
+}
+
+Scene::Scene(const Clock& clock, std::uint64_t seed, Log* log)
+    : _clock(&clock), _log(log ? log : &_defaultLog), _random(seed) {}
+
+Scene::~Scene() {
+    _routines.clear();
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& object : _objects) {
+        if (object->GetTransform().Parent() == nullptr) {
+            roots.emplace_back(object.get());
+        }
+    }
+    for (const auto& root : roots) {
+        if (GameObject* object = root.Get()) {
+            DestroyNow(*object);
+        }
+    }
+    _objects.clear();
+}
+
+template <typename F>
+void Scene::Guard(Component& component, const char* callback, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        _log->Error(TypeName(component) + "." + callback + " on '" +
+                    component.GetGameObject().Name() + "': " + error.what());
+    }
+}
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& object = *owned;
+    _objects.push_back(std::move(owned));
+    if (parent) {
+        object.GetTransform().SetParent(parent, false);
+    }
+    return object;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent, const Vector3& position,
+                               const Quaternion& rotation) {
+    BuildScope scope(*this);
+    GameObject& object = CreateGameObject(prefab.name, parent);
+    object.GetTransform().SetPosition(position);
+    object.GetTransform().SetRotation(rotation);
+    if (prefab.build) {
+        prefab.build(object);
+    }
+    return object;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+    BuildScope scope(*this);
+    GameObject& object = CreateGameObject(prefab.name, parent);
+    if (prefab.build) {
+        prefab.build(object);
+    }
+    return object;
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object._destroyRequested) {
+        return;
+    }
+    object._destroyRequested = true;
+    _destroyQueue.emplace_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (component._destroyed) {
+        return;
+    }
+    _componentDestroyQueue.push_back(&component);
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& object : _objects) {
+        if (object && !object->_destroyRequested && object->Name() == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+Scene::BuildScope::BuildScope(Scene& scene) : _scene(scene) {
+    ++_scene._buildDepth;
+}
+
+Scene::BuildScope::~BuildScope() {
+    if (--_scene._buildDepth == 0) {
+        _scene.FlushPendingAwake();
+    }
+}
+
+void Scene::Register(Component& component) {
+    _all.push_back(&component);
+    _pendingStart.push_back(&component);
+    if (component._steppedUpdate) {
+        _updates.push_back(&component);
+    }
+    if (component._steppedLateUpdate) {
+        _lateUpdates.push_back(&component);
+    }
+    if (_buildDepth > 0) {
+        _pendingAwake.push_back(&component);
+    } else if (component.GetGameObject().ActiveInHierarchy()) {
+        Awaken(component);
+        Enable(component);
+    }
+}
+
+void Scene::Awaken(Component& component) {
+    if (component._awoken || component._destroyed) {
+        return;
+    }
+    component._awoken = true;
+    Guard(component, "Awake", [&] { component.Awake(); });
+}
+
+void Scene::Enable(Component& component) {
+    if (!component._awoken || component._enableDelivered || !component.IsActiveAndEnabled()) {
+        return;
+    }
+    component._enableDelivered = true;
+    Guard(component, "OnEnable", [&] { component.OnEnable(); });
+}
+
+void Scene::Disable(Component& component) {
+    if (!component._enableDelivered) {
+        return;
+    }
+    component._enableDelivered = false;
+    Guard(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void Scene::FlushPendingAwake() {
+    std::vector<Component*> pending;
+    pending.swap(_pendingAwake);
+    for (Component* component : pending) {
+        if (!component->_destroyed && component->GetGameObject().ActiveInHierarchy()) {
+            Awaken(*component);
+            Enable(*component);
+        }
+    }
+}
+
+void Scene::Step(float frameTime) {
+    AdvanceTime(frameTime);
+    RunFrame();
+}
+
+void Scene::AdvanceTime(float frameTime) {
+    ++_time.frameCount;
+    _time.deltaTime = frameTime;
+    _time.elapsed += static_cast<double>(frameTime);
+}
+
+void Scene::RunFrame() {
+    _inFrame = true;
+    StartPending();
+    const std::size_t updateCount = _updates.size();
+    for (std::size_t i = 0; i < updateCount; ++i) {
+        Component& c = *_updates[i];
+        if (c._started && !c._destroyed && c.IsActiveAndEnabled()) {
+            Guard(c, "Update", [&] { c.Update(); });
+        }
+    }
+    ResumeRoutines();
+    const std::size_t lateCount = _lateUpdates.size();
+    for (std::size_t i = 0; i < lateCount; ++i) {
+        Component& c = *_lateUpdates[i];
+        if (c._started && !c._destroyed && c.IsActiveAndEnabled()) {
+            Guard(c, "LateUpdate", [&] { c.LateUpdate(); });
+        }
+    }
+    ProcessDestroys();
+    _inFrame = false;
+}
+
+void Scene::StartPending() {
+    if (_pendingStart.empty()) {
+        return;
+    }
+    // Only what existed when the frame began starts now; components created
+    // by a Start wait for the next frame.
+    const std::size_t count = _pendingStart.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _pendingStart[i];
+        if (c == nullptr || c->_destroyed || !c->_awoken || !c->IsActiveAndEnabled()) {
+            continue;
+        }
+        c->_started = true;
+        _pendingStart[i] = nullptr;
+        Guard(*c, "Start", [&] { c->Start(); });
+    }
+    std::erase_if(_pendingStart, [](Component* c) { return c == nullptr || c->_destroyed; });
+}
+
+void Scene::Resume(RoutineEntry& entry) {
+    Routine::Handle handle = entry.routine.GetHandle();
+    handle.resume();
+}
+
+void Scene::StartRoutine(Component& owner, Routine&& routine) {
+    if (!routine.Valid() || routine.Done()) {
+        return;
+    }
+    if (owner._destroyed || !owner.GetGameObject().ActiveInHierarchy()) {
+        _log->Warning("Routine not started: '" + owner.GetGameObject().Name() + "' is inactive");
+        return;
+    }
+    Routine::Handle handle = routine.GetHandle();
+    handle.promise().scene = this;
+    _routines.push_back({&owner, std::move(routine)});
+    handle.resume();  // runs at once up to its first wait
+    if (handle.promise().error) {
+        try {
+            std::rethrow_exception(handle.promise().error);
+        } catch (const std::exception& error) {
+            _log->Error(TypeName(owner) + " routine: " + error.what());
+        }
+    }
+    if (handle.done()) {
+        for (auto& entry : _routines) {
+            if (entry.routine.GetHandle() == handle) {
+                entry.owner = nullptr;
+            }
+        }
+        if (!_resumingRoutines) {
+            std::erase_if(_routines, [](const RoutineEntry& e) { return e.owner == nullptr; });
+        }
+    }
+}
+
+void Scene::StopRoutines(const Component& owner) {
+    bool any = false;
+    for (auto& entry : _routines) {
+        if (entry.owner == &owner) {
+            entry.owner = nullptr;
+            any = true;
+        }
+    }
+    if (any && !_resumingRoutines) {
+        std::erase_if(_routines, [](const RoutineEntry& e) { return e.owner == nullptr; });
+    }
+}
+
+void Scene::ResumeRoutines() {
+    if (_routines.empty()) {
+        return;
+    }
+    _resumingRoutines = true;
+    const std::size_t count = _routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = _routines[i];
+        if (entry.owner == nullptr) {
+            continue;
+        }
+        Routine::Handle handle = entry.routine.GetHandle();
+        auto& promise = handle.promise();
+        const bool ready =
+            promise.wait == Routine::Wait::None ||
+            (promise.wait == Routine::Wait::Frame && _time.frameCount >= promise.wakeFrame) ||
+            (promise.wait == Routine::Wait::Time && _time.elapsed >= promise.wakeTime);
+        if (!ready) {
+            continue;
+        }
+        Component* owner = entry.owner;
+        handle.resume();  // may start routines: `entry` is not used after this
+        if (promise.error) {
+            try {
+                std::rethrow_exception(promise.error);
+            } catch (const std::exception& error) {
+                _log->Error(TypeName(*owner) + " routine: " + error.what());
+            }
+        }
+        if (handle.done()) {
+            _routines[i].owner = nullptr;
+        }
+    }
+    _resumingRoutines = false;
+    std::erase_if(_routines, [](const RoutineEntry& e) { return e.owner == nullptr; });
+}
+
+void Scene::ProcessDestroys() {
+    if (_componentDestroyQueue.empty() && _destroyQueue.empty()) {
+        return;
+    }
+    // Destroys requested by OnDestroy callbacks run in the same pass.
+    while (!_componentDestroyQueue.empty() || !_destroyQueue.empty()) {
+        std::vector<Component*> components;
+        components.swap(_componentDestroyQueue);
+        for (Component* c : components) {
+            if (c->_destroyed) {
+                continue;
+            }
+            Disable(*c);
+            StopRoutines(*c);
+            if (c->_awoken) {
+                Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            }
+            c->_destroyed = true;
+            c->Invalidate();
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(_destroyQueue);
+        for (const auto& ref : objects) {
+            if (GameObject* object = ref.Get()) {
+                DestroyNow(*object);
+            }
+        }
+    }
+    auto gone = [](Component* c) { return c == nullptr || c->_destroyed; };
+    std::erase_if(_all, gone);
+    std::erase_if(_updates, gone);
+    std::erase_if(_lateUpdates, gone);
+    std::erase_if(_pendingStart, gone);
+    std::erase_if(_pendingAwake, gone);
+    for (auto& object : _objects) {
+        auto& list = object->_components;
+        std::erase_if(list, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+    }
+}
+
+void Scene::DestroyNow(GameObject& root) {
+    std::vector<GameObject*> subtree{&root};
+    for (std::size_t i = 0; i < subtree.size(); ++i) {
+        for (Transform* child : subtree[i]->GetTransform().Children()) {
+            subtree.push_back(&child->GetGameObject());
+        }
+    }
+    for (GameObject* object : subtree) {
+        object->_destroyRequested = true;
+        for (auto& owned : object->_components) {
+            Component& c = *owned;
+            if (c._destroyed) {
+                continue;
+            }
+            Disable(c);
+            StopRoutines(c);
+        }
+    }
+    for (GameObject* object : subtree) {
+        for (auto& owned : object->_components) {
+            Component& c = *owned;
+            if (c._destroyed) {
+                continue;
+            }
+            if (c._awoken) {
+                Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+            }
+            c._destroyed = true;
+            c.Invalidate();
+        }
+        object->Invalidate();
+        object->GetTransform().Invalidate();
+    }
+    if (Transform* parent = root.GetTransform().Parent()) {
+        parent->DetachChild(&root.GetTransform());
+        root.GetTransform()._parent = nullptr;
+    }
+    auto gone = [](Component* c) { return c == nullptr || c->_destroyed; };
+    std::erase_if(_all, gone);
+    std::erase_if(_updates, gone);
+    std::erase_if(_lateUpdates, gone);
+    std::erase_if(_pendingStart, gone);
+    std::erase_if(_pendingAwake, gone);
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) {
+        return o->_destroyRequested && !*o->LifeCell();
+    });
+}
+
+void Scene::SendApplicationFocus(bool hasFocus) {
+    const std::size_t count = _all.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *_all[i];
+        if (c._awoken && !c._destroyed && c.IsActiveAndEnabled()) {
+            Guard(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(hasFocus); });
+        }
+    }
+}
+
+void Scene::SendApplicationQuit() {
+    const std::size_t count = _all.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *_all[i];
+        if (c._awoken && !c._destroyed) {
+            Guard(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
+        }
+    }
+}
+
+}  // namespace rue::engine

@@ -1,0 +1,203 @@
+#include "engine/Scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Core/Clock.h"
+#include "engine/Core/Log.h"
+#include "engine/Scene/HeadlessRunner.h"
+
+namespace rue::engine {
+namespace {
+
+// Records every callback it receives, tagged with its own name.
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>& log, std::string tag) : _log(log), _tag(std::move(tag)) {}
+    void Awake() override { Add("Awake"); }
+    void OnEnable() override { Add("OnEnable"); }
+    void OnDisable() override { Add("OnDisable"); }
+    void Start() override { Add("Start"); }
+    void Update() override { Add("Update"); }
+    void LateUpdate() override { Add("LateUpdate"); }
+    void OnApplicationFocus(bool focus) override { Add(focus ? "Focus" : "Unfocus"); }
+    void OnApplicationQuit() override { Add("Quit"); }
+    void OnDestroy() override { Add("OnDestroy"); }
+
+private:
+    void Add(const char* what) { _log.push_back(_tag + "." + what); }
+    std::vector<std::string>& _log;
+    std::string _tag;
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    FakeClock clock;
+    MemoryLog log;
+    Scene scene{clock, 1, &log};
+    std::vector<std::string> calls;
+};
+
+TEST_F(SceneTest, LifecycleRunsInFrameOrder) {
+    GameObject& object = scene.CreateGameObject("a");
+    object.AddComponent<Recorder>(calls, "a");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    calls.clear();
+
+    scene.Step(0.1f);
+    scene.Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.Update",
+                                               "a.LateUpdate"}));
+    calls.clear();
+
+    scene.SendApplicationFocus(false);
+    scene.SendApplicationQuit();
+    object.SetActive(false);
+    scene.Step(0.1f);  // inactive: nothing steps
+    object.SetActive(true);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a.Unfocus", "a.Quit", "a.OnDisable", "a.OnEnable"}));
+}
+
+TEST_F(SceneTest, ObjectsCreatedDuringAFrameStartInTheNextOne) {
+    struct Spawner : Component {
+        std::vector<std::string>* calls;
+        bool spawned = false;
+        void Update() override {
+            if (!spawned) {
+                spawned = true;
+                GetScene().CreateGameObject("late").AddComponent<Recorder>(*calls, "late");
+            }
+        }
+    };
+    auto& spawner = scene.CreateGameObject("spawner").AddComponent<Spawner>();
+    spawner.calls = &calls;
+    scene.Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    scene.Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start",
+                                               "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(SceneTest, DestroyTakesEffectAtFrameEndWithChildrenAndEmptiesRefs) {
+    GameObject& parent = scene.CreateGameObject("parent");
+    GameObject& child = scene.CreateGameObject("child", &parent.GetTransform());
+    auto& recorder = child.AddComponent<Recorder>(calls, "child");
+    Ref<GameObject> parentRef(parent);
+    Ref<Recorder> recorderRef(recorder);
+    scene.Step(0.1f);
+    calls.clear();
+
+    scene.Destroy(parent);
+    EXPECT_TRUE(parentRef);  // still there until the end of the frame
+    scene.Step(0.1f);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(recorderRef);
+    EXPECT_EQ(recorderRef.Get(), nullptr);
+    // It still runs the rest of the frame it was destroyed in, then goes.
+    EXPECT_EQ(calls, (std::vector<std::string>{"child.Update", "child.LateUpdate",
+                                               "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(scene.Find("child"), nullptr);
+    EXPECT_EQ(scene.Objects().size(), 0u);
+}
+
+TEST_F(SceneTest, PrefabCopiesAreIndependentAndAwakeAfterAssembly) {
+    struct Counter : Component {
+        int value = 0;
+    };
+    struct Reader : Component {
+        int seen = -1;
+        void Awake() override { seen = GetGameObject().GetComponent<Counter>() ? 1 : 0; }
+    };
+    Prefab prefab{"item", [](GameObject& object) {
+                      object.AddComponent<Reader>();
+                      object.AddComponent<Counter>();  // added after Reader, seen by its Awake
+                  }};
+    GameObject& parent = scene.CreateGameObject("parent");
+    parent.GetTransform().SetPosition({10, 0, 0});
+    GameObject& a = scene.Instantiate(prefab, &parent.GetTransform(), {1, 2, 3}, YawRotation(90));
+    GameObject& b = scene.Instantiate(prefab, &parent.GetTransform());
+    EXPECT_EQ(a.GetComponent<Reader>()->seen, 1);
+    a.GetComponent<Counter>()->value = 5;
+    EXPECT_EQ(b.GetComponent<Counter>()->value, 0);
+    EXPECT_NEAR(a.GetTransform().Position().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(a.GetTransform().LocalPosition().x, -9.0f, 1e-5f);
+    EXPECT_NEAR(a.GetTransform().Forward().x, 1.0f, 1e-5f);  // +90 about y faces +x
+    EXPECT_NEAR(b.GetTransform().Position().x, 10.0f, 1e-5f);
+}
+
+TEST_F(SceneTest, InactiveObjectAwakensWhenFirstActivated) {
+    GameObject& parent = scene.CreateGameObject("parent");
+    parent.SetActive(false);
+    GameObject& child = scene.CreateGameObject("child", &parent.GetTransform());
+    child.AddComponent<Recorder>(calls, "c");
+    EXPECT_TRUE(calls.empty());
+    scene.Step(0.1f);
+    EXPECT_TRUE(calls.empty());
+    parent.SetActive(true);
+    scene.Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update",
+                                               "c.LateUpdate"}));
+}
+
+TEST_F(SceneTest, ErrorInACallbackIsLoggedAndOthersGoOn) {
+    struct Faulty : Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    scene.CreateGameObject("bad").AddComponent<Faulty>();
+    scene.CreateGameObject("good").AddComponent<Recorder>(calls, "g");
+    scene.Step(0.1f);
+    EXPECT_TRUE(log.Contains("boom"));
+    EXPECT_TRUE(log.Contains("'bad'"));
+    EXPECT_EQ(calls.back(), "g.LateUpdate");
+}
+
+class Waiter : public Component {
+public:
+    std::vector<std::string> events;
+    void Begin() { StartRoutine(Run()); }
+
+private:
+    Routine Run() {
+        events.push_back("started@" + std::to_string(GetScene().GetTime().frameCount));
+        co_await NextFrame{};
+        events.push_back("frame@" + std::to_string(GetScene().GetTime().frameCount));
+        co_await WaitForSeconds{1.0f};
+        events.push_back("second@" + std::to_string(GetScene().GetTime().frameCount));
+    }
+};
+
+TEST_F(SceneTest, RoutinesResumeAfterUpdatesAndStopWithTheirObject) {
+    auto& waiter = scene.CreateGameObject("w").AddComponent<Waiter>();
+    waiter.Begin();  // before the first frame: runs at once up to its first wait
+    EXPECT_EQ(waiter.events, (std::vector<std::string>{"started@0"}));
+    HeadlessRunner runner(scene, clock);
+    runner.RunFrames(1, 0.25f);
+    EXPECT_EQ(waiter.events.back(), "frame@1");
+    runner.RunFrames(3, 0.25f);  // t = 1.0: 0.75 s since the wait began
+    EXPECT_EQ(waiter.events.size(), 2u);
+    runner.RunFrames(1, 0.25f);  // t = 1.25: one second has passed
+    EXPECT_EQ(waiter.events.back(), "second@5");
+    EXPECT_EQ(scene.RoutineCount(), 0u);
+
+    auto& second = scene.CreateGameObject("w2").AddComponent<Waiter>();
+    second.Begin();
+    EXPECT_EQ(scene.RoutineCount(), 1u);
+    second.GetGameObject().SetActive(false);
+    EXPECT_EQ(scene.RoutineCount(), 0u);
+}
+
+TEST_F(SceneTest, HeadlessRunnerMovesClockAndTimeTogether) {
+    HeadlessRunner runner(scene, clock);
+    const auto before = clock.NowTicks();
+    runner.RunSeconds(2.0, 0.5f);
+    EXPECT_EQ(runner.Frames(), 4);
+    EXPECT_EQ(clock.NowTicks() - before, 2 * Clock::TicksPerSecond);
+    EXPECT_FLOAT_EQ(scene.GetTime().TimeSinceStart(), 2.0f);
+    EXPECT_FLOAT_EQ(scene.GetTime().deltaTime, 0.5f);
+}
+
+}  // namespace
+}  // namespace rue::engine
