@@ -1,0 +1,252 @@
+#include "game/BigFloat/BigFloat.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/Text/Format.h"
+#include "game/BigFloat/Units.h"
+
+namespace rue {
+namespace {
+
+// Exponents are 32-bit two's complement: sums and differences wrap.
+std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
+// floor(x) as a signed 32-bit integer. The game's inputs are always in range;
+// outside it the result saturates and NaN gives 0, instead of undefined
+// behaviour.
+std::int32_t FloorToInt(float x) {
+    const float f = std::floor(x);
+    if (f >= 2147483648.0f) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (f >= -2147483648.0f) {
+        return static_cast<std::int32_t>(f);
+    }
+    return std::isnan(f) ? 0 : std::numeric_limits<std::int32_t>::min();
+}
+
+std::int32_t RoundToInt(double x) {
+    const double r = std::nearbyint(x);  // halves to even in the default rounding mode
+    if (r >= 2147483648.0) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (r >= -2147483648.0) {
+        return static_cast<std::int32_t>(r);
+    }
+    return std::isnan(r) ? 0 : std::numeric_limits<std::int32_t>::min();
+}
+
+// pow(10, p) in single precision, p converted to float.
+float Pow10(std::int32_t p) {
+    return std::pow(10.0f, static_cast<float>(p));
+}
+
+// Every comma becomes a point, whatever the culture wrote.
+void CommasToPoints(engine::Format::FixedText& text) {
+    for (std::size_t i = 0; i < text.size; ++i) {
+        if (text.chars[i] == ',') {
+            text.chars[i] = '.';
+        }
+    }
+}
+
+}  // namespace
+
+BigFloat::BigFloat(float value) : _value(value), _exponent(0) {
+    ClampValue();
+}
+
+BigFloat::BigFloat(double value) : BigFloat(static_cast<float>(value)) {}
+
+BigFloat::BigFloat(float value, std::int32_t exponent) : _value(value), _exponent(exponent) {
+    ClampValue();
+}
+
+void BigFloat::ClampValue() {
+    if (_value == 0.0f) {
+        _exponent = 0;
+        return;
+    }
+    if (!std::isfinite(_value)) {
+        return;
+    }
+    const std::int32_t p = FloorToInt(std::log10(std::fabs(_value)));
+    _exponent = WrapAdd(_exponent, p);
+    _value = _value / Pow10(p);
+}
+
+BigFloat BigFloat::Add(BigFloat other) const {
+    if (_exponent > other._exponent) {
+        const std::int32_t d = WrapSub(_exponent, other._exponent);
+        if (d > 10) {
+            return *this;
+        }
+        return BigFloat(other._value / Pow10(d) + _value, _exponent);
+    }
+    const std::int32_t d = WrapSub(other._exponent, _exponent);
+    if (d > 10) {
+        return other;
+    }
+    return BigFloat(Pow10(WrapSub(0, d)) * _value + other._value, other._exponent);
+}
+
+BigFloat BigFloat::operator-() const {
+    return BigFloat(-_value, _exponent);
+}
+
+BigFloat BigFloat::Subtract(BigFloat other) const {
+    return Add(-other);
+}
+
+BigFloat BigFloat::Multiply(BigFloat other) const {
+    return BigFloat(_value * other._value, WrapAdd(_exponent, other._exponent));
+}
+
+BigFloat BigFloat::Divide(BigFloat other) const {
+    if (other._value == 0.0f) {
+        throw DivideByZeroError("other");
+    }
+    return BigFloat(_value / other._value, WrapSub(_exponent, other._exponent));
+}
+
+BigFloat BigFloat::Pow(float exponent) const {
+    if (!std::isfinite(exponent)) {
+        return FromFields(std::numeric_limits<float>::quiet_NaN(), 0);
+    }
+    if (exponent > 10.0f) {
+        return Pow(exponent / 10.0f).Pow(10.0f);
+    }
+    const std::int32_t a = FloorToInt(exponent);
+    const float b = (exponent - static_cast<float>(a)) * static_cast<float>(_exponent);
+    const std::int32_t c = FloorToInt(b);
+    const std::int32_t resultExponent = WrapAdd(WrapMul(a, _exponent), c);
+    const float mantissa = std::pow(_value, exponent) * std::pow(10.0f, b - static_cast<float>(c));
+    return BigFloat(mantissa, resultExponent);
+}
+
+BigFloat BigFloat::Log10() const {
+    return BigFloat(std::log10(_value) + static_cast<float>(_exponent));
+}
+
+BigFloat BigFloat::Log(float f) const {
+    const BigFloat x = Log10();
+    const BigFloat y(static_cast<float>(std::log10(static_cast<double>(f))));
+    return x.Multiply(y);
+}
+
+int BigFloat::CompareTo(BigFloat other) const {
+    const BigFloat d = Subtract(other);
+    if (d._value == 0.0f) {
+        return 0;
+    }
+    if (WrapSub(_exponent, d._exponent) > 9) {
+        return 0;
+    }
+    return d._value > 0.0f ? 1 : -1;
+}
+
+int BigFloat::CompareTo(const std::any& other) const {
+    if (const auto* value = std::any_cast<BigFloat>(&other)) {
+        return CompareTo(*value);
+    }
+    return 0;
+}
+
+void BigFloat::Round() {
+    if (!std::isfinite(_value)) {
+        return;
+    }
+    const float m = _value * 100.0f;
+    _value = static_cast<float>(RoundToInt(static_cast<double>(m))) / 100.0f;
+}
+
+BigFloat::operator float() const {
+    if (BigFloat(-3.4028235e38f).CompareTo(*this) >= 1) {
+        throw OverflowError("value is less than float.MinValue.");
+    }
+    if (BigFloat(3.4028235e38f).CompareTo(*this) < 0) {
+        throw OverflowError("value is greater than float.MaxValue.");
+    }
+    return Pow10(_exponent) * _value;
+}
+
+BigFloat::operator std::uint64_t() const {
+    if (_exponent > 18 || (_exponent == 18 && _value > 9.0f)) {
+        throw OverflowError("value is greater than long.MaxValue.");
+    }
+    if (_exponent < 0) {
+        return 0;
+    }
+    const float x = Pow10(_exponent) * _value;
+    if (!(x > 0.0f)) {
+        return 0;  // negative or NaN
+    }
+    if (x >= 18446744073709551616.0f) {
+        // Only an infinite or non-normalised mantissa gets here.
+        throw OverflowError("value is greater than long.MaxValue.");
+    }
+    return static_cast<std::uint64_t>(x);
+}
+
+BigFloatStrings BigFloat::GetStrings(bool asInt, const engine::Culture& culture) const {
+    namespace Format = engine::Format;
+    BigFloatStrings strings;
+    if (_exponent <= 2) {
+        const float x = _value * Pow10(_exponent);
+        if (asInt) {
+            char buffer[16];
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, FloorToInt(x)).ptr;
+            strings.real.assign(buffer, end);
+            return strings;
+        }
+        auto text = Format::WriteFixed(x, Format::TwoDecimals, culture.DecimalSeparator());
+        CommasToPoints(text);
+        strings.real.assign(text.View());
+        return strings;
+    }
+    const std::int32_t q = _exponent / 3;
+    const std::int32_t r = _exponent - 3 * q;
+    if (static_cast<std::size_t>(q) < Units::Count) {
+        const float x = _value * Pow10(r);
+        auto text = Format::WriteFixed(x, Format::ThreeDecimals, culture.DecimalSeparator());
+        CommasToPoints(text);
+        strings.real.assign(text.View());
+        strings.unit = Units::Names()[static_cast<std::size_t>(q)];
+        return strings;
+    }
+    // Beyond the last unit name: scientific form.
+    auto text = Format::WriteFixed(_value, Format::ThreeDecimals, culture.DecimalSeparator());
+    CommasToPoints(text);
+    strings.real.assign(text.View());
+    char buffer[16];
+    buffer[0] = 'e';
+    const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, _exponent).ptr;
+    strings.unit.assign(buffer, end);
+    return strings;
+}
+
+std::string BigFloat::ToString(const engine::Culture& culture) const {
+    namespace Format = engine::Format;
+    const auto text =
+        Format::WriteFixed(_value, Format::ThreeDecimalsNoInteger, culture.DecimalSeparator());
+    std::string result;
+    result.reserve(text.size + 12);
+    result.append(text.View());
+    result += 'e';
+    char buffer[16];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, _exponent).ptr;
+    result.append(buffer, end);
+    return result;
+}
+
+}  // namespace rue

@@ -1,0 +1,140 @@
+#include "game/BigFloat/BigFloat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace rue {
+namespace {
+
+void ExpectFields(BigFloat value, float mantissa, std::int32_t exponent) {
+    EXPECT_FLOAT_EQ(value.Value(), mantissa);
+    EXPECT_EQ(value.Exponent(), exponent);
+}
+
+TEST(BigFloat, ConstructorsNormalise) {
+    ExpectFields(BigFloat(123.5f), 1.235f, 2);
+    ExpectFields(BigFloat(50.0f, 3), 5.0f, 4);
+    ExpectFields(BigFloat(0.0f, 7), 0.0f, 0);
+    ExpectFields(BigFloat(0.05f), 5.0f, -2);
+    ExpectFields(BigFloat(-2500.0), -2.5f, 3);
+    ExpectFields(BigFloat(), 0.0f, 0);
+    // A copy keeps a non-normal mantissa as it is.
+    const BigFloat ten = BigFloat::FromFields(10.0f, 4);
+    const BigFloat copy(ten);
+    EXPECT_EQ(copy.Value(), 10.0f);
+    EXPECT_EQ(copy.Exponent(), 4);
+}
+
+struct AddCase {
+    const char* name;
+    BigFloat a;
+    BigFloat b;
+    float mantissa;
+    std::int32_t exponent;
+};
+
+TEST(BigFloat, AddDropsOperandsMoreThanTenOrdersApart) {
+    const AddCase cases[] = {
+        {"gap 11 keeps the larger", BigFloat(1.0f, 12), BigFloat(5.0f, 1), 1.0f, 12},
+        {"gap 11 from the right", BigFloat(5.0f, 1), BigFloat(1.0f, 12), 1.0f, 12},
+        {"gap 10 is added", BigFloat(1.0f, 11), BigFloat(5.0f, 1), 1.0000000005f, 11},
+        {"zero plus tiny stays zero", BigFloat(0.0f), BigFloat(1.0f, -11), 0.0f, 0},
+        {"tiny plus zero is zero", BigFloat(1.0f, -11), BigFloat(0.0f), 0.0f, 0},
+        {"plain sum", BigFloat(250.0f), BigFloat(750.0f), 1.0f, 3},
+        {"difference to zero", BigFloat(3.0f, 5), BigFloat(-3.0f, 5), 0.0f, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectFields(c.a + c.b, c.mantissa, c.exponent);
+    }
+    // The gap of exactly 10 really contributes: 1e11 + 9e1 differs from 1e11
+    // only in the last bits, but it is the computed sum, not the operand.
+    const BigFloat sum = BigFloat(1.0f, 11) + BigFloat(9.0f, 1);
+    EXPECT_EQ(sum.Value(), 1.0f + 9.0f / std::pow(10.0f, 10.0f));
+}
+
+TEST(BigFloat, CompareToHasATolerance) {
+    EXPECT_EQ(BigFloat(0.0f).CompareTo(BigFloat(5.0f, -10)), 0);
+    EXPECT_EQ(BigFloat(0.0f).CompareTo(BigFloat(5.0f, -9)), -1);
+    EXPECT_EQ(BigFloat(5.0f, -9).CompareTo(BigFloat(0.0f)), 1);
+    EXPECT_EQ(BigFloat(2.0f).CompareTo(BigFloat(3.0f)), -1);
+    EXPECT_EQ(BigFloat(3.0f).CompareTo(BigFloat(2.0f)), 1);
+    EXPECT_EQ(BigFloat(3.0f).CompareTo(BigFloat(3.0f)), 0);
+    EXPECT_EQ(BigFloat(1.0f, 100).CompareTo(BigFloat(1.0f, 89)), 1);
+    EXPECT_TRUE(BigFloat(2.0f) < BigFloat(3.0f));
+    EXPECT_TRUE(BigFloat(3.0f) <= BigFloat(3.0f));
+    EXPECT_TRUE(BigFloat(3.0f) >= BigFloat(3.0f));
+    EXPECT_FALSE(BigFloat(3.0f) > BigFloat(3.0f));
+    EXPECT_EQ(BigFloat(3.0f).CompareTo(std::any(BigFloat(2.0f))), 1);
+    EXPECT_EQ(BigFloat(3.0f).CompareTo(std::any(2.0f)), 0);
+}
+
+TEST(BigFloat, DivideByZeroRaisesOther) {
+    try {
+        (void)(BigFloat(5.0f) / BigFloat(0.0f));
+        FAIL() << "no error";
+    } catch (const DivideByZeroError& error) {
+        EXPECT_STREQ(error.what(), "other");
+    }
+    EXPECT_THROW((void)(BigFloat(5.0f) / -BigFloat(0.0f)), DivideByZeroError);
+    ExpectFields(BigFloat(5.0f, 10) / BigFloat(2.0f, 3), 2.5f, 7);
+}
+
+TEST(BigFloat, PowPaths) {
+    const BigFloat x(2.0f);
+    ExpectFields(x.Pow(10.0f), 1.024f, 3);
+    const BigFloat nested = x.Pow(1.05f).Pow(10.0f);
+    EXPECT_EQ(x.Pow(10.5f).Value(), nested.Value());
+    EXPECT_EQ(x.Pow(10.5f).Exponent(), nested.Exponent());
+    const BigFloat big(3.7f, 12);
+    EXPECT_EQ(big.Pow(0.0f).Value(), 1.0f);
+    EXPECT_EQ(big.Pow(0.0f).Exponent(), 0);
+    ExpectFields(BigFloat(1.0f, 10).Pow(1000.0f), 1.0f, 10000);
+}
+
+void ExpectOverflow(auto convert, const char* message) {
+    try {
+        convert();
+        FAIL() << "no error, expected " << message;
+    } catch (const OverflowError& error) {
+        EXPECT_STREQ(error.what(), message);
+    }
+}
+
+TEST(BigFloat, ExplicitConversions) {
+    EXPECT_EQ(static_cast<std::uint64_t>(BigFloat(9.0f, 18)),
+              static_cast<std::uint64_t>(std::pow(10.0f, 18.0f) * 9.0f));
+    ExpectOverflow([] { (void)static_cast<std::uint64_t>(BigFloat(9.5f, 18)); },
+                   "value is greater than long.MaxValue.");
+    ExpectOverflow([] { (void)static_cast<std::uint64_t>(BigFloat(1.0f, 19)); },
+                   "value is greater than long.MaxValue.");
+    EXPECT_EQ(static_cast<std::uint64_t>(BigFloat(5.0f, -1)), 0u);
+    EXPECT_EQ(static_cast<std::uint64_t>(BigFloat(1234.0f)), 1234u);
+    ExpectOverflow([] { (void)static_cast<float>(BigFloat(3.5f, 38)); },
+                   "value is greater than float.MaxValue.");
+    ExpectOverflow([] { (void)static_cast<float>(BigFloat(-3.5f, 38)); },
+                   "value is less than float.MinValue.");
+    EXPECT_EQ(static_cast<float>(BigFloat(1.5f, 3)), 1500.0f);
+    EXPECT_EQ(static_cast<float>(BigFloat(1.0f, -60)), 0.0f);
+}
+
+TEST(BigFloat, RoundToTwoDecimalsHalvesToEven) {
+    const struct {
+        float in;
+        float out;
+    } cases[] = {{1.23456f, 1.23f}, {2.125f, 2.12f}, {2.375f, 2.38f}, {9.996f, 10.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        BigFloat value = BigFloat::FromFields(c.in, 7);
+        value.Round();
+        EXPECT_EQ(value.Value(), c.out);
+        EXPECT_EQ(value.Exponent(), 7);
+    }
+}
+
+}  // namespace
+}  // namespace rue
