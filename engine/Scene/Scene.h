@@ -94,6 +94,14 @@ public:
         _services[std::type_index(typeid(T))] = std::move(owned);
         return ref;
     }
+    // Makes an object that lives outside the scene (the preference store,
+    // the audio mixer, the scene manager) reachable as a service. The scene
+    // does not own it; it must outlive the scene.
+    template <typename T>
+    T& AttachService(T& external) {
+        _services[std::type_index(typeid(T))] = std::shared_ptr<void>(&external, [](void*) {});
+        return external;
+    }
     template <typename T>
     T* FindService() const {
         auto it = _services.find(std::type_index(typeid(T)));
