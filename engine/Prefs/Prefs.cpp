@@ -1,17 +1,13 @@
 #include "engine/Prefs/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/Core/Log.h"
+#include "engine/Files/Files.h"
 
 namespace rue::engine {
 namespace {
@@ -42,73 +38,33 @@ std::string FormatNumber(T value) {
     return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
 }
 
-std::string SystemError(const std::string& what) {
-    return what + ": " + std::strerror(errno);
-}
-
-// Writes `text` to `path` so that readers see the old file or the whole new
-// one: temporary file, flushed to the disk, renamed over the target, then the
-// folder itself flushed so the rename survives a power cut.
-void WriteAtomically(const std::filesystem::path& path, std::string_view text) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        throw std::runtime_error(SystemError("cannot create " + temp.string()));
-    }
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const std::string message = SystemError("cannot write " + temp.string());
-            ::close(fd);
-            std::filesystem::remove(temp);
-            throw std::runtime_error(message);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const std::string message = SystemError("cannot flush " + temp.string());
-        std::filesystem::remove(temp);
-        throw std::runtime_error(message);
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp);
-        throw std::runtime_error("cannot replace " + path.string() + ": " + ec.message());
-    }
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
-
 }  // namespace
 
-Prefs::Prefs(std::filesystem::path file, Log& log) : _file(std::move(file)), _log(&log) {
-    std::error_code ec;
-    if (!std::filesystem::exists(_file, ec)) {
+Prefs::Prefs(const Files& files, Log& log, std::string_view fileName)
+    : _files(files), _path(files.PathOf(fileName)), _log(&log) {
+    Read();
+}
+
+void Prefs::Read() {
+    std::string text;
+    try {
+        if (!_files.Exists(_path)) {
+            return;
+        }
+        const auto file = _files.OpenRead(_path);
+        std::byte buffer[4096];
+        while (const std::size_t n = file->Read(buffer)) {
+            text.append(reinterpret_cast<const char*>(buffer), n);
+        }
+    } catch (const FileError& error) {
+        _log->Warning("Preferences file " + _path + " cannot be read (" + error.what() +
+                      "); using default preferences");
         return;
     }
-    std::ifstream in(_file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!in.good() && !in.eof()) {
-        error = "cannot be read";
-    } else if (!Parse(text.str(), error)) {
-        _values.clear();
-    } else {
-        return;
+    if (!Parse(text, error)) {
+        _log->Warning("Preferences file " + _path + " " + error + "; using default preferences");
     }
-    _log->Warning("Preferences file " + _file.string() + " " + error +
-                  "; using default preferences");
 }
 
 bool Prefs::Parse(std::string_view text, std::string& error) {
@@ -247,13 +203,27 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Write() {
+    // Temporary file, flushed to the disk, renamed over the old one, then the
+    // folder flushed so the rename itself survives a power cut.
+    const std::string temp = _path + ".tmp";
+    const std::string text = Serialize();
     try {
-        if (_file.has_parent_path()) {
-            std::filesystem::create_directories(_file.parent_path());
-        }
-        WriteAtomically(_file, Serialize());
-    } catch (const std::exception& error) {
+        _files.CreateDataFolder();
+        const auto file = _files.CreateTruncate(temp);
+        file->Write(std::as_bytes(std::span(text.data(), text.size())));
+        file->Sync();
+        file->Close();
+        _files.Rename(temp, _path);
+        _files.SyncDataFolder();
+    } catch (const FileError& error) {
         _log->Warning(std::string("Preferences not saved: ") + error.what());
+        try {
+            if (_files.Exists(temp)) {
+                _files.Delete(temp);
+            }
+        } catch (const FileError&) {
+            // The next write truncates it anyway.
+        }
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/Files/Files.h"
 
 namespace rue::engine {
 
@@ -27,8 +28,12 @@ class Log;
 // memory for the rest of the run.
 class Prefs {
 public:
-    // Reads `file` if it exists. `log` must outlive the store.
-    Prefs(std::filesystem::path file, Log& log);
+    // The usual name of the file in the data folder.
+    static constexpr const char* DefaultFileName = "prefs";
+
+    // Reads the file `fileName` of the data folder if it exists. The file
+    // system behind `files` and `log` must outlive the store.
+    Prefs(const Files& files, Log& log, std::string_view fileName = DefaultFileName);
 
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
@@ -48,7 +53,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    const std::filesystem::path& File() const { return _file; }
+    // Full path of the file.
+    const std::string& Path() const { return _path; }
 
     // The file's text for the current values (also what is written).
     std::string Serialize() const;
@@ -60,9 +66,11 @@ private:
     // text is not a well-formed preference file.
     bool Parse(std::string_view text, std::string& error);
     void Set(std::string_view key, Value value);
+    void Read();
     void Write();
 
-    std::filesystem::path _file;
+    Files _files;
+    std::string _path;
     Log* _log;
     std::map<std::string, Value, std::less<>> _values;
 };

@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include "engine/Core/Log.h"
+#include "engine/Files/FaultInjectingFileSystem.h"
+#include "engine/Files/Files.h"
 
 namespace rue::engine {
 namespace {
@@ -27,6 +29,7 @@ protected:
         fs::create_directories(folder);
         file = folder / "prefs";
     }
+    Files DataFolder() { return Files(posix, folder.string()); }
     void TearDown() override { fs::remove_all(folder); }
 
     void WriteFile(const std::string& text) const {
@@ -40,6 +43,7 @@ protected:
         return text.str();
     }
 
+    PosixFileSystem posix;
     fs::path folder;
     fs::path file;
     MemoryLog log;
@@ -47,14 +51,14 @@ protected:
 
 TEST_F(PrefsTest, ValuesSurviveARelaunchExactly) {
     {
-        Prefs prefs(file, log);
+        Prefs prefs(DataFolder(), log);
         prefs.SetInt("Terms", 1);
         prefs.SetInt("Lowest", std::numeric_limits<std::int32_t>::min());
         prefs.SetFloat("Music Volume", 0.1f);  // not exact in binary: must round-trip
         prefs.SetFloat("Tiny", 0.0001f);
         prefs.SetFloat("Huge", std::numeric_limits<float>::max());
     }
-    Prefs again(file, log);
+    Prefs again(DataFolder(), log);
     EXPECT_EQ(again.GetInt("Terms"), 1);
     EXPECT_EQ(again.GetInt("Lowest"), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(again.GetFloat("Music Volume"), 0.1f);
@@ -65,7 +69,7 @@ TEST_F(PrefsTest, ValuesSurviveARelaunchExactly) {
 }
 
 TEST_F(PrefsTest, AbsentKeysAndTypeMismatchesGiveTheDefault) {
-    Prefs prefs(file, log);
+    Prefs prefs(DataFolder(), log);
     prefs.SetInt("Count", 7);
     prefs.SetFloat("Volume", 0.25f);
     EXPECT_EQ(prefs.GetInt("Missing"), 0);
@@ -81,11 +85,11 @@ TEST_F(PrefsTest, AbsentKeysAndTypeMismatchesGiveTheDefault) {
 
     prefs.DeleteKey("Count");
     EXPECT_FALSE(prefs.HasKey("Count"));
-    EXPECT_FALSE(Prefs(file, log).HasKey("Count"));
+    EXPECT_FALSE(Prefs(DataFolder(), log).HasKey("Count"));
 }
 
 TEST_F(PrefsTest, MissingFileIsAnEmptyStoreWithoutComplaint) {
-    Prefs prefs(file, log);
+    Prefs prefs(DataFolder(), log);
     EXPECT_FALSE(prefs.HasKey("Terms"));
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_FALSE(fs::exists(file)) << "reading alone must not create the file";
@@ -110,7 +114,7 @@ TEST_F(PrefsTest, DamagedFilesGiveDefaultsAndOneLogLine) {
         SCOPED_TRACE(c.name);
         WriteFile(c.text);
         log.Clear();
-        Prefs prefs(file, log);
+        Prefs prefs(DataFolder(), log);
         EXPECT_FALSE(prefs.HasKey("Terms"));
         EXPECT_EQ(prefs.GetInt("Terms"), 0);
         ASSERT_EQ(log.Lines().size(), 1u);
@@ -119,33 +123,84 @@ TEST_F(PrefsTest, DamagedFilesGiveDefaultsAndOneLogLine) {
 
         // The next change replaces the damaged file with a good one.
         prefs.SetInt("Terms", 1);
-        EXPECT_EQ(Prefs(file, log).GetInt("Terms"), 1);
+        EXPECT_EQ(Prefs(DataFolder(), log).GetInt("Terms"), 1);
     }
 }
 
+TEST_F(PrefsTest, AFileThatCannotBeReadGivesDefaultsAndOneLogLine) {
+    Prefs(DataFolder(), log).SetInt("Terms", 1);
+    FaultInjectingFileSystem faulty(posix);
+    faulty.Inject({1, FaultInjectingFileSystem::Mode::FromThenOn, EIO, false});
+    Prefs prefs(Files(faulty, folder.string()), log);
+    EXPECT_EQ(prefs.GetInt("Terms"), 0);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("cannot be read"), std::string::npos);
+    EXPECT_EQ(faulty.OpenFiles(), 0);
+}
+
 TEST_F(PrefsTest, WritesTheSameValueOnlyOnce) {
-    Prefs prefs(file, log);
+    Prefs prefs(DataFolder(), log);
     prefs.SetFloat("Volume", 0.5f);
     fs::remove(file);
     prefs.SetFloat("Volume", 0.5f);
     EXPECT_FALSE(fs::exists(file)) << "an unchanged value must not be written again";
     prefs.SetFloat("Volume", 0.75f);
-    EXPECT_EQ(Prefs(file, log).GetFloat("Volume"), 0.75f);
+    EXPECT_EQ(Prefs(DataFolder(), log).GetFloat("Volume"), 0.75f);
 }
 
 TEST_F(PrefsTest, AFailedWriteIsLoggedAndTheValueKeptForTheRun) {
     // The data folder's place is taken by a plain file: nothing can be written.
     const fs::path blocked = folder / "blocked";
     std::ofstream(blocked) << "not a folder";
-    Prefs prefs(blocked / "prefs", log);
+    Files files(posix, (blocked / "data").string());
+    Prefs prefs(files, log);
     prefs.SetInt("Terms", 1);
     EXPECT_EQ(prefs.GetInt("Terms"), 1);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].text.find("Preferences not saved"), std::string::npos);
 }
 
+TEST_F(PrefsTest, EveryFailingStepOfAWriteLeavesTheOldOrTheNewFile) {
+    {
+        Prefs prefs(DataFolder(), log);
+        prefs.SetInt("Terms", 1);
+        prefs.SetFloat("Volume", 0.5f);
+    }
+    const std::string before = ReadFile();
+    FaultInjectingFileSystem faulty(posix);
+    Files files(faulty, folder.string());
+    Prefs prefs(files, log);
+    // Count the operations of one write, then fail each of them in turn.
+    faulty.ResetCount();
+    prefs.SetFloat("Volume", 0.25f);
+    const std::int64_t steps = faulty.OperationCount();
+    ASSERT_GE(steps, 5) << "create, write, sync, close, rename at least";
+    prefs.SetFloat("Volume", 0.5f);
+    ASSERT_EQ(ReadFile(), before);
+    for (std::int64_t step = 1; step <= steps; ++step) {
+        MemoryLog readLog;
+        const float old = Prefs(DataFolder(), readLog).GetFloat("Volume");
+        const float next = 0.01f * static_cast<float>(step);  // a new value every time
+        faulty.ResetCount();
+        faulty.Inject({step, FaultInjectingFileSystem::Mode::Once, ENOSPC, true});
+        log.Clear();
+        prefs.SetFloat("Volume", next);
+        faulty.Heal();
+        SCOPED_TRACE(faulty.Journal()[static_cast<std::size_t>(step - 1)]);
+        EXPECT_EQ(faulty.FailuresInjected(), step);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(prefs.GetFloat("Volume"), next) << "kept for the run";
+        EXPECT_EQ(faulty.OpenFiles(), 0);
+
+        const float onDisk = Prefs(DataFolder(), readLog).GetFloat("Volume", -1.0f);
+        EXPECT_TRUE(onDisk == old || onDisk == next) << onDisk;
+        EXPECT_TRUE(readLog.Lines().empty()) << "the file on disk is always whole";
+        EXPECT_EQ(Prefs(DataFolder(), readLog).GetInt("Terms"), 1);
+    }
+}
+
 TEST_F(PrefsTest, ReplacesTheFileWholeAndLeavesNoTemporary) {
-    Prefs prefs(file, log);
+    Prefs prefs(DataFolder(), log);
     prefs.SetInt("A", 1);
     prefs.SetInt("B", 2);
     EXPECT_EQ(ReadFile(), "rue-prefs 1\nint 1 A\nint 2 B\n");
@@ -156,7 +211,7 @@ TEST_F(PrefsTest, ReplacesTheFileWholeAndLeavesNoTemporary) {
 }
 
 TEST_F(PrefsTest, RejectsKeysThatCannotBeStored) {
-    Prefs prefs(file, log);
+    Prefs prefs(DataFolder(), log);
     EXPECT_THROW(prefs.SetInt("", 1), std::invalid_argument);
     EXPECT_THROW(prefs.SetFloat("two\nlines", 1.0f), std::invalid_argument);
     EXPECT_FALSE(fs::exists(file));

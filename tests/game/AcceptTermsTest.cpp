@@ -9,6 +9,8 @@
 
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
+#include "engine/Files/FileSystem.h"
+#include "engine/Files/Files.h"
 #include "engine/Platform/Application.h"
 #include "engine/Prefs/Prefs.h"
 #include "engine/Scene/Scene.h"
@@ -31,7 +33,8 @@ struct RecordingOpener final : engine::UrlOpener {
 // and a scene manager that knows the start screen and the game.
 class Launch {
 public:
-    explicit Launch(const fs::path& dataFolder) : prefs(dataFolder / "prefs", log) {
+    explicit Launch(const fs::path& dataFolder)
+        : prefs(engine::Files(posix, dataFolder.string()), log) {
         manager.SetSceneSetup([this](engine::Scene& scene) {
             scene.AttachService(prefs);
             scene.AttachService(application);
@@ -50,6 +53,7 @@ public:
 
     engine::FakeClock clock;
     engine::MemoryLog log;
+    engine::PosixFileSystem posix;
     engine::Prefs prefs;
     RecordingOpener opener;
     engine::Application application{opener, log};
@@ -66,6 +70,7 @@ protected:
         fs::create_directories(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
+    engine::PosixFileSystem posix;
     fs::path folder;
 };
 
@@ -101,7 +106,7 @@ TEST_F(AcceptTermsTest, OnlyTheValueOneCountsAsAccepted) {
         SCOPED_TRACE(stored);
         {
             engine::MemoryLog log;
-            engine::Prefs(folder / "prefs", log).SetInt("Terms", stored);
+            engine::Prefs(engine::Files(posix, folder.string()), log).SetInt("Terms", stored);
         }
         Launch launch(folder);
         EXPECT_EQ(launch.manager.CurrentName(), "StartScreen");
@@ -113,7 +118,7 @@ TEST_F(AcceptTermsTest, OnlyTheValueOneCountsAsAccepted) {
 TEST_F(AcceptTermsTest, AFloatUnderTheKeyIsNotAcceptance) {
     {
         engine::MemoryLog log;
-        engine::Prefs(folder / "prefs", log).SetFloat("Terms", 1.0f);
+        engine::Prefs(engine::Files(posix, folder.string()), log).SetFloat("Terms", 1.0f);
     }
     Launch launch(folder);
     EXPECT_EQ(launch.manager.CurrentName(), "StartScreen");

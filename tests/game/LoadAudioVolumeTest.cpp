@@ -9,6 +9,8 @@
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
+#include "engine/Files/FileSystem.h"
+#include "engine/Files/Files.h"
 #include "engine/Prefs/Prefs.h"
 #include "engine/Scene/Scene.h"
 #include "game/Audio/VolumeMapping.h"
@@ -56,6 +58,7 @@ protected:
         return level;
     }
 
+    engine::PosixFileSystem posix;
     fs::path folder;
     engine::FakeClock clock;
     engine::MemoryLog log;
@@ -63,7 +66,7 @@ protected:
 };
 
 TEST_F(LoadAudioVolumeTest, WithNothingStoredTheDefaultHalfGivesMinus13Point86Decibels) {
-    engine::Prefs prefs(folder / "prefs", log);
+    engine::Prefs prefs(engine::Files(posix, folder.string()), log);
     EXPECT_NEAR(LevelAfterStart(prefs), -13.86f, 0.005f);
     EXPECT_NEAR(mixer.FindGroup("Music")->Gain(), 0.2027f, 1e-3f) << "reaches the output";
     EXPECT_FALSE(prefs.HasKey("MusicSlider")) << "reading the default stores nothing";
@@ -71,7 +74,7 @@ TEST_F(LoadAudioVolumeTest, WithNothingStoredTheDefaultHalfGivesMinus13Point86De
 }
 
 TEST_F(LoadAudioVolumeTest, AppliesTheRememberedVolume) {
-    engine::Prefs prefs(folder / "prefs", log);
+    engine::Prefs prefs(engine::Files(posix, folder.string()), log);
     prefs.SetFloat("MusicSlider", 1.0f);
     EXPECT_EQ(LevelAfterStart(prefs), 0.0f);
     prefs.SetFloat("MusicSlider", 0.0001f);
