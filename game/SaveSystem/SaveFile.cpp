@@ -1,0 +1,175 @@
+#include "game/SaveSystem/SaveFile.h"
+
+#include <bit>
+#include <utility>
+
+#include "engine/Files/MemoryFile.h"
+
+namespace rue {
+namespace {
+
+using engine::BinaryReader;
+using engine::BinaryWriter;
+using engine::EndOfFileError;
+
+// Runs one read; an early end becomes a message saying where it happened.
+template <typename F>
+auto Inside(const std::string& where, F&& read) {
+    try {
+        return read();
+    } catch (const EndOfFileError& end) {
+        throw SaveFormatError(
+            end.Position(), "ends at byte " + std::to_string(end.Position()) + ", inside " + where);
+    }
+}
+
+std::string Of(std::int64_t index, std::int64_t count) {
+    return std::to_string(index + 1) + " of " + std::to_string(count);
+}
+
+void WriteBigFloat(BinaryWriter& writer, const BigFloat& value) {
+    writer.WriteSingle(value.Value());
+    writer.WriteInt32(value.Exponent());
+}
+
+BigFloat ReadBigFloat(BinaryReader& reader, const std::string& what) {
+    const float mantissa = Inside(what + " (mantissa)", [&] { return reader.ReadSingle(); });
+    const std::int32_t exponent = Inside(what + " (exponent)", [&] { return reader.ReadInt32(); });
+    return BigFloat::FromFields(mantissa, exponent);
+}
+
+void WriteFlags(BinaryWriter& writer, const std::vector<bool>& flags) {
+    writer.WriteInt32(static_cast<std::int32_t>(flags.size()));
+    for (bool flag : flags) {
+        writer.WriteBoolean(flag);
+    }
+}
+
+std::vector<bool> ReadFlags(BinaryReader& reader, const std::string& what) {
+    const std::int32_t count = Inside("the " + what + " count", [&] { return reader.ReadInt32(); });
+    std::vector<bool> flags;
+    for (std::int32_t i = 0; i < count; ++i) {
+        flags.push_back(
+            Inside(what + " flag " + Of(i, count), [&] { return reader.ReadBoolean(); }));
+    }
+    return flags;
+}
+
+bool IsZero(const BigFloat& value) {
+    return std::bit_cast<std::uint32_t>(value.Value()) == 0 && value.Exponent() == 0;
+}
+
+}  // namespace
+
+bool SaveData::IsAllZero() const {
+    // Any upgrade, manager or shop makes its count, and so a byte, non-zero.
+    return version == 0 && IsZero(value) && IsZero(previousRuns) && IsZero(currentRun) &&
+           bonusFlags.empty() && managerFlags.empty() && shops.empty() && saveTicks == 0;
+}
+
+namespace SaveFile {
+
+void SaveCurrentVersion(BinaryWriter& writer, const SaveData& data) {
+    writer.WriteInt32(data.version);
+}
+
+void SaveCurrency(BinaryWriter& writer, const SaveData& data) {
+    WriteBigFloat(writer, data.value);
+    WriteBigFloat(writer, data.previousRuns);
+    WriteBigFloat(writer, data.currentRun);
+}
+
+void SaveBuyedBonuses(BinaryWriter& writer, const SaveData& data) {
+    WriteFlags(writer, data.bonusFlags);
+}
+
+void SaveBuyedManagers(BinaryWriter& writer, const SaveData& data) {
+    WriteFlags(writer, data.managerFlags);
+}
+
+void SaveGenerators(BinaryWriter& writer, const SaveData& data) {
+    writer.WriteInt32(static_cast<std::int32_t>(data.shops.size()));
+    for (const SavedShop& shop : data.shops) {
+        writer.WriteInt32(shop.owned);
+        writer.WriteBoolean(shop.isRunning);
+        writer.WriteBoolean(shop.isAuto);
+        writer.WriteInt64(shop.lastUpdateTicks);
+    }
+}
+
+void SaveTime(BinaryWriter& writer, const SaveData& data) {
+    writer.WriteInt64(data.saveTicks);
+}
+
+void LoadCurrentVersion(BinaryReader& reader, SaveData& data) {
+    data.version = Inside("the version", [&] { return reader.ReadInt32(); });
+}
+
+void LoadCurrency(BinaryReader& reader, SaveData& data) {
+    data.value = ReadBigFloat(reader, "the money");
+    data.previousRuns = ReadBigFloat(reader, "the previous runs");
+    data.currentRun = ReadBigFloat(reader, "the current run");
+}
+
+void LoadBuyedBonuses(BinaryReader& reader, SaveData& data) {
+    data.bonusFlags = ReadFlags(reader, "upgrade");
+}
+
+void LoadBuyedManagers(BinaryReader& reader, SaveData& data) {
+    data.managerFlags = ReadFlags(reader, "manager");
+}
+
+void LoadGenerators(BinaryReader& reader, SaveData& data) {
+    const std::int64_t countOffset = reader.Position();
+    const std::int32_t count = Inside("the shop count", [&] { return reader.ReadInt32(); });
+    if (count > ShopCount) {
+        throw SaveFormatError(countOffset, "shop count " + std::to_string(count) + " at byte " +
+                                               std::to_string(countOffset) + " is above " +
+                                               std::to_string(ShopCount));
+    }
+    data.shops.clear();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::string where = "shop record " + Of(i, count);
+        SavedShop shop;
+        shop.owned = Inside(where, [&] { return reader.ReadInt32(); });
+        shop.isRunning = Inside(where, [&] { return reader.ReadBoolean(); });
+        shop.isAuto = Inside(where, [&] { return reader.ReadBoolean(); });
+        shop.lastUpdateTicks = Inside(where, [&] { return reader.ReadInt64(); });
+        data.shops.push_back(shop);
+    }
+}
+
+void LoadTime(BinaryReader& reader, SaveData& data) {
+    data.saveTicks = Inside("the save time", [&] { return reader.ReadInt64(); });
+}
+
+void Write(BinaryWriter& writer, const SaveData& data) {
+    SaveCurrentVersion(writer, data);
+    SaveCurrency(writer, data);
+    SaveBuyedBonuses(writer, data);
+    SaveBuyedManagers(writer, data);
+    SaveGenerators(writer, data);
+    SaveTime(writer, data);
+}
+
+SaveData Read(BinaryReader& reader) {
+    SaveData data;
+    LoadCurrentVersion(reader, data);
+    LoadCurrency(reader, data);
+    LoadBuyedBonuses(reader, data);
+    LoadBuyedManagers(reader, data);
+    LoadGenerators(reader, data);
+    LoadTime(reader, data);
+    return data;
+}
+
+std::vector<std::byte> Encode(const SaveData& data) {
+    engine::MemoryWritableFile file;
+    BinaryWriter writer(file);
+    Write(writer, data);
+    writer.Flush();
+    return file.Bytes();
+}
+
+}  // namespace SaveFile
+}  // namespace rue

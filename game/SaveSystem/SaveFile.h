@@ -1,0 +1,111 @@
+#pragma once
+
+// The save file, byte by byte. Every value is little-endian; bool8 is one
+// byte (written 0 or 1, read as true when non-zero); a BigFloat is its float32
+// mantissa then its int32 exponent; ticks are int64 counts of 100 ns since
+// 0001-01-01 00:00 local time. No magic number, checksum or padding.
+//
+//   offset      size  content
+//   0           4     int32 version (1)
+//   4           24    money Value, PreviousRuns, CurrentRun (BigFloat each)
+//   28          4     int32 B, then B upgrade flags (bool8), in list order
+//   32 + B      4     int32 M, then M manager flags (bool8), in array order
+//   36 + B + M  4     int32 S, the shop count (always 12 when written)
+//   40 + B + M  14 S  shop records, Bakery first: int32 owned, bool8 running,
+//                     bool8 automatic, int64 last-update ticks
+//   208 + B + M 8     int64 save time (local ticks)
+//
+// A written file is 216 + B + M bytes. Bytes after the save time are ignored.
+// Readers take the layout as it is whatever the version says; a negative
+// count reads as no entries, a shop count above 12 makes the file unreadable.
+//
+// This file only turns bytes into a `SaveData` and back; which file is read,
+// how a new save replaces the old ones without ever losing one, and how the
+// data reaches the game are the save system's business (SaveSystem.h).
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Files/BinaryReader.h"
+#include "engine/Files/BinaryWriter.h"
+#include "game/BigFloat/BigFloat.h"
+
+namespace rue {
+
+// One shop's record, exactly as stored.
+struct SavedShop {
+    std::int32_t owned = 0;
+    bool isRunning = false;
+    bool isAuto = false;
+    std::int64_t lastUpdateTicks = 0;
+};
+
+// The content of one save file, exactly as stored: the money fields are the
+// raw mantissa and exponent (the game normalises them when it loads them).
+struct SaveData {
+    std::int32_t version = 0;
+    BigFloat value;
+    BigFloat previousRuns;
+    BigFloat currentRun;
+    std::vector<bool> bonusFlags;
+    std::vector<bool> managerFlags;
+    std::vector<SavedShop> shops;  // type 1 (Bakery) first, at most 12
+    std::int64_t saveTicks = 0;
+
+    // Whether every byte the file held up to its save time was zero, the way
+    // some filesystems leave a file whose content never reached the disk.
+    bool IsAllZero() const;
+};
+
+// Why the bytes are not a save: `Offset` is where reading stopped, and the
+// message says it with the place in the layout, e.g. "ends at byte 140,
+// inside shop record 8 of 12".
+class SaveFormatError : public std::runtime_error {
+public:
+    SaveFormatError(std::int64_t offset, const std::string& message)
+        : std::runtime_error(message), _offset(offset) {}
+    std::int64_t Offset() const { return _offset; }
+
+private:
+    std::int64_t _offset;
+};
+
+namespace SaveFile {
+
+inline constexpr std::int32_t CurrentVersion = 1;
+inline constexpr std::int32_t ShopCount = 12;
+inline constexpr std::int64_t ShopRecordSize = 14;
+
+// Size of a written file for B upgrade flags and M manager flags.
+constexpr std::int64_t SizeFor(std::int64_t bonusCount, std::int64_t managerCount) {
+    return 216 + bonusCount + managerCount;
+}
+
+// The sections, in file order. Each starts where the previous one ended;
+// the readers raise SaveFormatError.
+void SaveCurrentVersion(engine::BinaryWriter& writer, const SaveData& data);
+void SaveCurrency(engine::BinaryWriter& writer, const SaveData& data);
+void SaveBuyedBonuses(engine::BinaryWriter& writer, const SaveData& data);
+void SaveBuyedManagers(engine::BinaryWriter& writer, const SaveData& data);
+void SaveGenerators(engine::BinaryWriter& writer, const SaveData& data);
+void SaveTime(engine::BinaryWriter& writer, const SaveData& data);
+
+void LoadCurrentVersion(engine::BinaryReader& reader, SaveData& data);
+void LoadCurrency(engine::BinaryReader& reader, SaveData& data);
+void LoadBuyedBonuses(engine::BinaryReader& reader, SaveData& data);
+void LoadBuyedManagers(engine::BinaryReader& reader, SaveData& data);
+void LoadGenerators(engine::BinaryReader& reader, SaveData& data);
+void LoadTime(engine::BinaryReader& reader, SaveData& data);
+
+// Every section in order; the writer is not flushed.
+void Write(engine::BinaryWriter& writer, const SaveData& data);
+// Every section in order, up to and including the save time.
+SaveData Read(engine::BinaryReader& reader);
+
+// The bytes of a whole file.
+std::vector<std::byte> Encode(const SaveData& data);
+
+}  // namespace SaveFile
+}  // namespace rue

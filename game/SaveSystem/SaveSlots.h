@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Log.h"
+#include "engine/Files/Files.h"
+
+namespace rue {
+
+// The save set: five files in the data folder, `data_0.qel` (newest) to
+// `data_4.qel` (oldest), and the way a new save joins them without ever
+// losing one.
+//
+// A new save is written whole to a temporary file beside the slots and made
+// durable (fsync) before any slot is touched; only then does the set rotate
+// (each file moves up one slot, the oldest drops out) and the temporary file
+// become slot 0, and the folder is synced so the renames survive a power
+// cut. So:
+//   - a full disk or a failing write leaves the five slots exactly as they
+//     were, however often it happens, and the next save writes again;
+//   - a crash at any moment leaves every slot holding a complete save, the
+//     newest one being no older than the last save that returned;
+//   - the oldest file is set aside rather than deleted until the new save is
+//     in place, so a failed rename can be undone and nothing is lost.
+// A temporary or set-aside file found at start-up is what an interrupted save
+// left behind; `RemoveLeftovers` tidies it away.
+class SaveSlots {
+public:
+    static constexpr int Count = 5;
+
+    // `files` and `log` must outlive this object. `log` hears about leftovers
+    // that cannot be removed; failures of a save are raised to the caller.
+    SaveSlots(const engine::Files& files, engine::Log& log, std::string fileName = "data",
+              std::string extension = ".qel");
+
+    // data_{slot}.qel joined to the data folder.
+    std::string PathOf(int slot) const;
+    // Where a new save is written before it joins the set.
+    std::string TempPath() const;
+    // Where the oldest save waits while a new one joins the set.
+    std::string SetAsidePath() const;
+
+    // Writes `bytes` as the new slot 0, rotating the set. Raises the
+    // FileError of the first operation that failed; the slots are then as
+    // they were (when even undoing a rename failed, the rest of the undo is
+    // done before the next save starts).
+    void Commit(std::span<const std::byte> bytes);
+
+    // The rotation alone: slot 4 set aside, then 3 to 4, 2 to 3, 1 to 2 and
+    // 0 to 1, each only when its file exists. Appends every rename done to
+    // `done`, so a caller can undo them.
+    struct Rename {
+        std::string from;
+        std::string to;
+    };
+    void DeleteAndRenameFiles(std::vector<Rename>& done);
+
+    // Removes a temporary file left by an interrupted save, and puts a file
+    // set aside back into slot 4 when that slot is free (it is deleted
+    // otherwise). Never raises: what fails is logged.
+    void RemoveLeftovers();
+
+    // Deletes every slot that exists (and any leftover). Raises the first
+    // FileError after trying every file.
+    void DeleteAll();
+
+    // Whether a failed save could not be fully undone yet.
+    bool HasPendingUndo() const { return !_pendingUndo.empty(); }
+
+private:
+    void WriteTemp(std::span<const std::byte> bytes);
+    // Undoes renames in reverse order; stops at the first that fails and
+    // keeps it and the earlier ones for later.
+    void Undo(std::vector<Rename> done);
+    void FinishPendingUndo();
+    // Deletes a file, treating "already gone" as done; reports other
+    // failures through the return value.
+    bool DeleteIfPresent(const std::string& path);
+
+    const engine::Files* _files;
+    engine::Log* _log;
+    std::string _fileName;
+    std::string _extension;
+    std::vector<Rename> _pendingUndo;  // renames still to undo, in the order they were done
+    bool _setAsideLeft = false;        // a set-aside file whose deletion failed
+};
+
+}  // namespace rue
