@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+
+namespace rue::engine {
+
+class AudioClip;
+
+// Plays sounds for its object through the scene's audio system.
+class AudioSource : public Component {
+public:
+    float Volume() const { return _volume; }
+    void SetVolume(float volume) { _volume = volume; }
+
+    // Plays `clip` once at Volume x `volumeScale`, over anything else this
+    // source is playing. An empty clip plays nothing.
+    void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f);
+
+private:
+    float _volume = 1.0f;
+};
+
+}  // namespace rue::engine

@@ -1,0 +1,11 @@
+#include "engine/UI/Button.h"
+
+namespace rue::engine {
+
+void Button::OnPointerClick(const PointerEvent& /*event*/) {
+    if (IsActiveAndEnabled() && IsInteractable()) {
+        _onClick.Invoke();
+    }
+}
+
+}  // namespace rue::engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/UI/Graphic.h"
+#include "engine/UI/RichText.h"
+
+namespace rue::engine {
+
+// A text inside its rectangle, with rich-text tags (see RichText) unless
+// `RichTextEnabled` is off. Line breaks ("\n") start new lines; with
+// `WordWrap` long lines also break at blanks to fit the width, and with
+// `AutoSize` the whole text shrinks (down to `MinFontSize`) until it fits.
+class Label : public Graphic {
+public:
+    enum class HorizontalAlign { Left, Center, Right };
+    enum class VerticalAlign { Top, Middle, Bottom };
+
+    Label() = default;
+    explicit Label(std::string text) : _text(std::move(text)) {}
+
+    const std::string& Text() const { return _text; }
+    void SetText(std::string text);
+
+    // Height of a line, canvas units.
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size);
+    bool Bold() const { return _bold; }
+    void SetBold(bool bold);
+
+    HorizontalAlign GetHorizontalAlign() const { return _horizontal; }
+    VerticalAlign GetVerticalAlign() const { return _vertical; }
+    void SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
+        _horizontal = horizontal;
+        _vertical = vertical;
+    }
+
+    bool WordWrap() const { return _wordWrap; }
+    void SetWordWrap(bool wrap) { _wordWrap = wrap; }
+    bool AutoSize() const { return _autoSize; }
+    float MinFontSize() const { return _minFontSize; }
+    void SetAutoSize(bool autoSize, float minFontSize = 10.0f) {
+        _autoSize = autoSize;
+        _minFontSize = minFontSize;
+    }
+
+    bool RichTextEnabled() const { return _richText; }
+    void SetRichTextEnabled(bool enabled);
+
+    // A soft copy drawn behind the text, offset down and right, for text
+    // over busy backgrounds; transparent (the default) for none.
+    const Color& ShadowColor() const { return _shadowColor; }
+    void SetShadowColor(const Color& color) { _shadowColor = color; }
+
+    // The styled pieces of the text (parsed once per change).
+    const std::vector<RichText::Run>& Runs() const;
+    // What the player reads: the text without its tags.
+    std::string VisibleText() const;
+
+private:
+    std::string _text;
+    float _fontSize = 36.0f;
+    bool _bold = false;
+    HorizontalAlign _horizontal = HorizontalAlign::Center;
+    VerticalAlign _vertical = VerticalAlign::Middle;
+    bool _wordWrap = false;
+    bool _autoSize = false;
+    float _minFontSize = 10.0f;
+    bool _richText = true;
+    Color _shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+
+    mutable std::vector<RichText::Run> _runs;
+    mutable bool _runsValid = false;
+    mutable Color _runsColor{};
+};
+
+}  // namespace rue::engine

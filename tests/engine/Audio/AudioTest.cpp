@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Audio/AudioDevice.h"
+#include "engine/Audio/AudioSource.h"
+#include "engine/Audio/Synth.h"
+#include "engine/Core/Clock.h"
+#include "engine/Scene/Scene.h"
+
+namespace rue::engine {
+namespace {
+
+TEST(AudioTest, OneShotsReachTheSilentDeviceWithTheirVolume) {
+    FakeClock clock;
+    Scene scene(clock, 1);
+    auto& source = scene.CreateGameObject("sfx").AddComponent<AudioSource>();
+    source.SetVolume(0.5f);
+    const AudioClip beep = Synth::Render("beep", {{0.0f, 0.05f, 880.0f}});
+    source.PlayOneShot(beep);
+    source.PlayOneShot(beep, 0.5f);
+    source.PlayOneShot(AudioClip{});  // nothing to play
+    const auto& played = scene.Service<AudioSystem>().Silent().PlayedClips();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].clip, "beep");
+    EXPECT_FLOAT_EQ(played[0].volume, 0.5f);
+    EXPECT_FLOAT_EQ(played[1].volume, 0.25f);
+}
+
+TEST(AudioTest, SynthIsDeterministicAndNormalised) {
+    const std::vector<Synth::Note> notes{
+        {0.0f, 0.08f, 523.25f, 0.0f, 0.5f, Synth::Wave::Triangle},
+        {0.06f, 0.12f, 783.99f, 0.0f, 0.5f, Synth::Wave::Sine},
+        {0.0f, 0.03f, 2000.0f, 0.0f, 0.1f, Synth::Wave::Noise},
+    };
+    const AudioClip a = Synth::Render("a", notes, 22050, 0.7f);
+    const AudioClip b = Synth::Render("b", notes, 22050, 0.7f);
+    EXPECT_EQ(a.Samples(), b.Samples());
+    EXPECT_NEAR(a.LengthSeconds(), 0.18f, 1.0f / 22050.0f);
+    float peak = 0.0f;
+    for (float s : a.Samples()) {
+        peak = std::max(peak, std::abs(s));
+    }
+    EXPECT_NEAR(peak, 0.7f, 1e-5f);
+    // Every note ends in silence: no click at the end of the clip.
+    EXPECT_LT(std::abs(a.Samples().back()), 0.01f);
+}
+
+}  // namespace
+}  // namespace rue::engine

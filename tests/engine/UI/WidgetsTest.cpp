@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/UI/Button.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Slider.h"
+#include "engine/UI/UITree.h"
+#include "engine/UI/VerticalLayoutGroup.h"
+#include "tests/engine/UI/UITestScene.h"
+
+namespace rue::engine {
+namespace {
+
+class WidgetsTest : public ::testing::Test, protected testing::UITestScene {};
+
+TEST_F(WidgetsTest, SliderNotifiesOnlyRealChangesAndMovesItsFill) {
+    GameObject& object = AddBox("slider", {100, 100, 800, 40});
+    auto& slider = object.AddComponent<Slider>();
+    GameObject& fill = AddBox("fill", {0, 0, 0, 40}, &object);
+    auto& fillRect = *fill.GetComponent<RectTransform>();
+    fillRect.Stretch();
+    slider.SetFillRect(&fillRect);
+    std::vector<float> heard;
+    slider.OnValueChanged().AddListener([&heard](float v) { heard.push_back(v); });
+
+    slider.SetValue(0.25f);
+    slider.SetValue(0.25f);              // no change, no notification
+    slider.SetValueWithoutNotify(0.5f);  // silent
+    slider.SetValue(3.0f);               // clamped to 1
+    EXPECT_EQ(heard, (std::vector<float>{0.25f, 1.0f}));
+    EXPECT_FLOAT_EQ(fillRect.AnchorMax().x, 1.0f);
+    slider.SetValueWithoutNotify(0.5f);
+    EXPECT_FLOAT_EQ(fillRect.AnchorMax().x, 0.5f);
+    EXPECT_FLOAT_EQ(fillRect.GetRect().width, 400.0f);
+
+    // Pressing three quarters along sets the value there.
+    events->Tap({700, 120});
+    EXPECT_FLOAT_EQ(slider.Value(), 0.75f);
+    slider.SetInteractable(false);
+    events->Tap({200, 120});
+    EXPECT_FLOAT_EQ(slider.Value(), 0.75f);
+}
+
+TEST_F(WidgetsTest, SliderRangeAndWholeNumbers) {
+    auto& slider = AddBox("s", {0, 0, 100, 10}).AddComponent<Slider>();
+    slider.SetWholeNumbers(true);
+    slider.SetRange(0.0f, 10.0f);
+    slider.SetValue(3.6f);
+    EXPECT_FLOAT_EQ(slider.Value(), 4.0f);
+    EXPECT_FLOAT_EQ(slider.NormalizedValue(), 0.4f);
+    slider.SetRange(5.0f, 10.0f);
+    EXPECT_FLOAT_EQ(slider.Value(), 5.0f);
+}
+
+TEST_F(WidgetsTest, VerticalLayoutStacksActiveRowsFromTheTop) {
+    GameObject& content = AddBox("content", {0, 0, 1080, 10});
+    auto& contentRect = *content.GetComponent<RectTransform>();
+    contentRect.Place({0, 1}, {0, 1}, {0, 0}, {1080, 10});
+    auto& layout = content.AddComponent<VerticalLayoutGroup>();
+    layout.SetSpacing(5.0f);
+    layout.SetPadding({10, 10, 20, 0});
+    for (int i = 0; i < 3; ++i) {
+        AddBox("row" + std::to_string(i), {0, 0, 50, 150}, &content);
+    }
+    content.GetTransform().GetChild(1).GetGameObject().SetActive(false);
+    layout.Rebuild();
+    EXPECT_FLOAT_EQ(contentRect.SizeDelta().y, 20 + 150 + 5 + 150);
+    const Rect first =
+        content.GetTransform().GetChild(0).GetGameObject().GetComponent<RectTransform>()->GetRect();
+    const Rect third =
+        content.GetTransform().GetChild(2).GetGameObject().GetComponent<RectTransform>()->GetRect();
+    EXPECT_EQ(first, (Rect{10, 1920 - 20 - 150, 1060, 150}));
+    EXPECT_EQ(third, (Rect{10, 1920 - 20 - 150 - 5 - 150, 1060, 150}));
+}
+
+TEST_F(WidgetsTest, TreeCarriesGroupAlphaAndButtonTints) {
+    GameObject& group = AddBox("group", {0, 0, 500, 500});
+    group.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    GameObject& inner = AddBox("inner", {0, 0, 100, 100}, &group);
+    inner.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    auto& button = inner.AddComponent<Button>();
+    button.SetTargetGraphic(inner.GetComponent<Image>());
+    button.SetInteractable(false);
+
+    const auto views = CollectUI(scene, nullptr);
+    ASSERT_EQ(views.size(), 1u);
+    ASSERT_EQ(views[0].elements.size(), 2u);
+    EXPECT_FLOAT_EQ(views[0].elements[0].alpha, 0.5f);
+    EXPECT_FLOAT_EQ(views[0].elements[1].alpha, 0.25f);
+    EXPECT_EQ(views[0].elements[1].tint, button.CurrentTint());
+    EXPECT_LT(views[0].elements[1].tint.A, 1.0f);
+}
+
+}  // namespace
+}  // namespace rue::engine
