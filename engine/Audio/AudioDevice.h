@@ -8,12 +8,16 @@
 
 namespace rue::engine {
 
+class AudioMixerGroup;
+
 // Where sounds go: the speakers in the window, nowhere headless.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
-    // Starts `clip` at `volume` (0 to 1) on top of whatever is playing.
-    virtual void Play(const AudioClip& clip, float volume) = 0;
+    // Starts `clip` at `volume` (0 to 1) on top of whatever is playing,
+    // scaled all along by the gain of the mixer group `group` when one is
+    // given (the group must outlive the sound).
+    virtual void Play(const AudioClip& clip, float volume, const AudioMixerGroup* group) = 0;
 };
 
 // A device with no sound that remembers every clip it was asked to play,
@@ -23,10 +27,11 @@ public:
     struct Played {
         std::string clip;
         float volume;
+        const AudioMixerGroup* group;
     };
 
-    void Play(const AudioClip& clip, float volume) override {
-        _played.push_back({clip.Name(), volume});
+    void Play(const AudioClip& clip, float volume, const AudioMixerGroup* group) override {
+        _played.push_back({clip.Name(), volume, group});
     }
     const std::vector<Played>& PlayedClips() const { return _played; }
     void Clear() { _played.clear(); }

@@ -12,7 +12,7 @@ void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
         return;
     }
     const float volume = std::clamp(_volume * volumeScale, 0.0f, 1.0f);
-    GetScene().Service<AudioSystem>().Device().Play(clip, volume);
+    GetScene().Service<AudioSystem>().Device().Play(clip, volume, _outputGroup);
 }
 
 }  // namespace rue::engine

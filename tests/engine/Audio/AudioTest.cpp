@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Audio/AudioDevice.h"
+#include "engine/Audio/AudioMixer.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Audio/Synth.h"
 #include "engine/Core/Clock.h"
@@ -17,6 +18,8 @@ TEST(AudioTest, OneShotsReachTheSilentDeviceWithTheirVolume) {
     Scene scene(clock, 1);
     auto& source = scene.CreateGameObject("sfx").AddComponent<AudioSource>();
     source.SetVolume(0.5f);
+    AudioMixer mixer;
+    source.SetOutputGroup(&mixer.AddGroup("Sfx"));
     const AudioClip beep = Synth::Render("beep", {{0.0f, 0.05f, 880.0f}});
     source.PlayOneShot(beep);
     source.PlayOneShot(beep, 0.5f);
@@ -25,6 +28,7 @@ TEST(AudioTest, OneShotsReachTheSilentDeviceWithTheirVolume) {
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0].clip, "beep");
     EXPECT_FLOAT_EQ(played[0].volume, 0.5f);
+    EXPECT_EQ(played[0].group, mixer.FindGroup("Sfx"));
     EXPECT_FLOAT_EQ(played[1].volume, 0.25f);
 }
 
