@@ -1,0 +1,125 @@
+#include "engine/Navigation/NavAgent.h"
+
+#include <cmath>
+
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/Transform.h"
+
+namespace rue::engine {
+
+void NavAgent::Awake() {
+    _mesh = GetScene().FindService<NavMesh>();
+}
+
+void NavAgent::OnEnable() {
+    Join();
+}
+
+void NavAgent::OnDisable() {
+    if (_mesh && _id != NavMesh::kNoAgent) {
+        _mesh->RemoveAgent(_id);
+    }
+    _id = NavMesh::kNoAgent;
+}
+
+void NavAgent::Join() {
+    if (!_mesh) {
+        _mesh = GetScene().FindService<NavMesh>();
+    }
+    if (!_mesh || _id != NavMesh::kNoAgent) {
+        return;
+    }
+    _id = _mesh->AddAgent(GetTransform().Position(), _params);
+    if (_hasDestination) {
+        _mesh->SetDestination(_id, _destination);
+    }
+    _lastWritten = GetTransform().Position();
+}
+
+void NavAgent::Update() {
+    if (_id == NavMesh::kNoAgent) {
+        return;
+    }
+    const Vector3 now = GetTransform().Position();
+    if (now != _lastWritten) {
+        _mesh->Warp(_id, now);
+    }
+    _mesh->StepFrame(GetScene().GetTime().frameCount, DeltaTime());
+    SyncTransform();
+}
+
+void NavAgent::SyncTransform() {
+    Transform& transform = GetTransform();
+    const Vector3 position = _mesh->Position(_id);
+    transform.SetPosition(position);
+    _lastWritten = transform.Position();
+    if (!_updateRotation) {
+        return;
+    }
+    Vector3 heading = _mesh->Velocity(_id);
+    heading.y = 0.0f;
+    if (glm::dot(heading, heading) < 1e-6f) {
+        return;
+    }
+    const Quaternion from = transform.Rotation();
+    const Quaternion to = LookRotation(heading);
+    const float cosine = std::fabs(glm::dot(from, to));
+    const float angle = 2.0f * std::acos(cosine > 1.0f ? 1.0f : cosine) * 57.2957795f;
+    const float maxTurn = _angularSpeed * DeltaTime();
+    transform.SetRotation(angle <= maxTurn ? to : Slerp(from, to, maxTurn / angle));
+}
+
+bool NavAgent::SetDestination(const Vector3& destination) {
+    _hasDestination = true;
+    _destination = destination;
+    if (IsActiveAndEnabled()) {
+        Join();
+    }
+    if (!_mesh || _id == NavMesh::kNoAgent) {
+        return false;
+    }
+    return _mesh->SetDestination(_id, destination);
+}
+
+void NavAgent::ResetPath() {
+    _hasDestination = false;
+    if (_mesh && _id != NavMesh::kNoAgent) {
+        _mesh->ResetPath(_id);
+    }
+}
+
+void NavAgent::Warp(const Vector3& position) {
+    GetTransform().SetPosition(position);
+    if (_mesh && _id != NavMesh::kNoAgent) {
+        _mesh->Warp(_id, position);
+        SyncTransform();
+    }
+}
+
+bool NavAgent::PathPending() const {
+    return _mesh && _id != NavMesh::kNoAgent && _mesh->PathPending(_id);
+}
+
+float NavAgent::RemainingDistance() const {
+    if (!_mesh || _id == NavMesh::kNoAgent) {
+        return _hasDestination ? NavMesh::kInfinity : 0.0f;
+    }
+    return _mesh->RemainingDistance(_id);
+}
+
+Vector3 NavAgent::Velocity() const {
+    return (_mesh && _id != NavMesh::kNoAgent) ? _mesh->Velocity(_id) : Vector3{0.0f};
+}
+
+bool NavAgent::IsOnNavMesh() const {
+    return _mesh && _id != NavMesh::kNoAgent && _mesh->IsOnMesh(_id);
+}
+
+void NavAgent::SetParams(const NavAgentParams& params) {
+    _params = params;
+    if (_mesh && _id != NavMesh::kNoAgent) {
+        _mesh->SetAgentParams(_id, params);
+    }
+}
+
+}  // namespace rue::engine

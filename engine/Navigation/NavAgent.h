@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/Math/MathUtil.h"
+#include "engine/Navigation/NavMesh.h"
+#include "engine/Scene/Component.h"
+
+namespace rue::engine {
+
+// A navigation-mesh agent on its game object: it walks the object to a
+// destination on the scene's NavMesh service and writes the object's world
+// position every frame. While enabled it belongs to the mesh's crowd; an
+// object moved by other code is carried over to its new place. Without a
+// NavMesh service, or off the mesh, it stands still.
+class NavAgent : public Component {
+public:
+    NavAgent() = default;
+    explicit NavAgent(const NavAgentParams& params) : _params(params) {}
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    // Asks for a walk to `destination` (snapped to the nearest walkable
+    // point). False when no walkable point is near: the agent then stops and
+    // never arrives.
+    bool SetDestination(const Vector3& destination);
+    void ResetPath();
+    // Moves the agent at once onto the mesh at `position`.
+    void Warp(const Vector3& position);
+
+    // The path is asked for and not computed yet.
+    bool PathPending() const;
+    // Walking distance left (0 without a destination, infinity when it
+    // cannot be reached).
+    float RemainingDistance() const;
+    Vector3 Velocity() const;
+    bool IsOnNavMesh() const;
+
+    // Whether the agent turns its object towards where it walks. Off, the
+    // object's rotation is left to other components.
+    bool UpdateRotation() const { return _updateRotation; }
+    void SetUpdateRotation(bool value) { _updateRotation = value; }
+    // Turning speed while UpdateRotation is on, degrees per second.
+    float AngularSpeed() const { return _angularSpeed; }
+    void SetAngularSpeed(float degreesPerSecond) { _angularSpeed = degreesPerSecond; }
+
+    const NavAgentParams& Params() const { return _params; }
+    void SetParams(const NavAgentParams& params);
+    float Speed() const { return _params.speed; }
+
+private:
+    void Join();
+    void SyncTransform();
+
+    NavAgentParams _params;
+    NavMesh* _mesh = nullptr;
+    NavMesh::AgentId _id = NavMesh::kNoAgent;
+    bool _updateRotation = true;
+    float _angularSpeed = 360.0f;
+    // A destination asked for while not in the crowd, applied on joining.
+    bool _hasDestination = false;
+    Vector3 _destination{0.0f};
+    // Where this agent last put its object: a different position means
+    // another component moved it.
+    Vector3 _lastWritten{0.0f};
+};
+
+}  // namespace rue::engine

@@ -1,0 +1,1081 @@
+#include "engine/Navigation/NavMesh.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace rue::engine {
+namespace {
+
+// Every polygon carries this flag; the query filter admits it.
+constexpr unsigned short kWalkableFlag = 1;
+constexpr int kMaxPathPolygons = 256;
+constexpr int kMaxSearchNodes = 2048;
+// Corners looked at when measuring the distance left; a street walk has far
+// fewer, and past this the rest is counted as a straight line.
+constexpr int kMaxMeasuredCorners = 32;
+
+struct NavMeshDeleter {
+    void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
+};
+struct QueryDeleter {
+    void operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
+};
+struct CrowdDeleter {
+    void operator()(dtCrowd* p) const { dtFreeCrowd(p); }
+};
+struct HeightfieldDeleter {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+};
+struct CompactDeleter {
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+};
+struct ContourDeleter {
+    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+};
+struct PolyMeshDeleter {
+    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+};
+struct DetailDeleter {
+    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+};
+
+using NavMeshPtr = std::unique_ptr<dtNavMesh, NavMeshDeleter>;
+using QueryPtr = std::unique_ptr<dtNavMeshQuery, QueryDeleter>;
+using CrowdPtr = std::unique_ptr<dtCrowd, CrowdDeleter>;
+
+std::runtime_error BuildError(const std::string& what) {
+    return std::runtime_error("navigation mesh: " + what);
+}
+
+Vector3 ToVector(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+
+void FromVector(const Vector3& v, float* out) {
+    out[0] = v.x;
+    out[1] = v.y;
+    out[2] = v.z;
+}
+
+bool IsPending(unsigned char state) {
+    return state == DT_CROWDAGENT_TARGET_REQUESTING ||
+           state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+// Twice the signed area of triangle (a, b, c) seen from above (x, z).
+float Cross2D(const Vector3& a, const Vector3& b, const Vector3& c) {
+    return (b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x);
+}
+
+bool InsideTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c,
+                    float sign) {
+    return sign * Cross2D(a, b, p) >= 0.0f && sign * Cross2D(b, c, p) >= 0.0f &&
+           sign * Cross2D(c, a, p) >= 0.0f;
+}
+
+// Whether segments ab and cd cross or touch, seen from above.
+bool SegmentsMeet(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d) {
+    const float d1 = Cross2D(c, d, a);
+    const float d2 = Cross2D(c, d, b);
+    const float d3 = Cross2D(a, b, c);
+    const float d4 = Cross2D(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) {
+        return true;
+    }
+    auto onSegment = [](const Vector3& p, const Vector3& q, const Vector3& r) {
+        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) &&
+               std::min(p.z, q.z) <= r.z && r.z <= std::max(p.z, q.z);
+    };
+    return (d1 == 0 && onSegment(c, d, a)) || (d2 == 0 && onSegment(c, d, b)) ||
+           (d3 == 0 && onSegment(a, b, c)) || (d4 == 0 && onSegment(a, b, d));
+}
+
+// Whether two edges of the outline that do not share a point meet.
+bool CrossesItself(const std::vector<Vector3>& points) {
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (j == i + 1 || (i == 0 && j == n - 1)) {
+                continue;  // neighbours share a corner
+            }
+            if (SegmentsMeet(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Cuts a simple polygon into triangles by clipping ears, in the outline's
+// own winding. Throws when the outline is degenerate or crosses itself.
+void Triangulate(const std::vector<Vector3>& outline, std::size_t areaIndex,
+                 std::vector<Vector3>& triangles) {
+    const std::string name = "walkable area " + std::to_string(areaIndex);
+    if (outline.size() < 3) {
+        throw BuildError(name + " has " + std::to_string(outline.size()) +
+                         " points, needs at least 3");
+    }
+    for (const Vector3& p : outline) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+            throw BuildError(name + " has a point that is not a finite number");
+        }
+    }
+    // Drop repeated and collinear points: they are never ears.
+    std::vector<Vector3> points = outline;
+    constexpr float kEpsilon = 1e-6f;
+    for (bool changed = true; changed && points.size() >= 3;) {
+        changed = false;
+        for (std::size_t i = 0; i < points.size() && points.size() >= 3; ++i) {
+            const Vector3& prev = points[(i + points.size() - 1) % points.size()];
+            const Vector3& next = points[(i + 1) % points.size()];
+            if (std::fabs(Cross2D(prev, points[i], next)) <= kEpsilon) {
+                points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+                changed = true;
+                break;
+            }
+        }
+    }
+    if (points.size() < 3) {
+        throw BuildError(name + " has no area");
+    }
+    if (CrossesItself(points)) {
+        throw BuildError(name + " is not a simple polygon (its outline crosses itself)");
+    }
+    float twiceArea = 0.0f;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vector3& a = points[i];
+        const Vector3& b = points[(i + 1) % points.size()];
+        twiceArea += a.x * b.z - b.x * a.z;
+    }
+    const float sign = twiceArea > 0.0f ? 1.0f : -1.0f;
+
+    std::vector<std::size_t> ring(points.size());
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        ring[i] = i;
+    }
+    while (ring.size() > 3) {
+        bool clipped = false;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const std::size_t ip = ring[(i + ring.size() - 1) % ring.size()];
+            const std::size_t ic = ring[i];
+            const std::size_t in = ring[(i + 1) % ring.size()];
+            const Vector3& a = points[ip];
+            const Vector3& b = points[ic];
+            const Vector3& c = points[in];
+            if (sign * Cross2D(a, b, c) <= kEpsilon) {
+                continue;  // reflex corner
+            }
+            bool empty = true;
+            for (std::size_t other : ring) {
+                if (other != ip && other != ic && other != in &&
+                    InsideTriangle(points[other], a, b, c, sign)) {
+                    empty = false;
+                    break;
+                }
+            }
+            if (!empty) {
+                continue;
+            }
+            triangles.insert(triangles.end(), {a, b, c});
+            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
+            clipped = true;
+            break;
+        }
+        if (!clipped) {
+            throw BuildError(name + " is not a simple polygon (its outline crosses itself)");
+        }
+    }
+    triangles.insert(triangles.end(), {points[ring[0]], points[ring[1]], points[ring[2]]});
+}
+
+void ValidateSettings(const NavMeshSettings& s) {
+    auto require = [](bool ok, const char* what) {
+        if (!ok) {
+            throw std::invalid_argument(std::string("navigation mesh settings: ") + what);
+        }
+    };
+    require(s.cellSize > 0.0f, "cellSize must be positive");
+    require(s.cellHeight > 0.0f, "cellHeight must be positive");
+    require(s.agentRadius >= 0.0f, "agentRadius must not be negative");
+    require(s.agentHeight > 0.0f, "agentHeight must be positive");
+    require(s.agentMaxClimb >= 0.0f, "agentMaxClimb must not be negative");
+    require(s.agentMaxSlopeDegrees >= 0.0f && s.agentMaxSlopeDegrees < 90.0f,
+            "agentMaxSlopeDegrees must lie in [0, 90)");
+    require(s.snapHalfExtents.x > 0.0f && s.snapHalfExtents.y > 0.0f && s.snapHalfExtents.z > 0.0f,
+            "snapHalfExtents must be positive");
+    require(s.maxCrowdStep > 0.0f, "maxCrowdStep must be positive");
+    require(s.maxCrowdSubsteps >= 1, "maxCrowdSubsteps must be at least 1");
+    require(s.initialAgentCapacity >= 1, "initialAgentCapacity must be at least 1");
+    require(s.maxAgentRadius > 0.0f, "maxAgentRadius must be positive");
+}
+
+dtCrowdAgentParams CrowdParams(const NavAgentParams& p) {
+    dtCrowdAgentParams out{};
+    out.radius = std::max(0.0f, p.radius);
+    out.height = std::max(0.01f, p.height);
+    out.maxAcceleration = std::max(0.0f, p.acceleration);
+    out.maxSpeed = std::max(0.0f, p.speed);
+    out.collisionQueryRange = out.radius * 6.0f;
+    out.pathOptimizationRange = out.radius * 30.0f;
+    out.separationWeight = 1.0f;
+    // Agents always keep apart (separation, and the crowd's collision
+    // pass); sampled avoidance, which steers early round others, is the
+    // expensive part and optional.
+    out.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    if (p.avoidOthers) {
+        out.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
+    out.obstacleAvoidanceType = 0;
+    out.queryFilterType = 0;
+    out.userData = nullptr;
+    return out;
+}
+
+}  // namespace
+
+WalkableArea WalkableArea::Rectangle(const Vector3& center, float sizeX, float sizeZ,
+                                     float yawDegrees) {
+    const Quaternion turn = YawRotation(yawDegrees);
+    const float hx = sizeX * 0.5f;
+    const float hz = sizeZ * 0.5f;
+    WalkableArea area;
+    for (const Vector3& corner :
+         {Vector3{-hx, 0, -hz}, Vector3{hx, 0, -hz}, Vector3{hx, 0, hz}, Vector3{-hx, 0, hz}}) {
+        area.outline.push_back(center + turn * corner);
+    }
+    return area;
+}
+
+struct NavMesh::Impl {
+    struct Slot {
+        bool used = false;
+        int crowdIndex = -1;  // -1: not on the mesh
+        NavAgentParams params;
+        Vector3 offMeshPosition{0.0f};  // where it stands while not on the mesh
+        bool hasDestination = false;
+        bool destinationValid = false;  // snapped onto the mesh
+        dtPolyRef destinationRef = 0;
+        Vector3 destination{0.0f};  // snapped
+        Vector3 requestedDestination{0.0f};
+        mutable float remaining = 0.0f;
+        // Length of the path beyond the corners the crowd keeps, measured
+        // from corner `tailFrom` to the path's end `tailTo`.
+        mutable bool tailValid = false;
+        mutable Vector3 tailFrom{0.0f};
+        mutable Vector3 tailTo{0.0f};
+        mutable float tailLength = 0.0f;
+        // The coarse walk (see EnterCoarse).
+        bool coarse = false;
+        mutable bool routeStale = false;
+        mutable std::vector<Vector3> route;    // corners ahead; the last is the end
+        mutable std::vector<float> routeLeft;  // walk from route[i] to the end
+        mutable std::size_t routeNext = 0;
+        mutable Vector3 routeEnd{0.0f};
+        mutable Vector3 coarsePos{0.0f};
+        mutable Vector3 coarseVel{0.0f};
+        mutable std::uint64_t remainingStamp = ~std::uint64_t{0};
+    };
+
+    NavMeshSettings settings;
+    NavMeshPtr nav;
+    QueryPtr query;
+    CrowdPtr crowd;
+    int capacity = 0;
+    int polygonCount = 0;
+    dtQueryFilter filter;
+    std::vector<Slot> slots;
+    std::vector<int> freeSlots;
+    int agentCount = 0;
+    std::uint64_t stamp = 0;  // moves on whenever agents may have moved
+    std::int64_t lastFrame = -1;
+
+    Impl() {
+        filter.setIncludeFlags(kWalkableFlag);
+        filter.setExcludeFlags(0);
+    }
+
+    Slot& At(AgentId id) { return slots.at(static_cast<std::size_t>(id)); }
+    const Slot& At(AgentId id) const { return slots.at(static_cast<std::size_t>(id)); }
+
+    const dtCrowdAgent* CrowdAgent(const Slot& s) const {
+        return (crowd && s.crowdIndex >= 0) ? crowd->getAgent(s.crowdIndex) : nullptr;
+    }
+
+    // The nearest polygon to `p` within the snap box, and the point on it.
+    dtPolyRef Snap(const Vector3& p, float* nearest) const {
+        if (!query) {
+            return 0;
+        }
+        float center[3];
+        FromVector(p, center);
+        float half[3];
+        FromVector(settings.snapHalfExtents, half);
+        dtPolyRef ref = 0;
+        if (dtStatusFailed(query->findNearestPoly(center, half, &filter, &ref, nearest))) {
+            return 0;
+        }
+        return ref;
+    }
+
+    CrowdPtr MakeCrowd(int maxAgents) const {
+        CrowdPtr made(dtAllocCrowd());
+        if (!made || !made->init(maxAgents, settings.maxAgentRadius, nav.get())) {
+            throw std::runtime_error("navigation mesh: cannot create a crowd of " +
+                                     std::to_string(maxAgents) + " agents");
+        }
+        // Light avoidance: few velocity samples keep a crowd of a few hundred
+        // pedestrians within a small share of a frame.
+        dtObstacleAvoidanceParams avoidance = *made->getObstacleAvoidanceParams(0);
+        avoidance.velBias = 0.5f;
+        avoidance.adaptiveDivs = 5;
+        avoidance.adaptiveRings = 2;
+        avoidance.adaptiveDepth = 1;
+        made->setObstacleAvoidanceParams(0, &avoidance);
+        *made->getEditableFilter(0) = filter;
+        return made;
+    }
+
+    // Puts the agent of `s` on the mesh near `position`, or leaves it off.
+    void Place(Slot& s, const Vector3& position) {
+        s.crowdIndex = -1;
+        s.coarse = false;
+        s.offMeshPosition = position;
+        float nearest[3];
+        if (!crowd || Snap(position, nearest) == 0) {
+            return;
+        }
+        const dtCrowdAgentParams p = CrowdParams(s.params);
+        int index = crowd->addAgent(nearest, &p);
+        if (index < 0) {
+            Grow();
+            index = crowd->addAgent(nearest, &p);
+        }
+        s.crowdIndex = index;
+    }
+
+    void RequestDestination(Slot& s) {
+        s.remainingStamp = ~std::uint64_t{0};
+        s.routeStale = true;
+        if (!s.hasDestination) {
+            return;
+        }
+        float nearest[3];
+        const dtPolyRef ref = Snap(s.requestedDestination, nearest);
+        s.destinationValid = ref != 0;
+        s.destinationRef = ref;
+        if (s.destinationValid) {
+            s.destination = ToVector(nearest);
+        }
+        if (!crowd || s.crowdIndex < 0) {
+            return;
+        }
+        if (s.destinationValid) {
+            crowd->requestMoveTarget(s.crowdIndex, ref, nearest);
+        } else {
+            crowd->resetMoveTarget(s.crowdIndex);
+        }
+    }
+
+    // Doubles the crowd, carrying every agent over with its path.
+    void Grow() {
+        const int newCapacity = capacity * 2;
+        CrowdPtr bigger = MakeCrowd(newCapacity);
+        for (Slot& s : slots) {
+            if (!s.used || s.crowdIndex < 0) {
+                continue;
+            }
+            const dtCrowdAgent* old = crowd->getAgent(s.crowdIndex);
+            const int index = bigger->addAgent(old->npos, &old->params);
+            dtCrowdAgent* moved = bigger->getEditableAgent(index);
+            if (old->targetState == DT_CROWDAGENT_TARGET_VALID) {
+                moved->corridor.setCorridor(old->corridor.getTarget(), old->corridor.getPath(),
+                                            old->corridor.getPathCount());
+                moved->targetState = DT_CROWDAGENT_TARGET_VALID;
+                moved->targetRef = old->targetRef;
+                dtVcopy(moved->targetPos, old->targetPos);
+                moved->partial = old->partial;
+            } else if (IsPending(old->targetState)) {
+                bigger->requestMoveTarget(index, old->targetRef, old->targetPos);
+            }
+            moved->ncorners = old->ncorners;
+            std::copy(old->cornerVerts, old->cornerVerts + 3 * DT_CROWDAGENT_MAX_CORNERS,
+                      moved->cornerVerts);
+            std::copy(old->cornerFlags, old->cornerFlags + DT_CROWDAGENT_MAX_CORNERS,
+                      moved->cornerFlags);
+            std::copy(old->cornerPolys, old->cornerPolys + DT_CROWDAGENT_MAX_CORNERS,
+                      moved->cornerPolys);
+            dtVcopy(moved->vel, old->vel);
+            dtVcopy(moved->dvel, old->dvel);
+            dtVcopy(moved->nvel, old->nvel);
+            moved->desiredSpeed = old->desiredSpeed;
+            s.crowdIndex = index;
+        }
+        crowd = std::move(bigger);
+        capacity = newCapacity;
+    }
+
+    // Coarse frames. The agent leaves the crowd's steering and walks the
+    // corners of its shortest path, planned once per destination; a frame
+    // costs a few arithmetic steps per agent whatever its length.
+    void EnterCoarse(Slot& s) {
+        const dtCrowdAgent* ag = crowd->getAgent(s.crowdIndex);
+        s.coarse = true;
+        s.coarsePos = ToVector(ag->npos);
+        s.coarseVel = Vector3{0.0f};
+        s.routeStale = true;
+    }
+
+    // Back into the crowd where the coarse walk left it, path asked again.
+    void LeaveCoarse(Slot& s) {
+        s.coarse = false;
+        float nearest[3];
+        const dtPolyRef ref = Snap(s.coarsePos, nearest);
+        if (ref == 0) {
+            crowd->removeAgent(s.crowdIndex);
+            Place(s, s.coarsePos);
+        } else {
+            Reseat(*crowd->getEditableAgent(s.crowdIndex), ref, nearest);
+        }
+        RequestDestination(s);
+    }
+
+    void PlanRoute(Slot& s) const {
+        s.routeStale = false;
+        s.route.clear();
+        s.routeLeft.clear();
+        s.routeNext = 0;
+        s.routeEnd = s.coarsePos;
+        if (!s.hasDestination || !s.destinationValid) {
+            return;
+        }
+        // The agent stands on the mesh: a small search box finds its polygon.
+        float center[3];
+        FromVector(s.coarsePos, center);
+        const float half[3] = {0.5f, 1.0f, 0.5f};
+        float start[3];
+        dtPolyRef startRef = 0;
+        if (dtStatusFailed(query->findNearestPoly(center, half, &filter, &startRef, start))) {
+            startRef = 0;
+        }
+        float end[3];
+        FromVector(s.destination, end);
+        const dtPolyRef endRef = s.destinationRef;
+        dtPolyRef path[kMaxPathPolygons];
+        int count = 0;
+        if (startRef == 0 || endRef == 0 ||
+            dtStatusFailed(query->findPath(startRef, endRef, start, end, &filter, path, &count,
+                                           kMaxPathPolygons)) ||
+            count == 0) {
+            return;
+        }
+        float goal[3];
+        dtVcopy(goal, end);
+        if (path[count - 1] != endRef) {
+            query->closestPointOnPoly(path[count - 1], end, goal, nullptr);
+        }
+        float corners[3 * kMaxMeasuredCorners];
+        unsigned char flags[kMaxMeasuredCorners];
+        dtPolyRef refs[kMaxMeasuredCorners];
+        int cornerCount = 0;
+        query->findStraightPath(start, goal, path, count, corners, flags, refs, &cornerCount,
+                                kMaxMeasuredCorners);
+        for (int i = 1; i < cornerCount; ++i) {  // the first is where it stands
+            s.route.push_back(ToVector(corners + 3 * i));
+        }
+        if (s.route.empty() || glm::length(s.route.back() - ToVector(goal)) > 1e-4f) {
+            s.route.push_back(ToVector(goal));  // a walk longer than the corners kept
+        }
+        s.routeEnd = ToVector(goal);
+        s.routeLeft.assign(s.route.size(), 0.0f);
+        for (std::size_t i = s.route.size() - 1; i > 0; --i) {
+            s.routeLeft[i - 1] = s.routeLeft[i] + glm::length(s.route[i] - s.route[i - 1]);
+        }
+    }
+
+    void AdvanceRoute(Slot& s, float dt) const {
+        if (s.routeStale) {
+            PlanRoute(s);
+        }
+        const Vector3 start = s.coarsePos;
+        float budget = std::max(0.0f, s.params.speed) * dt;
+        while (s.routeNext < s.route.size() && budget > 0.0f) {
+            const Vector3 corner = s.route[s.routeNext];
+            const float distance = glm::length(corner - s.coarsePos);
+            if (distance <= budget) {
+                s.coarsePos = corner;
+                budget -= distance;
+                ++s.routeNext;
+            } else {
+                s.coarsePos += (corner - s.coarsePos) * (budget / distance);
+                budget = 0.0f;
+            }
+        }
+        s.coarseVel = (s.coarsePos - start) / dt;
+    }
+
+    float CoarseRemaining(const Slot& s) const {
+        if (s.routeStale) {
+            return glm::length(s.destination - s.coarsePos);
+        }
+        if (s.route.empty()) {
+            return kInfinity;
+        }
+        float length = 0.0f;
+        if (s.routeNext < s.route.size()) {
+            length = glm::length(s.route[s.routeNext] - s.coarsePos) + s.routeLeft[s.routeNext];
+        }
+        return length + glm::length(s.destination - s.routeEnd);
+    }
+
+    // Puts a crowd agent down afresh on polygon `ref` at `pos`, as adding it
+    // anew would, without giving up its slot in the crowd.
+    static void Reseat(dtCrowdAgent& ag, dtPolyRef ref, const float* pos) {
+        ag.corridor.reset(ref, pos);
+        ag.boundary.reset();
+        ag.partial = false;
+        ag.topologyOptTime = 0.0f;
+        ag.targetReplanTime = 0.0f;
+        ag.nneis = 0;
+        ag.ncorners = 0;
+        dtVset(ag.dvel, 0, 0, 0);
+        dtVset(ag.nvel, 0, 0, 0);
+        dtVset(ag.vel, 0, 0, 0);
+        dtVcopy(ag.npos, pos);
+        ag.desiredSpeed = 0.0f;
+        ag.state = DT_CROWDAGENT_STATE_WALKING;
+    }
+
+    // The length of the agent's path from its corner `from` to its end.
+    float MeasureTail(const dtCrowdAgent& ag, const Vector3& from) const {
+        float corners[3 * kMaxMeasuredCorners];
+        unsigned char flags[kMaxMeasuredCorners];
+        dtPolyRef polys[kMaxMeasuredCorners];
+        // findCorners only reads the corridor; it is not const in Detour.
+        auto& corridor = const_cast<dtPathCorridor&>(ag.corridor);
+        const int n =
+            corridor.findCorners(corners, flags, polys, kMaxMeasuredCorners, query.get(), &filter);
+        float length = 0.0f;
+        bool counting = false;
+        Vector3 at = from;
+        for (int i = 0; i < n; ++i) {
+            const Vector3 corner = ToVector(corners + 3 * i);
+            if (counting) {
+                length += glm::length(corner - at);
+                at = corner;
+            } else if (glm::length(corner - from) < 1e-3f) {
+                counting = true;
+            }
+        }
+        if (!counting || (n == kMaxMeasuredCorners && (flags[n - 1] & DT_STRAIGHTPATH_END) == 0)) {
+            length += glm::length(ToVector(corridor.getTarget()) - at);
+        }
+        return length;
+    }
+
+    float MeasureRemaining(const Slot& s) const {
+        if (!s.hasDestination) {
+            return 0.0f;
+        }
+        const dtCrowdAgent* ag = CrowdAgent(s);
+        if (!s.destinationValid || ag == nullptr || ag->state != DT_CROWDAGENT_STATE_WALKING) {
+            return kInfinity;
+        }
+        if (s.coarse) {
+            return CoarseRemaining(s);
+        }
+        if (IsPending(ag->targetState)) {
+            return glm::length(s.destination - ToVector(ag->npos));
+        }
+        if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) {
+            return kInfinity;
+        }
+        // The crowd keeps the next few corners of every path; only a walk
+        // with more corners than that needs the rest, which is measured once
+        // per corner reached and kept.
+        const Vector3 pos = ToVector(ag->npos);
+        const Vector3 pathEnd = ToVector(ag->corridor.getTarget());
+        const int n = ag->ncorners;
+        float length = 0.0f;
+        Vector3 at = pos;
+        for (int i = 0; i < n; ++i) {
+            const Vector3 corner = ToVector(ag->cornerVerts + 3 * i);
+            length += glm::length(corner - at);
+            at = corner;
+        }
+        if (n > 0 && (ag->cornerFlags[n - 1] & DT_STRAIGHTPATH_END) == 0) {
+            if (!s.tailValid || s.tailFrom != at || s.tailTo != pathEnd) {
+                s.tailFrom = at;
+                s.tailTo = pathEnd;
+                s.tailLength = MeasureTail(*ag, at);
+                s.tailValid = true;
+            }
+            length += s.tailLength;
+        }
+        // A path that stops short (the destination is on another island)
+        // keeps the gap in the distance, so its agent never counts as there.
+        length += glm::length(s.destination - pathEnd);
+        return length;
+    }
+
+    struct BuiltMesh {
+        NavMeshPtr nav;
+        QueryPtr query;
+        int polygonCount = 0;
+    };
+    BuiltMesh BuildMesh(const std::vector<WalkableArea>& areas) const;
+};
+
+NavMesh::NavMesh() : _impl(std::make_unique<Impl>()) {}
+NavMesh::~NavMesh() = default;
+
+NavMesh::Impl::BuiltMesh NavMesh::Impl::BuildMesh(const std::vector<WalkableArea>& areas) const {
+    std::vector<Vector3> triangles;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        Triangulate(areas[i].outline, i, triangles);
+    }
+    if (triangles.empty()) {
+        return {};
+    }
+
+    const NavMeshSettings& s = settings;
+    std::vector<float> verts;
+    std::vector<int> tris;
+    verts.reserve(triangles.size() * 3);
+    for (std::size_t t = 0; t < triangles.size(); t += 3) {
+        // Recast takes walkable faces with their normal pointing up.
+        Vector3 a = triangles[t];
+        Vector3 b = triangles[t + 1];
+        Vector3 c = triangles[t + 2];
+        if (glm::cross(b - a, c - a).y < 0.0f) {
+            std::swap(b, c);
+        }
+        for (const Vector3& p : {a, b, c}) {
+            tris.push_back(static_cast<int>(verts.size() / 3));
+            verts.insert(verts.end(), {p.x, p.y, p.z});
+        }
+    }
+    const int nv = static_cast<int>(verts.size() / 3);
+    const int nt = static_cast<int>(tris.size() / 3);
+
+    rcConfig cfg{};
+    cfg.cs = s.cellSize;
+    cfg.ch = s.cellHeight;
+    cfg.walkableSlopeAngle = s.agentMaxSlopeDegrees;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / s.cellHeight));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / s.cellSize);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = static_cast<int>(s.minRegionArea / (s.cellSize * s.cellSize));
+    cfg.mergeRegionArea = static_cast<int>(20.0f * 20.0f);
+    cfg.maxVertsPerPoly = 6;
+    cfg.detailSampleDist = std::max(0.9f, 6.0f * s.cellSize);
+    cfg.detailSampleMaxError = s.cellHeight;
+    rcCalcBounds(verts.data(), nv, cfg.bmin, cfg.bmax);
+    cfg.bmin[1] -= 2.0f * s.cellHeight;
+    cfg.bmax[1] += s.agentHeight + 2.0f * s.cellHeight;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    if (static_cast<long long>(cfg.width) * cfg.height > 16'000'000LL) {
+        throw BuildError("the walkable areas span " + std::to_string(cfg.width) + " x " +
+                         std::to_string(cfg.height) + " cells; use a larger cell size");
+    }
+
+    rcContext ctx(false);
+    std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
+                                       cfg.cs, cfg.ch)) {
+        throw BuildError("cannot allocate the height field");
+    }
+    std::vector<unsigned char> triAreas(static_cast<std::size_t>(nt), 0);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nv, tris.data(), nt,
+                            triAreas.data());
+    if (!rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), triAreas.data(), nt, *solid,
+                              cfg.walkableClimb)) {
+        throw BuildError("cannot rasterize the walkable areas");
+    }
+    // The areas are walkable by definition, so their borders are not
+    // ledges: only overhangs and low ceilings are filtered.
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+    std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
+    if (!chf ||
+        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
+        throw BuildError("cannot build the compact height field");
+    }
+    solid.reset();
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
+        !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+        throw BuildError("cannot partition the walkable areas");
+    }
+    std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
+    if (!contours ||
+        !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
+        throw BuildError("cannot trace the walkable outlines");
+    }
+    std::unique_ptr<rcPolyMesh, PolyMeshDeleter> mesh(rcAllocPolyMesh());
+    if (!mesh || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *mesh)) {
+        throw BuildError("cannot build the polygons");
+    }
+    if (mesh->npolys == 0) {
+        throw BuildError("the walkable areas leave no room for an agent of radius " +
+                         std::to_string(s.agentRadius));
+    }
+    std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
+    if (!detail || !rcBuildPolyMeshDetail(&ctx, *mesh, *chf, cfg.detailSampleDist,
+                                          cfg.detailSampleMaxError, *detail)) {
+        throw BuildError("cannot build the height detail");
+    }
+    for (int i = 0; i < mesh->npolys; ++i) {
+        mesh->flags[i] = kWalkableFlag;
+    }
+
+    dtNavMeshCreateParams params{};
+    params.verts = mesh->verts;
+    params.vertCount = mesh->nverts;
+    params.polys = mesh->polys;
+    params.polyAreas = mesh->areas;
+    params.polyFlags = mesh->flags;
+    params.polyCount = mesh->npolys;
+    params.nvp = mesh->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.agentMaxClimb;
+    rcVcopy(params.bmin, mesh->bmin);
+    rcVcopy(params.bmax, mesh->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
+        throw BuildError("the walkable areas make too large a mesh (" +
+                         std::to_string(mesh->nverts) + " vertices); use a larger cell size");
+    }
+    NavMeshPtr built(dtAllocNavMesh());
+    if (!built || dtStatusFailed(built->init(data, dataSize, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        throw BuildError("cannot initialise the mesh");
+    }
+    QueryPtr madeQuery(dtAllocNavMeshQuery());
+    if (!madeQuery || dtStatusFailed(madeQuery->init(built.get(), kMaxSearchNodes))) {
+        throw BuildError("cannot initialise the mesh queries");
+    }
+    BuiltMesh result;
+    result.nav = std::move(built);
+    result.query = std::move(madeQuery);
+    result.polygonCount = mesh->npolys;
+    return result;
+}
+
+void NavMesh::Build(const std::vector<WalkableArea>& areas, const NavMeshSettings& settings) {
+    ValidateSettings(settings);
+    Impl& m = *_impl;
+    const NavMeshSettings previous = m.settings;
+    m.settings = settings;
+    Impl::BuiltMesh built;
+    try {
+        built = m.BuildMesh(areas);
+    } catch (...) {
+        m.settings = previous;  // the old mesh stays as it was
+        throw;
+    }
+    // Agents already registered stand where they are on the new mesh.
+    for (auto& s : m.slots) {
+        if (s.used && s.crowdIndex >= 0) {
+            s.offMeshPosition =
+                s.coarse ? s.coarsePos : ToVector(m.crowd->getAgent(s.crowdIndex)->npos);
+        }
+        s.crowdIndex = -1;
+    }
+    m.crowd.reset();
+    m.query = std::move(built.query);
+    m.nav = std::move(built.nav);
+    m.polygonCount = built.polygonCount;
+    if (m.nav) {
+        m.capacity = std::max(m.capacity, settings.initialAgentCapacity);
+        m.crowd = m.MakeCrowd(m.capacity);
+    }
+    for (auto& s : m.slots) {
+        if (s.used) {
+            m.Place(s, s.offMeshPosition);
+            m.RequestDestination(s);
+        }
+    }
+    ++m.stamp;
+}
+
+bool NavMesh::IsBuilt() const {
+    return _impl->nav != nullptr;
+}
+
+const NavMeshSettings& NavMesh::Settings() const {
+    return _impl->settings;
+}
+
+int NavMesh::PolygonCount() const {
+    return _impl->polygonCount;
+}
+
+std::vector<Vector3> NavMesh::DebugTriangles() const {
+    std::vector<Vector3> out;
+    const dtNavMesh* nav = _impl->nav.get();
+    if (!nav) {
+        return out;
+    }
+    for (int t = 0; t < nav->getMaxTiles(); ++t) {
+        const dtMeshTile* tile = nav->getTile(t);
+        if (!tile || !tile->header) {
+            continue;
+        }
+        for (int i = 0; i < tile->header->polyCount; ++i) {
+            const dtPoly& poly = tile->polys[i];
+            const dtPolyDetail& pd = tile->detailMeshes[i];
+            for (int k = 0; k < pd.triCount; ++k) {
+                const unsigned char* tri = &tile->detailTris[(pd.triBase + k) * 4];
+                for (int m = 0; m < 3; ++m) {
+                    const float* v =
+                        tri[m] < poly.vertCount
+                            ? &tile->verts[poly.verts[tri[m]] * 3]
+                            : &tile->detailVerts[(pd.vertBase + tri[m] - poly.vertCount) * 3];
+                    out.push_back(ToVector(v));
+                }
+            }
+        }
+    }
+    return out;
+}
+
+bool NavMesh::SamplePosition(const Vector3& point, Vector3& onMesh) const {
+    float nearest[3];
+    if (_impl->Snap(point, nearest) == 0) {
+        return false;
+    }
+    onMesh = ToVector(nearest);
+    return true;
+}
+
+bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to,
+                            std::vector<Vector3>& corners) const {
+    corners.clear();
+    float start[3];
+    float end[3];
+    const dtPolyRef startRef = _impl->Snap(from, start);
+    const dtPolyRef endRef = _impl->Snap(to, end);
+    if (startRef == 0 || endRef == 0) {
+        return false;
+    }
+    dtPolyRef path[kMaxPathPolygons];
+    int count = 0;
+    if (dtStatusFailed(_impl->query->findPath(startRef, endRef, start, end, &_impl->filter, path,
+                                              &count, kMaxPathPolygons)) ||
+        count == 0) {
+        return false;
+    }
+    float goal[3];
+    dtVcopy(goal, end);
+    if (path[count - 1] != endRef) {
+        _impl->query->closestPointOnPoly(path[count - 1], end, goal, nullptr);
+    }
+    std::vector<float> straight(3 * kMaxPathPolygons);
+    std::vector<unsigned char> flags(kMaxPathPolygons);
+    std::vector<dtPolyRef> refs(kMaxPathPolygons);
+    int straightCount = 0;
+    _impl->query->findStraightPath(start, goal, path, count, straight.data(), flags.data(),
+                                   refs.data(), &straightCount, kMaxPathPolygons);
+    for (int i = 0; i < straightCount; ++i) {
+        corners.push_back(ToVector(&straight[static_cast<std::size_t>(3 * i)]));
+    }
+    return path[count - 1] == endRef;
+}
+
+void NavMesh::Step(float deltaTime) {
+    Impl& m = *_impl;
+    if (!m.crowd || !(deltaTime > 0.0f)) {
+        return;
+    }
+    ++m.stamp;
+    const float step = m.settings.maxCrowdStep;
+    const int substeps = static_cast<int>(std::ceil(deltaTime / step - 1e-4f));
+    if (substeps <= m.settings.maxCrowdSubsteps) {
+        for (auto& s : m.slots) {
+            if (s.used && s.coarse) {
+                m.LeaveCoarse(s);
+            }
+        }
+        const int n = std::max(1, substeps);
+        for (int i = 0; i < n; ++i) {
+            m.crowd->update(deltaTime / static_cast<float>(n), nullptr);
+        }
+        return;
+    }
+    for (auto& s : m.slots) {
+        if (!s.used || s.crowdIndex < 0) {
+            continue;
+        }
+        if (!s.coarse) {
+            m.EnterCoarse(s);
+        }
+        m.AdvanceRoute(s, deltaTime);
+    }
+}
+
+void NavMesh::StepFrame(std::int64_t frame, float deltaTime) {
+    if (frame == _impl->lastFrame) {
+        return;
+    }
+    _impl->lastFrame = frame;
+    Step(deltaTime);
+}
+
+NavMesh::AgentId NavMesh::AddAgent(const Vector3& position, const NavAgentParams& params) {
+    Impl& m = *_impl;
+    AgentId id;
+    if (!m.freeSlots.empty()) {
+        id = m.freeSlots.back();
+        m.freeSlots.pop_back();
+    } else {
+        id = static_cast<AgentId>(m.slots.size());
+        m.slots.emplace_back();
+    }
+    Impl::Slot& s = m.At(id);
+    s = Impl::Slot{};
+    s.used = true;
+    s.params = params;
+    m.Place(s, position);
+    ++m.agentCount;
+    return id;
+}
+
+void NavMesh::RemoveAgent(AgentId id) {
+    Impl& m = *_impl;
+    if (id < 0 || static_cast<std::size_t>(id) >= m.slots.size() || !m.At(id).used) {
+        return;
+    }
+    Impl::Slot& s = m.At(id);
+    if (m.crowd && s.crowdIndex >= 0) {
+        m.crowd->removeAgent(s.crowdIndex);
+    }
+    s = Impl::Slot{};
+    m.freeSlots.push_back(id);
+    --m.agentCount;
+}
+
+void NavMesh::SetAgentParams(AgentId id, const NavAgentParams& params) {
+    Impl::Slot& s = _impl->At(id);
+    s.params = params;
+    if (_impl->crowd && s.crowdIndex >= 0) {
+        const dtCrowdAgentParams p = CrowdParams(params);
+        _impl->crowd->updateAgentParameters(s.crowdIndex, &p);
+    }
+}
+
+bool NavMesh::SetDestination(AgentId id, const Vector3& destination) {
+    Impl::Slot& s = _impl->At(id);
+    s.hasDestination = true;
+    s.requestedDestination = destination;
+    _impl->RequestDestination(s);
+    return s.destinationValid;
+}
+
+void NavMesh::ResetPath(AgentId id) {
+    Impl::Slot& s = _impl->At(id);
+    s.hasDestination = false;
+    s.destinationValid = false;
+    s.remainingStamp = ~std::uint64_t{0};
+    s.routeStale = true;
+    if (_impl->crowd && s.crowdIndex >= 0) {
+        _impl->crowd->resetMoveTarget(s.crowdIndex);
+    }
+}
+
+void NavMesh::Warp(AgentId id, const Vector3& position) {
+    Impl& m = *_impl;
+    Impl::Slot& s = m.At(id);
+    s.remainingStamp = ~std::uint64_t{0};
+    float nearest[3];
+    const dtPolyRef ref = m.crowd ? m.Snap(position, nearest) : 0;
+    if (ref == 0 || s.crowdIndex < 0) {
+        if (m.crowd && s.crowdIndex >= 0) {
+            m.crowd->removeAgent(s.crowdIndex);
+        }
+        m.Place(s, position);
+        m.RequestDestination(s);
+        return;
+    }
+    Impl::Reseat(*m.crowd->getEditableAgent(s.crowdIndex), ref, nearest);
+    s.coarsePos = ToVector(nearest);
+    s.coarseVel = Vector3{0.0f};
+    s.offMeshPosition = position;
+    m.RequestDestination(s);
+}
+
+Vector3 NavMesh::Position(AgentId id) const {
+    const Impl::Slot& s = _impl->At(id);
+    if (s.coarse) {
+        return s.coarsePos;
+    }
+    if (const dtCrowdAgent* ag = _impl->CrowdAgent(s)) {
+        return ToVector(ag->npos);
+    }
+    return s.offMeshPosition;
+}
+
+Vector3 NavMesh::Velocity(AgentId id) const {
+    const Impl::Slot& s = _impl->At(id);
+    if (s.coarse) {
+        return s.coarseVel;
+    }
+    if (const dtCrowdAgent* ag = _impl->CrowdAgent(s)) {
+        return ToVector(ag->vel);
+    }
+    return Vector3{0.0f};
+}
+
+bool NavMesh::PathPending(AgentId id) const {
+    const Impl::Slot& s = _impl->At(id);
+    const dtCrowdAgent* ag = _impl->CrowdAgent(s);
+    if (!s.hasDestination || !s.destinationValid || ag == nullptr) {
+        return false;
+    }
+    return s.coarse ? s.routeStale : IsPending(ag->targetState);
+}
+
+float NavMesh::RemainingDistance(AgentId id) const {
+    const Impl::Slot& s = _impl->At(id);
+    if (s.remainingStamp != _impl->stamp) {
+        s.remaining = _impl->MeasureRemaining(s);
+        s.remainingStamp = _impl->stamp;
+    }
+    return s.remaining;
+}
+
+bool NavMesh::IsOnMesh(AgentId id) const {
+    return _impl->CrowdAgent(_impl->At(id)) != nullptr;
+}
+
+int NavMesh::AgentCount() const {
+    return _impl->agentCount;
+}
+
+int NavMesh::AgentCapacity() const {
+    return _impl->capacity;
+}
+
+}  // namespace rue::engine
