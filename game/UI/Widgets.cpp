@@ -1,0 +1,106 @@
+#include "game/UI/Widgets.h"
+
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Slider.h"
+
+namespace rue::widgets {
+
+engine::RectTransform& Element(engine::Transform& parent, const std::string& name) {
+    engine::GameObject& object = parent.GetGameObject().GetScene().CreateGameObject(name, &parent);
+    return object.AddComponent<engine::RectTransform>();
+}
+
+engine::RectTransform& Filling(engine::Transform& parent, const std::string& name, float margin) {
+    engine::RectTransform& rect = Element(parent, name);
+    rect.Stretch(margin, margin, margin, margin);
+    return rect;
+}
+
+engine::Image& Panel(engine::Transform& parent, const std::string& name, const engine::Color& color,
+                     float cornerRadius) {
+    engine::RectTransform& rect = Element(parent, name);
+    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
+    image.SetColor(color);
+    image.SetCornerRadius(cornerRadius);
+    return image;
+}
+
+engine::Label& Text(engine::Transform& parent, const std::string& name, const std::string& text,
+                    float fontSize, const engine::Color& color) {
+    engine::RectTransform& rect = Element(parent, name);
+    auto& label = rect.GetGameObject().AddComponent<engine::Label>(text);
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+engine::Button& TextButton(engine::Transform& parent, const std::string& name,
+                           const std::string& caption, const engine::Color& color, float fontSize) {
+    engine::Image& image = Panel(parent, name, color, 20.0f);
+    engine::GameObject& object = image.GetGameObject();
+    auto& button = object.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&image);
+    if (!caption.empty()) {
+        engine::Label& label = Text(object.GetTransform(), "Caption", caption, fontSize);
+        label.SetBold(true);
+        label.SetShadowColor({0.0f, 0.0f, 0.0f, 0.35f});
+        label.GetGameObject().GetComponent<engine::RectTransform>()->Stretch(8, 4, 8, 4);
+    }
+    return button;
+}
+
+engine::Label* CaptionOf(const engine::Button& button) {
+    for (engine::Transform* child : button.GetGameObject().GetTransform().Children()) {
+        if (child->GetGameObject().Name() == "Caption") {
+            return child->GetGameObject().GetComponent<engine::Label>();
+        }
+    }
+    return nullptr;
+}
+
+engine::GameObject& Badge(engine::Transform& owner, const std::string& name) {
+    engine::Image& dot = Panel(owner, name, Palette::Badge, 22.0f);
+    dot.SetRaycastTarget(false);
+    dot.GetGameObject().GetComponent<engine::RectTransform>()->Place(
+        {1.0f, 1.0f}, {0.5f, 0.5f}, {-10.0f, -10.0f}, {44.0f, 44.0f});
+    dot.GetGameObject().SetActive(false);
+    return dot.GetGameObject();
+}
+
+engine::Slider& HorizontalSlider(engine::Transform& parent, const std::string& name, float minValue,
+                                 float maxValue) {
+    engine::RectTransform& root = Element(parent, name);
+    engine::GameObject& object = root.GetGameObject();
+
+    engine::Image& track = Panel(root.GetTransform(), "Track", Palette::Track, 14.0f);
+    track.GetGameObject().GetComponent<engine::RectTransform>()->Stretch(0, 18, 0, 18);
+
+    engine::Image& fill = Panel(root.GetTransform(), "Fill", Palette::Action, 14.0f);
+    fill.SetRaycastTarget(false);
+    auto* fillRect = fill.GetGameObject().GetComponent<engine::RectTransform>();
+    fillRect->SetAnchors({0.0f, 0.0f}, {0.5f, 1.0f});
+    fillRect->SetPivot({0.0f, 0.5f});
+    fillRect->SetSizeDelta({0.0f, -36.0f});
+    fillRect->SetAnchoredPosition({0.0f, 0.0f});
+
+    engine::Image& handle = Panel(root.GetTransform(), "Handle", Palette::Title, 30.0f);
+    handle.SetRaycastTarget(false);
+    auto* handleRect = handle.GetGameObject().GetComponent<engine::RectTransform>();
+    handleRect->SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
+    handleRect->SetSizeDelta({60.0f, 0.0f});
+
+    auto& slider = object.AddComponent<engine::Slider>();
+    slider.SetTargetGraphic(&track);
+    slider.SetRange(minValue, maxValue);
+    slider.SetFillRect(fillRect);
+    slider.SetHandleRect(handleRect);
+    return slider;
+}
+
+}  // namespace rue::widgets

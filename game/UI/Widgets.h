@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Math/MathUtil.h"
+#include "engine/Render/Color.h"
+
+namespace rue::engine {
+class Button;
+class GameObject;
+class Image;
+class Label;
+class RectTransform;
+class Slider;
+class Transform;
+}  // namespace rue::engine
+
+// Small builders for the menus' interface elements, the way an editor would
+// lay them out: each makes an object with a RectTransform under `parent` and
+// the components of one kind of element. Placement is left to the caller
+// through the returned element's RectTransform.
+namespace rue::widgets {
+
+// The menus' colours.
+struct Palette {
+    static constexpr engine::Color Backdrop{0.0f, 0.0f, 0.0f, 0.55f};
+    static constexpr engine::Color Panel{0.16f, 0.19f, 0.33f, 0.97f};
+    static constexpr engine::Color Row{0.24f, 0.28f, 0.45f, 1.0f};
+    static constexpr engine::Color Title{1.0f, 0.95f, 0.82f, 1.0f};
+    static constexpr engine::Color Text{0.94f, 0.94f, 0.96f, 1.0f};
+    static constexpr engine::Color Accept{0.30f, 0.69f, 0.31f, 1.0f};
+    static constexpr engine::Color Action{0.96f, 0.62f, 0.13f, 1.0f};
+    static constexpr engine::Color Neutral{0.42f, 0.48f, 0.70f, 1.0f};
+    static constexpr engine::Color Close{0.85f, 0.26f, 0.22f, 1.0f};
+    static constexpr engine::Color Badge{0.93f, 0.16f, 0.16f, 1.0f};
+    static constexpr engine::Color Track{0.10f, 0.12f, 0.22f, 1.0f};
+};
+
+// An empty element.
+engine::RectTransform& Element(engine::Transform& parent, const std::string& name);
+// An element that fills its parent, inset by `margin` on every side.
+engine::RectTransform& Filling(engine::Transform& parent, const std::string& name,
+                               float margin = 0.0f);
+
+// A coloured rectangle with rounded corners.
+engine::Image& Panel(engine::Transform& parent, const std::string& name, const engine::Color& color,
+                     float cornerRadius = 24.0f);
+
+// A text; rich-text tags are honoured.
+engine::Label& Text(engine::Transform& parent, const std::string& name, const std::string& text,
+                    float fontSize, const engine::Color& color = {1.0f, 1.0f, 1.0f, 1.0f});
+
+// A button: a coloured rectangle that takes taps, with a centred caption as
+// its child (empty caption: none).
+engine::Button& TextButton(engine::Transform& parent, const std::string& name,
+                           const std::string& caption, const engine::Color& color,
+                           float fontSize = 40.0f);
+
+// The caption of a button made by TextButton, or nullptr.
+engine::Label* CaptionOf(const engine::Button& button);
+
+// A round red dot in the top-right corner of `owner`, hidden until shown.
+engine::GameObject& Badge(engine::Transform& owner, const std::string& name);
+
+// A horizontal slider from `minValue` to `maxValue`: a track, a fill from the
+// left and a round handle.
+engine::Slider& HorizontalSlider(engine::Transform& parent, const std::string& name, float minValue,
+                                 float maxValue);
+
+}  // namespace rue::widgets
