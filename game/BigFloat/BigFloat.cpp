@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Text/Format.h"
+#include "game/BigFloat/PowersOfTen.h"
 #include "game/BigFloat/Units.h"
 
 namespace rue {
@@ -47,9 +48,13 @@ std::int32_t RoundToInt(double x) {
 }
 
 // pow(10, p) in single precision, p converted to float.
-float Pow10(std::int32_t p) {
-    return std::pow(10.0f, static_cast<float>(p));
-}
+float Pow10(std::int32_t p) { return PowersOfTen::Pow(p); }
+
+// Exponents far enough from the ends of the 32-bit range that differences of
+// two of them, plus a normalisation step, cannot wrap.
+bool IsSafeExponent(std::int32_t e) { return e > -(1 << 30) && e < (1 << 30); }
+
+int Sign(float x) { return x > 0.0f ? 1 : -1; }
 
 // Every comma becomes a point, whatever the culture wrote.
 void CommasToPoints(engine::Format::FixedText& text) {
@@ -80,9 +85,11 @@ void BigFloat::ClampValue() {
     if (!std::isfinite(_value)) {
         return;
     }
-    const std::int32_t p = FloorToInt(std::log10(std::fabs(_value)));
+    const std::int32_t p = PowersOfTen::FloorLog10(_value);
     _exponent = WrapAdd(_exponent, p);
-    _value = _value / Pow10(p);
+    if (p != 0) {  // a division by 10^0 = 1 changes nothing
+        _value = _value / Pow10(p);
+    }
 }
 
 BigFloat BigFloat::Add(BigFloat other) const {
@@ -130,7 +137,11 @@ BigFloat BigFloat::Pow(float exponent) const {
     const float b = (exponent - static_cast<float>(a)) * static_cast<float>(_exponent);
     const std::int32_t c = FloorToInt(b);
     const std::int32_t resultExponent = WrapAdd(WrapMul(a, _exponent), c);
-    const float mantissa = std::pow(_value, exponent) * std::pow(10.0f, b - static_cast<float>(c));
+    const float fraction = b - static_cast<float>(c);
+    float mantissa = std::pow(_value, exponent);
+    if (fraction != 0.0f) {  // pow(10, +-0) is exactly 1
+        mantissa = mantissa * std::pow(10.0f, fraction);
+    }
     return BigFloat(mantissa, resultExponent);
 }
 
@@ -145,6 +156,42 @@ BigFloat BigFloat::Log(float f) const {
 }
 
 int BigFloat::CompareTo(BigFloat other) const {
+    // Normalised, non-zero operands (those normalisation leaves as they are,
+    // so negating `other` is exact) are decided from the fields. The literal
+    // steps below give the same answer for them:
+    // - exponents 2 or more apart: the smaller operand shifted into the
+    //   larger one's place is at most 0.1 in size, the sum keeps the sign of
+    //   the larger operand and at least 0.89 of its size, so the tolerance
+    //   (more than 9 orders below this) cannot apply;
+    // - equal exponents: the sum is the rounded mA - mB, whose sign is exact,
+    //   and which is 0 only when they are equal; non-zero, it is at least
+    //   2^-24, only 8 orders below;
+    // - exponents 1 apart: the one rounded shift is done as the literal
+    //   steps do it; both terms are multiples of 2^-27, so a non-zero sum is
+    //   at least 2^-27, 9 orders below at most.
+    const float low = PowersOfTen::NormalLow();
+    const float high = PowersOfTen::NormalHigh();
+    const float a = std::fabs(_value);
+    const float b = std::fabs(other._value);
+    if (a >= low && a < high && b >= low && b < high && IsSafeExponent(_exponent) &&
+        IsSafeExponent(other._exponent)) {
+        const std::int32_t gap = _exponent - other._exponent;
+        if (gap >= 2) {
+            return Sign(_value);
+        }
+        if (gap <= -2) {
+            return -Sign(other._value);
+        }
+        float sum;
+        if (gap == 0) {
+            sum = _value - other._value;
+        } else if (gap == 1) {
+            sum = -other._value / Pow10(1) + _value;
+        } else {
+            sum = Pow10(-1) * _value - other._value;
+        }
+        return sum == 0.0f ? 0 : Sign(sum);
+    }
     const BigFloat d = Subtract(other);
     if (d._value == 0.0f) {
         return 0;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace rue {
+
+// The two single-precision functions normalisation spends its time in,
+// floor(log10f(|x|)) and powf(10, p), answered from tables that give exactly
+// what the library functions give (the tables are filled by those very
+// functions, and a test checks the logarithm over every float).
+class PowersOfTen {
+public:
+    // Exponents whose power of ten is tabulated; beyond them powf gives 0 or
+    // infinity, and `Pow` calls it.
+    static constexpr std::int32_t TableMin = -64;
+    static constexpr std::int32_t TableMax = 64;
+
+    // floor(log10f(|x|)) for finite non-zero x, as the library's log10f gives
+    // it. Always between -45 and 38.
+    static std::int32_t FloorLog10(float x) {
+        const Tables& tables = Get();
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(x) & 0x7FFFFFFFu;
+        const std::uint32_t binade = bits >> 23;
+        if (binade == 0) {
+            return FloorLog10Subnormal(x);
+        }
+        return tables.floorLog10[binade] + (bits >= tables.nextDecadeBits[binade] ? 1 : 0);
+    }
+
+    // powf(10, (float)p), as the library's powf gives it.
+    static float Pow(std::int32_t p) {
+        if (p >= TableMin && p <= TableMax) {
+            return Get().pow10[static_cast<std::size_t>(p - TableMin)];
+        }
+        return std::pow(10.0f, static_cast<float>(p));
+    }
+
+    // The magnitudes that normalisation leaves unchanged: floor(log10f(|m|))
+    // is 0 exactly for |m| in [NormalLow(), NormalHigh()).
+    static float NormalLow() { return Get().normalLow; }
+    static float NormalHigh() { return Get().normalHigh; }
+
+private:
+    struct Tables {
+        // floor(log10f) of the smallest float of each binary exponent field,
+        // and the bits of the first float of that binade where it has gone up
+        // by one (a value no float reaches when it does not).
+        std::array<std::int32_t, 256> floorLog10{};
+        std::array<std::uint32_t, 256> nextDecadeBits{};
+        std::array<float, TableMax - TableMin + 1> pow10{};
+        float normalLow = 0.0f;
+        float normalHigh = 0.0f;
+    };
+
+    static const Tables& Get() {
+        static const Tables tables = Build();
+        return tables;
+    }
+    static Tables Build();
+    static std::int32_t FloorLog10Subnormal(float x);
+};
+
+}  // namespace rue
