@@ -1,5 +1,7 @@
 #include "engine/Text/Format.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -8,10 +10,15 @@
 namespace rue::engine::Format {
 namespace {
 
-constexpr std::uint64_t Pow10U[] = {
-    1ULL,           10ULL,           100ULL,          1000ULL,      10000ULL,
-    100000ULL,      1000000ULL,      10000000ULL,     100000000ULL, 1000000000ULL,
-    10000000000ULL, 100000000000ULL, 1000000000000ULL};
+constexpr std::array<std::uint64_t, 20> Pow10U = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 // Powers of ten up to 10^12 are exact doubles.
 constexpr double Pow10D[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
@@ -32,8 +39,12 @@ struct Significant {
 // s <= 12 needs at most 29 more, so a x 10^s is exact in a double and one
 // rounding to an integer (halves to even) is the correct rounding.
 bool SignificantFast(float a, Significant& out) {
-    const int binaryExponent = std::ilogb(a);
-    int k = (binaryExponent * 1233) >> 12;  // floor(binaryExponent x log10(2)), maybe one low
+    const int biased = static_cast<int>(std::bit_cast<std::uint32_t>(a) >> 23);
+    if (biased == 0) {
+        return false;  // subnormal: far below any pattern's last decimal
+    }
+    // floor(log10(2^(biased - 127))), which is floor(log10(a)) or one below.
+    int k = ((biased - 127) * 1233) >> 12;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int s = 6 - k;
         if (s < 0 || s > 12) {
@@ -45,7 +56,9 @@ bool SignificantFast(float a, Significant& out) {
         } else if (y >= 1e7) {
             ++k;
         } else {
-            out.digits = static_cast<std::uint64_t>(std::nearbyint(y));
+            // Adding and removing 2^52 rounds to an integer, halves to even.
+            constexpr double Shift = 4503599627370496.0;
+            out.digits = static_cast<std::uint64_t>((y + Shift) - Shift);
             out.scale = -s;
             return true;
         }
@@ -66,6 +79,71 @@ Significant SignificantSlow(float a) {
     int exponent = 0;
     std::from_chars(buffer + 9 + (buffer[9] == '+' ? 1 : 0), result.ptr, exponent);
     return {digits, exponent - 6};
+}
+
+// round(digits / 10^places), halves away from zero; constant divisors so the
+// compiler turns each division into a multiplication.
+std::uint32_t DivideRounded(std::uint32_t digits, int places) {
+    std::uint32_t divisor = 1;
+    std::uint32_t quotient = digits;
+    switch (places) {
+        case 1:
+            quotient = digits / 10, divisor = 10;
+            break;
+        case 2:
+            quotient = digits / 100, divisor = 100;
+            break;
+        case 3:
+            quotient = digits / 1000, divisor = 1000;
+            break;
+        case 4:
+            quotient = digits / 10000, divisor = 10000;
+            break;
+        case 5:
+            quotient = digits / 100000, divisor = 100000;
+            break;
+        case 6:
+            quotient = digits / 1000000, divisor = 1000000;
+            break;
+        case 7:
+            quotient = digits / 10000000, divisor = 10000000;
+            break;
+        default:
+            break;
+    }
+    const std::uint32_t remainder = digits - quotient * divisor;
+    return quotient + (2 * remainder >= divisor ? 1 : 0);
+}
+
+// The number of decimal digits of `value`; 0 for 0.
+int CountDigits(std::uint64_t value) {
+    int count = 0;
+    while (count < static_cast<int>(Pow10U.size()) &&
+           value >= Pow10U[static_cast<std::size_t>(count)]) {
+        ++count;
+    }
+    return count;
+}
+
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the last `count` decimal digits of `value` (with leading zeros) to
+// end at `end`; returns where they start.
+template <typename Unsigned>
+char* WriteDigitsBackwards(char* end, Unsigned value, int count) {
+    for (; count >= 2; count -= 2) {
+        const Unsigned pair = value % 100;
+        value /= 100;
+        end -= 2;
+        std::memcpy(end, DigitPairs + 2 * pair, 2);
+    }
+    if (count == 1) {
+        *--end = static_cast<char>('0' + value % 10);
+    }
+    return end;
 }
 
 char* WriteZeros(char* out, int count) {
@@ -123,6 +201,23 @@ DurationParts Split(std::int64_t ticks) {
     throw std::invalid_argument(std::string(what) + " in pattern \"" + std::string(pattern) + "\"");
 }
 
+// Values whose digits do not fit 64 bits (above 10^12 or so): the 7
+// significant digits followed by zeros, then the decimals (all zeros).
+void WriteHuge(FixedText& text, float value, Significant significant, NumberPattern pattern,
+               std::string_view decimalSeparator) {
+    char* out = text.chars.data();
+    if (std::signbit(value)) {
+        *out++ = '-';
+    }
+    out = std::to_chars(out, out + 16, significant.digits).ptr;
+    out = WriteZeros(out, significant.scale);
+    if (pattern.decimals > 0) {
+        out = Append(out, decimalSeparator);
+        out = WriteZeros(out, pattern.decimals);
+    }
+    text.size = static_cast<std::size_t>(out - text.chars.data());
+}
+
 }  // namespace
 
 NumberPattern ParsePattern(std::string_view pattern) {
@@ -173,59 +268,55 @@ FixedText WriteFixed(float value, NumberPattern pattern, std::string_view decima
         return text;
     }
     const int decimals = pattern.decimals;
-
-    // The digits of round(|value| x 10^decimals), halves away from zero on the
-    // 7 significant digits.
-    char digits[64];
-    int count = 1;
-    digits[0] = '0';
     const float a = std::fabs(value);
+
+    // M = round(|value| x 10^decimals), halves away from zero on the 7
+    // significant digits. It fits 64 bits unless the value is huge.
+    std::uint64_t m = 0;
     if (a != 0.0f) {
         Significant significant{};
         if (!SignificantFast(a, significant)) {
             significant = SignificantSlow(a);
         }
         const int shift = significant.scale + decimals;
+        if (shift > 12) {
+            WriteHuge(text, value, significant, pattern, decimalSeparator);
+            return text;
+        }
         if (shift >= 0) {
-            count = static_cast<int>(
-                std::to_chars(digits, digits + sizeof digits, significant.digits).ptr - digits);
-            std::memset(digits + count, '0', static_cast<std::size_t>(shift));
-            count += shift;
+            m = significant.digits * Pow10U[shift];
         } else if (shift > -8) {
-            const std::uint64_t divisor = Pow10U[-shift];
-            std::uint64_t rounded = significant.digits / divisor;
-            if (2 * (significant.digits % divisor) >= divisor) {
-                ++rounded;
-            }
-            count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, rounded).ptr -
-                                     digits);
+            // At most 10^7: fits 32 bits.
+            m = DivideRounded(static_cast<std::uint32_t>(significant.digits), -shift);
         }
         // else: below half a unit of the last decimal even after the carry.
     }
-    const bool zero = count == 1 && digits[0] == '0';
-    if (std::signbit(value) && !zero) {
-        *out++ = '-';
-    }
-    const int integerDigits = count - decimals;
-    if (integerDigits > 0) {
-        out = WriteZeros(out, pattern.minIntegerDigits - integerDigits);
-        std::memcpy(out, digits, static_cast<std::size_t>(integerDigits));
-        out += integerDigits;
-    } else {
-        out = WriteZeros(out, pattern.minIntegerDigits);
-    }
-    if (decimals > 0) {
-        out = Append(out, decimalSeparator);
-        if (integerDigits >= 0) {
-            std::memcpy(out, digits + integerDigits, static_cast<std::size_t>(decimals));
-            out += decimals;
-        } else {
-            out = WriteZeros(out, -integerDigits);
-            std::memcpy(out, digits, static_cast<std::size_t>(count));
-            out += count;
+
+    // The integer and the decimal digits, each written straight to its place
+    // two at a time, last first.
+    const std::uint64_t scale = Pow10U[decimals];
+    const std::uint64_t integer = decimals == 2 ? m / 100 : decimals == 3 ? m / 1000 : m / scale;
+    const std::uint64_t fraction = m - integer * scale;
+    const bool negative = std::signbit(value) && m != 0;
+    const int integerDigits = std::max(pattern.minIntegerDigits, CountDigits(integer));
+    const std::size_t separator = decimals > 0 ? decimalSeparator.size() : 0;
+    text.size = (negative ? 1 : 0) + static_cast<std::size_t>(integerDigits) + separator +
+                static_cast<std::size_t>(decimals);
+    const auto write = [&](auto integerPart, auto fractionPart) {
+        char* p = WriteDigitsBackwards(out + text.size, fractionPart, decimals);
+        p -= separator;
+        for (std::size_t i = 0; i < separator; ++i) {
+            p[i] = decimalSeparator[i];
         }
+        return WriteDigitsBackwards(p, integerPart, integerDigits);
+    };
+    // 32-bit arithmetic is quicker and nearly always enough.
+    char* p = integer <= 0xFFFFFFFFu
+                  ? write(static_cast<std::uint32_t>(integer), static_cast<std::uint32_t>(fraction))
+                  : write(integer, fraction);
+    if (negative) {
+        p[-1] = '-';
     }
-    text.size = static_cast<std::size_t>(out - text.chars.data());
     return text;
 }
 

@@ -33,7 +33,7 @@ NumberPattern ParsePattern(std::string_view pattern);
 // A formatted number kept on the stack, for callers that must not allocate.
 struct FixedText {
     static constexpr std::size_t Capacity = 96;
-    std::array<char, Capacity> chars{};
+    std::array<char, Capacity> chars;  // the first `size` are written
     std::size_t size = 0;
 
     std::string_view View() const { return {chars.data(), size}; }

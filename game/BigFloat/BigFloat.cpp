@@ -48,13 +48,19 @@ std::int32_t RoundToInt(double x) {
 }
 
 // pow(10, p) in single precision, p converted to float.
-float Pow10(std::int32_t p) { return PowersOfTen::Pow(p); }
+float Pow10(std::int32_t p) {
+    return PowersOfTen::Pow(p);
+}
 
 // Exponents far enough from the ends of the 32-bit range that differences of
 // two of them, plus a normalisation step, cannot wrap.
-bool IsSafeExponent(std::int32_t e) { return e > -(1 << 30) && e < (1 << 30); }
+bool IsSafeExponent(std::int32_t e) {
+    return e > -(1 << 30) && e < (1 << 30);
+}
 
-int Sign(float x) { return x > 0.0f ? 1 : -1; }
+int Sign(float x) {
+    return x > 0.0f ? 1 : -1;
+}
 
 // Every comma becomes a point, whatever the culture wrote.
 void CommasToPoints(engine::Format::FixedText& text) {
@@ -246,20 +252,26 @@ BigFloat::operator std::uint64_t() const {
 }
 
 BigFloatStrings BigFloat::GetStrings(bool asInt, const engine::Culture& culture) const {
-    namespace Format = engine::Format;
     BigFloatStrings strings;
+    GetStrings(asInt, strings, culture);
+    return strings;
+}
+
+void BigFloat::GetStrings(bool asInt, BigFloatStrings& into, const engine::Culture& culture) const {
+    namespace Format = engine::Format;
     if (_exponent <= 2) {
         const float x = _value * Pow10(_exponent);
+        into.unit.clear();
         if (asInt) {
             char buffer[16];
             const auto end = std::to_chars(buffer, buffer + sizeof buffer, FloorToInt(x)).ptr;
-            strings.real.assign(buffer, end);
-            return strings;
+            into.real.assign(buffer, end);
+            return;
         }
         auto text = Format::WriteFixed(x, Format::TwoDecimals, culture.DecimalSeparator());
         CommasToPoints(text);
-        strings.real.assign(text.View());
-        return strings;
+        into.real.assign(text.chars.data(), text.size);
+        return;
     }
     const std::int32_t q = _exponent / 3;
     const std::int32_t r = _exponent - 3 * q;
@@ -267,19 +279,18 @@ BigFloatStrings BigFloat::GetStrings(bool asInt, const engine::Culture& culture)
         const float x = _value * Pow10(r);
         auto text = Format::WriteFixed(x, Format::ThreeDecimals, culture.DecimalSeparator());
         CommasToPoints(text);
-        strings.real.assign(text.View());
-        strings.unit = Units::Names()[static_cast<std::size_t>(q)];
-        return strings;
+        into.real.assign(text.chars.data(), text.size);
+        into.unit.assign(Units::Names()[static_cast<std::size_t>(q)]);
+        return;
     }
     // Beyond the last unit name: scientific form.
     auto text = Format::WriteFixed(_value, Format::ThreeDecimals, culture.DecimalSeparator());
     CommasToPoints(text);
-    strings.real.assign(text.View());
+    into.real.assign(text.chars.data(), text.size);
     char buffer[16];
     buffer[0] = 'e';
     const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, _exponent).ptr;
-    strings.unit.assign(buffer, end);
-    return strings;
+    into.unit.assign(buffer, end);
 }
 
 std::string BigFloat::ToString(const engine::Culture& culture) const {

@@ -138,6 +138,11 @@ public:
     // scientific form ("1.500", "e3003").
     BigFloatStrings GetStrings(bool asInt,
                                const engine::Culture& culture = engine::Culture::Invariant()) const;
+    // The same texts written into `into`, whose strings keep their capacity:
+    // a display that refills one pair every frame allocates nothing once its
+    // strings have grown to fit.
+    void GetStrings(bool asInt, BigFloatStrings& into,
+                    const engine::Culture& culture = engine::Culture::Invariant()) const;
     // Technical form for diagnostics: the mantissa with the pattern "#.000"
     // in the culture's decimal separator, "e", and the exponent: "1.500e3",
     // ".000e0", "-2.500e-1".

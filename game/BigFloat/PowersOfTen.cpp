@@ -19,11 +19,15 @@ std::int32_t FloorOfLog10(float x) {
     return static_cast<std::int32_t>(std::floor(LibraryLog10(std::fabs(x))));
 }
 
-float FromBits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
+float FromBits(std::uint32_t bits) {
+    return std::bit_cast<float>(bits);
+}
 
 }  // namespace
 
-std::int32_t PowersOfTen::FloorLog10Subnormal(float x) { return FloorOfLog10(x); }
+std::int32_t PowersOfTen::FloorLog10Subnormal(float x) {
+    return FloorOfLog10(x);
+}
 
 PowersOfTen::Tables PowersOfTen::Build() {
     Tables tables;
@@ -51,8 +55,7 @@ PowersOfTen::Tables PowersOfTen::Build() {
         tables.nextDecadeBits[binade] = above;
     }
     for (std::int32_t p = TableMin; p <= TableMax; ++p) {
-        tables.pow10[static_cast<std::size_t>(p - TableMin)] =
-            LibraryPow10(static_cast<float>(p));
+        tables.pow10[static_cast<std::size_t>(p - TableMin)] = LibraryPow10(static_cast<float>(p));
     }
     // Normalised magnitudes start at 1.0, or a hair below it if log10f
     // rounds a float just under 1 up to 0; they end where log10f reaches 1,

@@ -65,8 +65,9 @@ public:
         }
         if (Pick(8) == 0) {
             // The same mantissa or a neighbour of it.
-            const float v = Pick(2) == 0 ? first.Value()
-                                         : std::nextafter(first.Value(), Pick(2) ? 100.0f : -100.0f);
+            const float v = Pick(2) == 0
+                                ? first.Value()
+                                : std::nextafter(first.Value(), Pick(2) ? 100.0f : -100.0f);
             second = BigFloat::FromFields(v, second.Exponent());
         }
         return second;
@@ -260,8 +261,8 @@ TEST(BigFloatDifferential, IncrementalFormulasMatchTheReference) {
         if (!literal::Same(Incremental::CostNext(costBase, r, owned), costNext)) {
             failures.Report("CostNext, " + where);
         }
-        const Number production = literal::Multiply(
-            literal::Multiply(literal::Make(static_cast<float>(owned)), lc), lm);
+        const Number production =
+            literal::Multiply(literal::Multiply(literal::Make(static_cast<float>(owned)), lc), lm);
         if (!literal::Same(Incremental::Production(costBase, owned, money), production)) {
             failures.Report("Production, " + where);
         }
@@ -274,8 +275,8 @@ TEST(BigFloatDifferential, IncrementalFormulasMatchTheReference) {
         }
         const Number m = literal::Multiply(lm, literal::Subtract(lr, one));
         const Number q = literal::Divide(m, literal::Multiply(lc, p));
-        const Number ratio = literal::Divide(literal::Log10Of(literal::Add(q, one)),
-                                             literal::Log10Of(lr));
+        const Number ratio =
+            literal::Divide(literal::Log10Of(literal::Add(q, one)), literal::Log10Of(lr));
         const float asFloat =
             literal::Pow(10.0f, static_cast<float>(ratio.e)) * ratio.v;  // small, in range
         const std::int32_t expected = literal::FloorToInt(asFloat);

@@ -89,8 +89,8 @@ TEST(BigFloatPowersOfTen, FloorLog10MatchesTheLibraryOnEveryFloat) {
 TEST(BigFloatPowersOfTen, PowMatchesTheLibrary) {
     for (std::int32_t p = PowersOfTen::TableMin - 10; p <= PowersOfTen::TableMax + 10; ++p) {
         SCOPED_TRACE(p);
-        EXPECT_TRUE(literal::SameFloat(PowersOfTen::Pow(p),
-                                       literal::Pow(10.0f, static_cast<float>(p))));
+        EXPECT_TRUE(
+            literal::SameFloat(PowersOfTen::Pow(p), literal::Pow(10.0f, static_cast<float>(p))));
     }
     EXPECT_EQ(PowersOfTen::Pow(0), 1.0f);
     EXPECT_EQ(PowersOfTen::Pow(3), 1000.0f);

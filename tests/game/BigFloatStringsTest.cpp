@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/Text/Culture.h"
@@ -53,6 +54,111 @@ TEST(BigFloatStrings, ToStringKeepsTheCultureSeparator) {
     EXPECT_EQ(BigFloat(0.0f).ToString(), ".000e0");
     EXPECT_EQ(BigFloat(-2.5f, -1).ToString(), "-2.500e-1");
     EXPECT_EQ(BigFloat(-2.5f, -1).ToString(engine::Culture(",")), "-2,500e-1");
+}
+
+}  // namespace
+}  // namespace rue
+
+namespace rue {
+namespace {
+
+TEST(Units, NamesFollowTheRule) {
+    const auto& names = Units::Names();
+    ASSERT_EQ(names.size(), 1001u);
+    const char* first[] = {"",
+                           "thousand",
+                           "million",
+                           "billion",
+                           "trillion",
+                           "quadrillion",
+                           "quintillion",
+                           "sextillion",
+                           "septillion",
+                           "octillion",
+                           "nonillion",
+                           "decillion",
+                           "undecillion",
+                           "duodecillion",
+                           "tredecillion",
+                           "quattuordecillion",
+                           "quindecillion",
+                           "sexdecillion",
+                           "septendecillion",
+                           "octodecillion",
+                           "novendecillion"};
+    for (std::size_t k = 0; k < std::size(first); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(names[k], first[k]);
+    }
+    const struct {
+        std::size_t index;
+        const char* name;
+    } telling[] = {
+        {21, "vigintillion"},
+        {24, "trevigintillion"},
+        {26, "quinvigintillion"},
+        {27, "sexvigintillion"},
+        {28, "septevigintillion"},
+        {31, "trigintillion"},
+        {68, "septensexagintillion"},
+        {78, "septenseptuagintillion"},
+        {88, "septeoctogintillion"},
+        {101, "centillion"},
+        {108, "septencentillion"},
+        {110, "novencentillion"},
+        {111, "decicentillion"},
+        {112, "undecicentillion"},
+        {208, "septeducentillion"},
+        {608, "septensescentillion"},
+        {708, "septenseptingentillion"},
+        {908, "septenongentillion"},
+        {1000, "novenonagintanongentillion"},
+    };
+    for (const auto& row : telling) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(names[row.index], row.name);
+    }
+    for (std::size_t k = 2; k < names.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(names[k].ends_with("illion"));
+        EXPECT_EQ(names[k], Units::BuildName(k));
+    }
+    // The rule has no exception, so "tre" + "centi" and "trecenti" meet.
+    EXPECT_EQ(names[104], "trecentillion");
+    EXPECT_EQ(names[301], "trecentillion");
+    EXPECT_THROW(Units::BuildName(1001), std::out_of_range);
+}
+
+TEST(BigFloatStrings, UnitBoundariesAndWholeNumbers) {
+    const struct {
+        BigFloat value;
+        bool asInt;
+        const char* real;
+        const char* unit;
+    } cases[] = {
+        {BigFloat(999.0f), false, "999.00", ""},
+        {BigFloat(999.999f), false, "1000.00", ""},  // no carry into the next unit
+        {BigFloat(1000.0f), false, "1.000", "thousand"},
+        {BigFloat(999.9996f, 3), false, "1000.000", "thousand"},
+        {BigFloat(1.0f, 5), true, "100.000", "thousand"},  // whole form only below 1000
+        {BigFloat(999.7f), true, "999", ""},
+        {BigFloat(-2.5f), true, "-3", ""},  // floor
+        {BigFloat(1.5f, 63), false, "1.500", "vigintillion"},
+        {BigFloat(1.0f, -50), false, "0.00", ""},
+        {BigFloat(-1.0f, 3003), false, "-1.000", "e3003"},
+        {BigFloat(9.9996f, 3005), false, "10.000", "e3005"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.ToString());
+        BigFloatStrings strings = c.value.GetStrings(c.asInt);
+        EXPECT_EQ(strings.real, c.real);
+        EXPECT_EQ(strings.unit, c.unit);
+        // Refilling a used pair gives the same texts.
+        BigFloatStrings reused{"previous text that was long", "quattuordecillion"};
+        c.value.GetStrings(c.asInt, reused);
+        EXPECT_EQ(reused.real, c.real);
+        EXPECT_EQ(reused.unit, c.unit);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/BigFloat/BigFloat.h"
+#include "game/BigFloat/Incremental.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,105 @@ TEST(BigFloat, RoundToTwoDecimalsHalvesToEven) {
         value.Round();
         EXPECT_EQ(value.Value(), c.out);
         EXPECT_EQ(value.Exponent(), 7);
+    }
+}
+
+TEST(BigFloat, LogarithmsOfPositiveValues) {
+    ExpectFields(BigFloat(1.0f, 100).Log10(), 1.0f, 2);
+    ExpectFields(BigFloat(1.0f).Log10(), 0.0f, 0);
+    // 3 x log10(2) = 0.903..., normalised.
+    ExpectFields(BigFloat(1.0f, 3).Log(2.0f), 9.0309f, -1);
+    // A negative value has no logarithm: NaN, as the mantissa's log10 gives.
+    EXPECT_TRUE(std::isnan(BigFloat(-5.0f).Log10().Value()));
+}
+
+TEST(BigFloat, ExponentsWrapAsTwosComplement) {
+    const BigFloat top = BigFloat::FromFields(1.0f, std::numeric_limits<std::int32_t>::max());
+    ExpectFields(top * BigFloat(1.0f, 1), 1.0f, std::numeric_limits<std::int32_t>::min());
+    const BigFloat bottom = BigFloat::FromFields(1.0f, std::numeric_limits<std::int32_t>::min());
+    ExpectFields(bottom / BigFloat(1.0f, 1), 1.0f, std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(BigFloat, ImplicitConversionsAndCompoundOperators) {
+    BigFloat money = 5;  // whole numbers enter through float
+    money += 2.5;
+    ExpectFields(money, 7.5f, 0);
+    money *= BigFloat(2.0f, 3);
+    ExpectFields(money, 1.5f, 4);
+    money -= 15000.0f;
+    ExpectFields(money, 0.0f, 0);
+    money /= 4.0f;
+    EXPECT_TRUE(money <= 0.0f);
+    EXPECT_TRUE(BigFloat(0.2f) >= 0.2f);
+    ExpectFields((BigFloat(3.0f) ^ 2.0f), 9.0f, 0);
+}
+
+TEST(BigFloat, NonFiniteMantissasPropagate) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // Normalisation leaves them and their exponent as they are.
+    ExpectFields(BigFloat(inf, 7), inf, 7);
+    EXPECT_TRUE(std::isnan(BigFloat(nan, 7).Value()));
+    EXPECT_EQ(BigFloat(nan, 7).Exponent(), 7);
+    // A NaN difference compares as -1.
+    EXPECT_EQ(BigFloat(nan).CompareTo(BigFloat(1.0f)), -1);
+    EXPECT_EQ(BigFloat(1.0f).CompareTo(BigFloat(nan)), -1);
+    // A power by a non-finite exponent is NaN (and never recurses forever).
+    EXPECT_TRUE(std::isnan(BigFloat(2.0f).Pow(inf).Value()));
+    EXPECT_TRUE(std::isnan(BigFloat(2.0f).Pow(nan).Value()));
+    EXPECT_EQ(static_cast<float>(BigFloat(inf)), inf);
+    ExpectOverflow([&] { (void)static_cast<std::uint64_t>(BigFloat(inf)); },
+                   "value is greater than long.MaxValue.");
+    EXPECT_EQ(static_cast<std::uint64_t>(BigFloat(nan)), 0u);
+    EXPECT_EQ(static_cast<std::uint64_t>(BigFloat(-5.0f, 3)), 0u);
+    BigFloat rounded(inf);
+    rounded.Round();
+    EXPECT_EQ(rounded.Value(), inf);
+}
+
+TEST(BigFloat, ConversionsAtTheEdgesOfTheRange) {
+    // Within the comparison tolerance of the float maximum, still converted.
+    EXPECT_EQ(static_cast<float>(BigFloat(3.4028235f, 38)), std::pow(10.0f, 38.0f) * 3.4028235f);
+    ExpectOverflow([] { (void)static_cast<float>(BigFloat(1.0f, 39)); },
+                   "value is greater than float.MaxValue.");
+    EXPECT_EQ(static_cast<std::uint64_t>(BigFloat(0.0f)), 0u);
+    // Single precision on the way: 9e17 as the nearest float.
+    EXPECT_EQ(static_cast<std::uint64_t>(BigFloat(9.0f, 17)), 900000020235812864u);
+}
+
+TEST(Incremental, PricesAndCounts) {
+    const BigFloat cost(4.0f);
+    const BigFloat rate(1.07f);
+    EXPECT_EQ(Incremental::Cost(0, cost, rate, 25).CompareTo(BigFloat(0.0f)), 0);
+    ExpectFields(Incremental::Cost(0, cost, rate, 25), 0.0f, 0);
+    for (const std::int32_t owned : {0, 1, 10, 11, 250}) {
+        SCOPED_TRACE(owned);
+        const BigFloat next = Incremental::CostNext(cost, rate, owned);
+        const BigFloat one = Incremental::Cost(1, cost, rate, owned);
+        EXPECT_EQ(one.Exponent(), next.Exponent());
+        EXPECT_NEAR(one.Value(), next.Value(), 1e-4f * next.Value());
+        EXPECT_EQ(Incremental::MaxToBuy(cost, rate, owned, BigFloat(0.0f)), 0);
+        EXPECT_EQ(Incremental::MaxToBuy(cost, rate, owned, next * BigFloat(0.99f)), 0);
+        EXPECT_EQ(Incremental::MaxToBuy(cost, rate, owned, next * BigFloat(1.01f)), 1);
+        // Ten units' price buys nine or ten of them (single precision).
+        const std::int32_t ten =
+            Incremental::MaxToBuy(cost, rate, owned, Incremental::Cost(10, cost, rate, owned));
+        EXPECT_TRUE(ten == 9 || ten == 10) << ten;
+        EXPECT_EQ(Incremental::MaxToBuy(cost, rate, owned, BigFloat(-1.0f, 40)), 0);
+    }
+    ExpectFields(Incremental::CostNext(cost, rate, 0), 4.0f, 0);
+    ExpectFields(Incremental::Production(BigFloat(1.5f), 10, BigFloat(2.0f, 3)), 3.0f, 4);
+    for (const auto call : {+[] { (void)Incremental::Cost(5, BigFloat(4.0f), BigFloat(1.0f), 3); },
+                            +[] {
+                                (void)Incremental::MaxToBuy(BigFloat(4.0f), BigFloat(1.0f), 3,
+                                                            BigFloat(100.0f));
+                            }}) {
+        try {
+            call();
+            ADD_FAILURE() << "a rate of 1 must raise";
+        } catch (const DivideByZeroError& error) {
+            EXPECT_STREQ(error.what(), "other");
+        }
     }
 }
 

@@ -62,7 +62,9 @@ inline Number Clamp(Number n) {
     return n;
 }
 
-inline Number Make(float v, std::int32_t e = 0) { return Clamp({v, e}); }
+inline Number Make(float v, std::int32_t e = 0) {
+    return Clamp({v, e});
+}
 
 inline Number Add(Number a, Number b) {
     if (a.e > b.e) {
@@ -79,10 +81,18 @@ inline Number Add(Number a, Number b) {
     return Make(Pow(10.0f, static_cast<float>(Wrap(-std::int64_t{d}))) * a.v + b.v, b.e);
 }
 
-inline Number Negate(Number a) { return Make(-a.v, a.e); }
-inline Number Subtract(Number a, Number b) { return Add(a, Negate(b)); }
-inline Number Multiply(Number a, Number b) { return Make(a.v * b.v, Wrap(std::int64_t{a.e} + b.e)); }
-inline Number Divide(Number a, Number b) { return Make(a.v / b.v, Wrap(std::int64_t{a.e} - b.e)); }
+inline Number Negate(Number a) {
+    return Make(-a.v, a.e);
+}
+inline Number Subtract(Number a, Number b) {
+    return Add(a, Negate(b));
+}
+inline Number Multiply(Number a, Number b) {
+    return Make(a.v * b.v, Wrap(std::int64_t{a.e} + b.e));
+}
+inline Number Divide(Number a, Number b) {
+    return Make(a.v / b.v, Wrap(std::int64_t{a.e} - b.e));
+}
 
 inline Number PowOf(Number x, float f) {
     if (f > 10.0f) {
@@ -95,7 +105,9 @@ inline Number PowOf(Number x, float f) {
     return Make(Pow(x.v, f) * Pow(10.0f, b - static_cast<float>(c)), e);
 }
 
-inline Number Log10Of(Number x) { return Make(Log10(x.v) + static_cast<float>(x.e)); }
+inline Number Log10Of(Number x) {
+    return Make(Log10(x.v) + static_cast<float>(x.e));
+}
 
 inline int CompareTo(Number a, Number b) {
     const Number d = Subtract(a, b);
@@ -108,14 +120,20 @@ inline int CompareTo(Number a, Number b) {
     return d.v < 0.0f ? -1 : (d.v > 0.0f ? 1 : -1);
 }
 
-inline Number FromBigFloat(BigFloat x) { return {x.Value(), x.Exponent()}; }
-inline BigFloat ToBigFloat(Number n) { return BigFloat::FromFields(n.v, n.e); }
+inline Number FromBigFloat(BigFloat x) {
+    return {x.Value(), x.Exponent()};
+}
+inline BigFloat ToBigFloat(Number n) {
+    return BigFloat::FromFields(n.v, n.e);
+}
 
 // Same bits, or both NaN.
 inline bool SameFloat(float x, float y) {
     return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y) ||
            (std::isnan(x) && std::isnan(y));
 }
-inline bool Same(BigFloat x, Number n) { return SameFloat(x.Value(), n.v) && x.Exponent() == n.e; }
+inline bool Same(BigFloat x, Number n) {
+    return SameFloat(x.Value(), n.v) && x.Exponent() == n.e;
+}
 
 }  // namespace rue::literal
