@@ -1,0 +1,413 @@
+#include "engine/Animation/Animator.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+
+namespace rue::engine {
+
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    const int hash = AnimatorHash(name);
+    return hash == shortNameHash || hash == fullPathHash;
+}
+
+Animator::Animator(std::shared_ptr<const AnimatorController> controller)
+    : _controller(std::move(controller)) {}
+
+void Animator::Awake() {
+    SetController(std::move(_controller));
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    _controller = std::move(controller);
+    _values.clear();
+    _layers.clear();
+    _behaviours.clear();
+    _warned.clear();
+    if (!_controller) {
+        return;
+    }
+    for (const auto& p : _controller->Parameters()) {
+        _values.push_back(p.defaultValue);
+    }
+    const auto& layers = _controller->Layers();
+    _layers.resize(layers.size());
+    _behaviours.resize(layers.size());
+    for (std::size_t l = 0; l < layers.size(); ++l) {
+        auto make = [](const std::vector<AnimatorController::BehaviourFactory>* factories) {
+            std::vector<std::unique_ptr<StateMachineBehaviour>> made;
+            for (const auto& factory : *factories) {
+                if (auto behaviour = factory()) {
+                    made.push_back(std::move(behaviour));
+                }
+            }
+            return made;
+        };
+        for (const auto& state : layers[l].states) {
+            _behaviours[l].states.push_back(make(state.behaviours));
+        }
+        for (const auto& machine : layers[l].machines) {
+            _behaviours[l].machines.push_back(make(machine.behaviours));
+        }
+    }
+    for (std::size_t l = 0; l < layers.size(); ++l) {
+        Start(static_cast<int>(l));
+    }
+}
+
+int Animator::ParameterIndex(int id, AnimatorController::ParameterType type) const {
+    if (!_controller) {
+        return -1;
+    }
+    const auto& hashes = _controller->ParameterHashes();
+    for (std::size_t i = 0; i < hashes.size(); ++i) {
+        if (hashes[i] == id) {
+            if (_controller->Parameters()[i].type != type) {
+                Warn(id, "is of another kind");
+                return -1;
+            }
+            return static_cast<int>(i);
+        }
+    }
+    Warn(id, "does not exist");
+    return -1;
+}
+
+void Animator::Warn(int id, const char* what) const {
+    if (std::find(_warned.begin(), _warned.end(), id) != _warned.end()) {
+        return;
+    }
+    _warned.push_back(id);
+    GetScene().GetLog().Warning("Animator on '" + GetGameObject().Name() + "': parameter " +
+                                std::to_string(id) + " " + what);
+}
+
+void Animator::SetBool(int id, bool value) {
+    const int i = ParameterIndex(id, AnimatorController::ParameterType::Bool);
+    if (i >= 0) {
+        _values[static_cast<std::size_t>(i)] = value ? 1 : 0;
+    }
+}
+
+bool Animator::GetBool(int id) const {
+    const int i = ParameterIndex(id, AnimatorController::ParameterType::Bool);
+    return i >= 0 && _values[static_cast<std::size_t>(i)] != 0;
+}
+
+void Animator::SetInteger(int id, int value) {
+    const int i = ParameterIndex(id, AnimatorController::ParameterType::Int);
+    if (i >= 0) {
+        _values[static_cast<std::size_t>(i)] = value;
+    }
+}
+
+int Animator::GetInteger(int id) const {
+    const int i = ParameterIndex(id, AnimatorController::ParameterType::Int);
+    return i >= 0 ? _values[static_cast<std::size_t>(i)] : 0;
+}
+
+void Animator::SetTrigger(int id) {
+    const int i = ParameterIndex(id, AnimatorController::ParameterType::Trigger);
+    if (i >= 0) {
+        _values[static_cast<std::size_t>(i)] = 1;
+    }
+}
+
+void Animator::ResetTrigger(int id) {
+    const int i = ParameterIndex(id, AnimatorController::ParameterType::Trigger);
+    if (i >= 0) {
+        _values[static_cast<std::size_t>(i)] = 0;
+    }
+}
+
+bool Animator::IsTriggerSet(int id) const {
+    const int i = ParameterIndex(id, AnimatorController::ParameterType::Trigger);
+    return i >= 0 && _values[static_cast<std::size_t>(i)] != 0;
+}
+
+bool Animator::HasParameter(int id) const {
+    if (!_controller) {
+        return false;
+    }
+    const auto& hashes = _controller->ParameterHashes();
+    return std::find(hashes.begin(), hashes.end(), id) != hashes.end();
+}
+
+AnimatorStateInfo Animator::Info(int layer) const {
+    AnimatorStateInfo info;
+    const LayerState& ls = _layers[static_cast<std::size_t>(layer)];
+    if (ls.state < 0) {
+        return info;
+    }
+    const auto& s = _controller->Layers()[static_cast<std::size_t>(layer)]
+                        .states[static_cast<std::size_t>(ls.state)];
+    info.shortNameHash = s.nameHash;
+    info.fullPathHash = s.fullPathHash;
+    info.length = s.length;
+    info.loop = s.loop;
+    info.normalizedTime = s.length > 0.0f ? ls.time / s.length : 1.0f;
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= LayerCount()) {
+        return {};
+    }
+    return Info(layer);
+}
+
+std::string_view Animator::CurrentStateName(int layer) const {
+    if (layer < 0 || layer >= LayerCount() || _layers[static_cast<std::size_t>(layer)].state < 0) {
+        return {};
+    }
+    return _controller->Layers()[static_cast<std::size_t>(layer)]
+        .states[static_cast<std::size_t>(_layers[static_cast<std::size_t>(layer)].state)]
+        .name;
+}
+
+bool Animator::IsInState(std::string_view name, int layer) const {
+    return layer >= 0 && layer < LayerCount() &&
+           _layers[static_cast<std::size_t>(layer)].state >= 0 && Info(layer).IsName(name);
+}
+
+void Animator::LateUpdate() {
+    Evaluate(DeltaTime());
+}
+
+void Animator::Evaluate(float deltaTime) {
+    if (!_controller) {
+        return;
+    }
+    for (int l = 0; l < LayerCount(); ++l) {
+        LayerState& ls = _layers[static_cast<std::size_t>(l)];
+        if (ls.state < 0) {
+            continue;
+        }
+        const auto& s = _controller->Layers()[static_cast<std::size_t>(l)]
+                            .states[static_cast<std::size_t>(ls.state)];
+        ls.time += deltaTime * _speed * s.speed;
+        const AnimatorStateInfo info = Info(l);
+        ForStateBehaviours(l, ls.state,
+                           [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, l); });
+        TryTransition(l);
+    }
+}
+
+bool Animator::Holds(const Compiled::CompiledTransition& t) const {
+    using Mode = AnimatorController::ConditionMode;
+    if (t.hasExitTime) {
+        return false;  // checked by the caller, which knows the layer
+    }
+    for (const auto& c : t.conditions) {
+        const int v = _values[static_cast<std::size_t>(c.parameter)];
+        bool ok = false;
+        switch (c.mode) {
+            case Mode::If:
+                ok = v != 0;
+                break;
+            case Mode::IfNot:
+                ok = v == 0;
+                break;
+            case Mode::Equals:
+                ok = v == c.threshold;
+                break;
+            case Mode::NotEqual:
+                ok = v != c.threshold;
+                break;
+            case Mode::Greater:
+                ok = v > c.threshold;
+                break;
+            case Mode::Less:
+                ok = v < c.threshold;
+                break;
+        }
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Animator::Consume(const Compiled::CompiledTransition& t) {
+    for (const auto& c : t.conditions) {
+        if (_controller->Parameters()[static_cast<std::size_t>(c.parameter)].type ==
+            AnimatorController::ParameterType::Trigger) {
+            _values[static_cast<std::size_t>(c.parameter)] = 0;
+        }
+    }
+}
+
+bool Animator::TryTransition(int layer) {
+    const auto& compiled = _controller->Layers()[static_cast<std::size_t>(layer)];
+    const int current = _layers[static_cast<std::size_t>(layer)].state;
+    const int currentMachine = compiled.states[static_cast<std::size_t>(current)].machine;
+    const float normalized = Info(layer).normalizedTime;
+    auto holds = [&](const Compiled::CompiledTransition& t) {
+        if (t.hasExitTime && normalized < t.exitTime) {
+            return false;
+        }
+        Compiled::CompiledTransition untimed = t;
+        untimed.hasExitTime = false;
+        return Holds(untimed);
+    };
+    for (const auto& t : compiled.anyStateTransitions) {
+        const bool toSelf =
+            (t.target == Compiled::Target::State && t.index == current) ||
+            (t.target == Compiled::Target::Machine && IsAncestor(layer, t.index, currentMachine));
+        if (toSelf && !t.canTransitionToSelf) {
+            continue;
+        }
+        if (holds(t)) {
+            Fire(layer, t);
+            return true;
+        }
+    }
+    for (const auto& t : compiled.states[static_cast<std::size_t>(current)].transitions) {
+        if (holds(t)) {
+            Fire(layer, t);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Animator::IsAncestor(int layer, int ancestor, int machine) const {
+    const auto& machines = _controller->Layers()[static_cast<std::size_t>(layer)].machines;
+    for (int m = machine; m >= 0; m = machines[static_cast<std::size_t>(m)].parent) {
+        if (m == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename F>
+void Animator::ForStateBehaviours(int layer, int state, F&& call) {
+    const auto& compiled = _controller->Layers()[static_cast<std::size_t>(layer)];
+    Behaviours& behaviours = _behaviours[static_cast<std::size_t>(layer)];
+    for (auto& b : behaviours.states[static_cast<std::size_t>(state)]) {
+        call(*b);
+    }
+    for (int m = compiled.states[static_cast<std::size_t>(state)].machine; m >= 0;
+         m = compiled.machines[static_cast<std::size_t>(m)].parent) {
+        for (auto& b : behaviours.machines[static_cast<std::size_t>(m)]) {
+            call(*b);
+        }
+    }
+}
+
+void Animator::EnterState(int layer, int state) {
+    LayerState& ls = _layers[static_cast<std::size_t>(layer)];
+    ls.state = state;
+    ls.time = 0.0f;
+    const AnimatorStateInfo info = Info(layer);
+    ForStateBehaviours(layer, state,
+                       [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, info, layer); });
+}
+
+void Animator::ExitState(int layer) {
+    LayerState& ls = _layers[static_cast<std::size_t>(layer)];
+    if (ls.state < 0) {
+        return;
+    }
+    const AnimatorStateInfo info = Info(layer);
+    ForStateBehaviours(layer, ls.state,
+                       [&](StateMachineBehaviour& b) { b.OnStateExit(*this, info, layer); });
+}
+
+void Animator::Start(int layer) {
+    _layers[static_cast<std::size_t>(layer)] = LayerState{};
+    EnterMachine(layer, 0, true);
+}
+
+// Enters `machine` (telling its behaviours when `notify`) and follows its
+// entry to a state: the first entry transition that holds, else the default.
+void Animator::EnterMachine(int layer, int machine, bool notify) {
+    const auto& compiled = _controller->Layers()[static_cast<std::size_t>(layer)];
+    const auto& m = compiled.machines[static_cast<std::size_t>(machine)];
+    if (notify) {
+        for (auto& b : _behaviours[static_cast<std::size_t>(layer)]
+                           .machines[static_cast<std::size_t>(machine)]) {
+            b->OnStateMachineEnter(*this, m.pathHash);
+        }
+    }
+    Compiled::Target target = m.defaultTarget;
+    int index = m.defaultIndex;
+    for (const auto& t : m.entryTransitions) {
+        if (Holds(t)) {
+            Consume(t);
+            target = t.target;
+            index = t.index;
+            break;
+        }
+    }
+    GoTo(layer, machine, target, index);
+}
+
+void Animator::ExitMachinesUpTo(int layer, int machine, int ancestor) {
+    const auto& compiled = _controller->Layers()[static_cast<std::size_t>(layer)];
+    for (int m = machine; m >= 0 && m != ancestor;
+         m = compiled.machines[static_cast<std::size_t>(m)].parent) {
+        for (auto& b :
+             _behaviours[static_cast<std::size_t>(layer)].machines[static_cast<std::size_t>(m)]) {
+            b->OnStateMachineExit(*this, compiled.machines[static_cast<std::size_t>(m)].pathHash);
+        }
+    }
+}
+
+void Animator::Fire(int layer, const Compiled::CompiledTransition& t) {
+    const auto& compiled = _controller->Layers()[static_cast<std::size_t>(layer)];
+    Consume(t);
+    const int from = _layers[static_cast<std::size_t>(layer)].state;
+    const int fromMachine = compiled.states[static_cast<std::size_t>(from)].machine;
+    ExitState(layer);
+    if (t.target == Compiled::Target::Exit) {
+        // Out of the state's machine, back to its parent's entry (the root
+        // machine's exit leads to its own entry).
+        const int parent = compiled.machines[static_cast<std::size_t>(fromMachine)].parent;
+        if (parent < 0) {
+            EnterMachine(layer, 0, false);
+            return;
+        }
+        ExitMachinesUpTo(layer, fromMachine, parent);
+        EnterMachine(layer, parent, false);
+        return;
+    }
+    GoTo(layer, fromMachine, t.target, t.index);
+}
+
+// Leaves the machines between `fromMachine` and the nearest one that also
+// holds the target, enters those down to the target, then the target itself.
+void Animator::GoTo(int layer, int fromMachine, Compiled::Target target, int index) {
+    const auto& compiled = _controller->Layers()[static_cast<std::size_t>(layer)];
+    auto parentOf = [&](int m) { return compiled.machines[static_cast<std::size_t>(m)].parent; };
+    const int goal = target == Compiled::Target::State
+                         ? compiled.states[static_cast<std::size_t>(index)].machine
+                         : parentOf(index);
+    int common = fromMachine;
+    while (common >= 0 && !IsAncestor(layer, common, goal)) {
+        common = parentOf(common);
+    }
+    ExitMachinesUpTo(layer, fromMachine, common);
+    std::vector<int> down;
+    for (int g = goal; g >= 0 && g != common; g = parentOf(g)) {
+        down.push_back(g);
+    }
+    auto& machineBehaviours = _behaviours[static_cast<std::size_t>(layer)].machines;
+    for (auto it = down.rbegin(); it != down.rend(); ++it) {
+        for (auto& b : machineBehaviours[static_cast<std::size_t>(*it)]) {
+            b->OnStateMachineEnter(*this,
+                                   compiled.machines[static_cast<std::size_t>(*it)].pathHash);
+        }
+    }
+    if (target == Compiled::Target::State) {
+        EnterState(layer, index);
+    } else {
+        EnterMachine(layer, index, true);
+    }
+}
+
+}  // namespace rue::engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/Animation/AnimatorController.h"
+#include "engine/Animation/StateMachineBehaviour.h"
+#include "engine/Scene/Component.h"
+
+namespace rue::engine {
+
+// Plays an AnimatorController on its object: holds the parameter values and
+// walks each layer's state machine once per frame, after the updates (in
+// LateUpdate), so what components set in their Update shows in the same
+// frame. The renderer reads the current state of each layer to pick the
+// pose to draw. Parameters are addressed by StringToHash keys; an unknown
+// key or a key of another kind is reported once in the log and ignored.
+class Animator : public Component {
+public:
+    Animator() = default;
+    explicit Animator(std::shared_ptr<const AnimatorController> controller);
+
+    static int StringToHash(std::string_view name) { return AnimatorHash(name); }
+
+    const AnimatorController* Controller() const { return _controller.get(); }
+    // Sets the controller and starts it afresh: parameters take their
+    // defaults and every layer enters its default state at once.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+
+    void SetBool(int id, bool value);
+    bool GetBool(int id) const;
+    void SetInteger(int id, int value);
+    int GetInteger(int id) const;
+    // A trigger stays set until a transition that tests it fires.
+    void SetTrigger(int id);
+    void ResetTrigger(int id);
+    bool IsTriggerSet(int id) const;
+    bool HasParameter(int id) const;
+
+    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+
+    // Playback speed of every layer (1 = as authored, 0 = frozen).
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+
+    int LayerCount() const { return static_cast<int>(_layers.size()); }
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // Name of the state a layer plays; empty without a controller.
+    std::string_view CurrentStateName(int layer = 0) const;
+    bool IsInState(std::string_view name, int layer = 0) const;
+
+    // Walks the state machines by `deltaTime` seconds: what LateUpdate does
+    // with the frame time (public for tools that step an animator alone).
+    void Evaluate(float deltaTime);
+
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    using Compiled = AnimatorController;
+    struct LayerState {
+        int state = -1;
+        float time = 0.0f;  // seconds in the current state
+    };
+    struct Behaviours {
+        std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> states;
+        std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> machines;
+    };
+
+    int ParameterIndex(int id, AnimatorController::ParameterType type) const;
+    void Warn(int id, const char* what) const;
+    bool Holds(const Compiled::CompiledTransition& t) const;
+    void Consume(const Compiled::CompiledTransition& t);
+    void Start(int layer);
+    bool TryTransition(int layer);
+    void Fire(int layer, const Compiled::CompiledTransition& t);
+    void EnterMachine(int layer, int machine, bool notify);
+    void EnterState(int layer, int state);
+    void ExitState(int layer);
+    void GoTo(int layer, int fromMachine, AnimatorController::Target target, int index);
+    // Machines from `machine` up to (not including) `ancestor`.
+    void ExitMachinesUpTo(int layer, int machine, int ancestor);
+    bool IsAncestor(int layer, int ancestor, int machine) const;
+    AnimatorStateInfo Info(int layer) const;
+    template <typename F>
+    void ForStateBehaviours(int layer, int state, F&& call);
+
+    std::shared_ptr<const AnimatorController> _controller;
+    std::vector<int> _values;  // per parameter
+    std::vector<LayerState> _layers;
+    std::vector<Behaviours> _behaviours;  // per layer
+    float _speed = 1.0f;
+    mutable std::vector<int> _warned;
+};
+
+}  // namespace rue::engine

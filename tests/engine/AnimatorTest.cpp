@@ -1,0 +1,316 @@
+#include "engine/Animation/Animator.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Clock.h"
+#include "engine/Core/Log.h"
+#include "engine/Scene/Scene.h"
+
+namespace rue::engine {
+namespace {
+
+using Controller = AnimatorController;
+using Mode = Controller::ConditionMode;
+using Type = Controller::ParameterType;
+
+Controller::Transition To(std::string destination, std::vector<Controller::Condition> conditions,
+                          bool exitTime = false) {
+    Controller::Transition t;
+    t.destination = std::move(destination);
+    t.conditions = std::move(conditions);
+    t.hasExitTime = exitTime;
+    return t;
+}
+
+// A walker: walking and talking on the base layer, arms carrying or not on a
+// second layer.
+std::shared_ptr<const Controller> WalkerController() {
+    Controller::Definition d;
+    d.name = "Walker";
+    d.parameters = {{"IsTalking", Type::Bool, 0}, {"IsCarrying", Type::Bool, 0}};
+    Controller::Layer base;
+    base.name = "Base";
+    base.stateMachine.name = "Base";
+    base.stateMachine.defaultState = "Walk";
+    base.stateMachine.states = {
+        {"Walk", 1.0f, true, 1.0f, {To("Talk", {{Mode::If, "IsTalking", 0}})}, {}},
+        {"Talk", 2.0f, true, 1.0f, {To("Walk", {{Mode::IfNot, "IsTalking", 0}})}, {}},
+    };
+    Controller::Layer arms;
+    arms.name = "Arms";
+    arms.stateMachine.name = "Arms";
+    arms.stateMachine.defaultState = "Free";
+    arms.stateMachine.states = {
+        {"Free", 1.0f, true, 1.0f, {To("Carry", {{Mode::If, "IsCarrying", 0}})}, {}},
+        {"Carry", 1.0f, true, 1.0f, {}, {}},
+    };
+    d.layers = {base, arms};
+    return Controller::Create(std::move(d));
+}
+
+// Records the callbacks it hears; on entering its machine it sets "Pose" to
+// the next value of a fixed sequence.
+class PosePicker : public StateMachineBehaviour {
+public:
+    PosePicker(std::vector<std::string>& calls, std::vector<int> poses)
+        : _calls(calls), _poses(std::move(poses)) {}
+    void OnStateMachineEnter(Animator& animator, int) override {
+        const int pose = _poses[_next++ % _poses.size()];
+        _calls.push_back("machine enter, pose " + std::to_string(pose));
+        animator.SetInteger(Animator::StringToHash("Pose"), pose);
+    }
+    void OnStateMachineExit(Animator&, int) override { _calls.push_back("machine exit"); }
+    void OnStateEnter(Animator&, const AnimatorStateInfo& info, int) override {
+        for (const char* name : {"Pose0", "Pose1", "Pose2", "Chat"}) {
+            if (info.IsName(name)) {
+                _calls.push_back(std::string("enter ") + name);
+            }
+        }
+    }
+
+private:
+    std::vector<std::string>& _calls;
+    std::vector<int> _poses;
+    std::size_t _next = 0;
+};
+
+// A shop-keeper: a waiting machine whose entry picks one of three poses by
+// "Pose", each played once before the machine is entered again; "Chat"
+// from any state while "Talk" holds.
+std::shared_ptr<const Controller> KeeperController(std::vector<std::string>& calls,
+                                                   std::vector<int> poses) {
+    Controller::Definition d;
+    d.name = "Keeper";
+    d.parameters = {{"Talk", Type::Bool, 0}, {"Pose", Type::Int, 0}};
+    Controller::StateMachine waiting;
+    waiting.name = "Waiting";
+    waiting.defaultState = "Pose0";
+    for (int i = 0; i < 3; ++i) {
+        Controller::Transition out;
+        out.toExit = true;
+        out.hasExitTime = true;
+        waiting.states.push_back({"Pose" + std::to_string(i), 1.0f + i, false, 1.0f, {out}, {}});
+        waiting.entryTransitions.push_back(
+            To("Pose" + std::to_string(i), {{Mode::Equals, "Pose", i}}));
+    }
+    waiting.behaviours.push_back(
+        [&calls, poses] { return std::make_unique<PosePicker>(calls, poses); });
+    Controller::Layer layer;
+    layer.name = "Base";
+    layer.stateMachine.name = "Base";
+    layer.stateMachine.defaultState = "Waiting";
+    layer.stateMachine.machines = {waiting};
+    layer.stateMachine.states = {
+        {"Chat", 1.0f, true, 1.0f, {To("Waiting", {{Mode::IfNot, "Talk", 0}})}, {}}};
+    layer.stateMachine.anyStateTransitions = {To("Chat", {{Mode::If, "Talk", 0}})};
+    d.layers = {layer};
+    return Controller::Create(std::move(d));
+}
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    Animator& Make(std::shared_ptr<const Controller> controller) {
+        return scene.CreateGameObject("animated").AddComponent<Animator>(std::move(controller));
+    }
+
+    FakeClock clock;
+    MemoryLog log;
+    Scene scene{clock, 3, &log};
+};
+
+TEST_F(AnimatorTest, ParametersDriveStatesOfEachLayerInTheSameFrame) {
+    Animator& animator = Make(WalkerController());
+    EXPECT_EQ(animator.LayerCount(), 2);
+    EXPECT_EQ(animator.CurrentStateName(0), "Walk");
+    EXPECT_EQ(animator.CurrentStateName(1), "Free");
+
+    // Set during the frame's updates, shown by the end of the same frame.
+    struct Talker : Component {
+        Animator* target = nullptr;
+        bool talk = false;
+        void Update() override { target->SetBool(Animator::StringToHash("IsTalking"), talk); }
+    };
+    Talker& talker = scene.CreateGameObject("talker").AddComponent<Talker>();
+    talker.target = &animator;
+    scene.Step(0.016f);  // starts the talker
+    talker.talk = true;
+    scene.Step(0.016f);
+    EXPECT_EQ(animator.CurrentStateName(0), "Talk");
+    EXPECT_TRUE(animator.IsInState("Base.Talk"));
+    EXPECT_EQ(animator.CurrentStateName(1), "Free");
+
+    animator.SetBool("IsCarrying", true);
+    talker.talk = false;
+    scene.Step(0.016f);
+    EXPECT_EQ(animator.CurrentStateName(0), "Walk");
+    EXPECT_EQ(animator.CurrentStateName(1), "Carry");
+    EXPECT_TRUE(animator.GetBool(Animator::StringToHash("IsCarrying")));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(AnimatorTest, UnknownOrMismatchedParametersAreReportedOnceAndIgnored) {
+    Animator& animator = Make(WalkerController());
+    const int missing = Animator::StringToHash("IsRunning");
+    animator.SetBool(missing, true);
+    animator.SetBool(missing, true);
+    EXPECT_FALSE(animator.GetBool(missing));
+    animator.SetInteger(Animator::StringToHash("IsTalking"), 3);
+    EXPECT_FALSE(animator.GetBool(Animator::StringToHash("IsTalking")));
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].text,
+              "Animator on 'animated': parameter " + std::to_string(missing) + " does not exist");
+    EXPECT_NE(log.Lines()[1].text.find("is of another kind"), std::string::npos);
+    EXPECT_EQ(animator.CurrentStateName(0), "Walk");
+}
+
+TEST_F(AnimatorTest, MachineEnterCallbackPicksThePoseBeforeTheEntryChooses) {
+    std::vector<std::string> calls;
+    Animator& animator = Make(KeeperController(calls, {2, 0, 1}));
+    // Started in the waiting machine: its behaviour chose pose 2 first.
+    EXPECT_EQ(animator.CurrentStateName(), "Pose2");
+    // Pose2 lasts 3 s, then the machine is left and entered again.
+    for (int i = 0; i < 30; ++i) {
+        animator.Evaluate(0.1f);
+    }
+    EXPECT_EQ(animator.CurrentStateName(), "Pose2") << "exit time not reached yet";
+    animator.Evaluate(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Pose0");
+    animator.Evaluate(1.0f);
+    EXPECT_EQ(animator.CurrentStateName(), "Pose1");
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"machine enter, pose 2", "enter Pose2", "machine exit",
+                                        "machine enter, pose 0", "enter Pose0", "machine exit",
+                                        "machine enter, pose 1", "enter Pose1"}));
+}
+
+TEST_F(AnimatorTest, AnyStateTransitionLeavesTheMachineAndComesBackThroughItsEntry) {
+    std::vector<std::string> calls;
+    Animator& animator = Make(KeeperController(calls, {1, 2}));
+    calls.clear();
+    animator.SetBool("Talk", true);
+    animator.Evaluate(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Chat");
+    animator.Evaluate(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Chat") << "no re-entry while talking";
+    animator.SetBool("Talk", false);
+    animator.Evaluate(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Pose2");
+    // The behaviour sits on the waiting machine: it does not hear "Chat".
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"machine exit", "machine enter, pose 2", "enter Pose2"}));
+}
+
+TEST_F(AnimatorTest, TriggerStaysSetUntilATransitionUsesIt) {
+    Controller::Definition d;
+    d.name = "Badge";
+    d.parameters = {{"Profit", Type::Trigger, 0}, {"Enabled", Type::Bool, 0}};
+    Controller::Transition back;
+    back.destination = "Idle";
+    back.hasExitTime = true;
+    back.exitTime = 1.0f;
+    d.layers = {{"Base",
+                 {"Base",
+                  {{"Idle",
+                    1.0f,
+                    true,
+                    1.0f,
+                    {To("Flash", {{Mode::If, "Profit", 0}, {Mode::If, "Enabled", 0}})},
+                    {}},
+                   {"Flash", 0.5f, false, 1.0f, {back}, {}}},
+                  {},
+                  "Idle",
+                  {},
+                  {},
+                  {}}}};
+    Animator& animator = Make(Controller::Create(std::move(d)));
+    const int profit = Animator::StringToHash("Profit");
+    animator.SetTrigger(profit);
+    animator.Evaluate(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    EXPECT_TRUE(animator.IsTriggerSet(profit)) << "kept while its transition cannot fire";
+    animator.SetBool("Enabled", true);
+    animator.Evaluate(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Flash");
+    EXPECT_FALSE(animator.IsTriggerSet(profit));
+    animator.Evaluate(0.3f);
+    EXPECT_EQ(animator.CurrentStateName(), "Flash");
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.6f, 1e-5f);
+    animator.Evaluate(0.3f);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle") << "once, without a new trigger";
+    animator.Evaluate(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+}
+
+TEST(AnimatorControllerErrors, FaultsNameTheControllerAndWhatIsWrong) {
+    auto base = [] {
+        Controller::Definition d;
+        d.name = "Broken";
+        d.parameters = {{"Flag", Type::Bool, 0}, {"Count", Type::Int, 0}};
+        Controller::Layer layer;
+        layer.name = "Base";
+        layer.stateMachine.name = "Base";
+        layer.stateMachine.defaultState = "A";
+        layer.stateMachine.states = {{"A", 1, true, 1, {}, {}}, {"B", 1, true, 1, {}, {}}};
+        d.layers = {layer};
+        return d;
+    };
+    struct Case {
+        const char* name;
+        void (*change)(Controller::Definition&);
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"unknown destination",
+         [](Controller::Definition& d) {
+             d.layers[0].stateMachine.states[0].transitions = {To("C", {})};
+         },
+         "animator controller 'Broken', layer 'Base': a transition of state 'A' leads to 'C', "
+         "which is not a state"},
+        {"unknown parameter",
+         [](Controller::Definition& d) {
+             d.layers[0].stateMachine.states[0].transitions = {To("B", {{Mode::If, "Missing", 0}})};
+         },
+         "animator controller 'Broken', layer 'Base': a condition of state 'A' reads 'Missing', "
+         "which is not a parameter"},
+        {"condition of another kind",
+         [](Controller::Definition& d) {
+             d.layers[0].stateMachine.states[0].transitions = {To("B", {{Mode::If, "Count", 0}})};
+         },
+         "animator controller 'Broken', layer 'Base': a condition of state 'A' does not fit the "
+         "kind of parameter 'Count'"},
+        {"no default",
+         [](Controller::Definition& d) { d.layers[0].stateMachine.defaultState.clear(); },
+         "animator controller 'Broken', layer 'Base': state machine 'Base' has no default state"},
+        {"duplicate state",
+         [](Controller::Definition& d) { d.layers[0].stateMachine.states[1].name = "A"; },
+         "animator controller 'Broken', layer 'Base': the name 'A' is used twice in state "
+         "machine 'Base'"},
+        {"duplicate parameter", [](Controller::Definition& d) { d.parameters[1].name = "Flag"; },
+         "animator controller 'Broken': the parameter 'Flag' is declared twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Controller::Definition d = base();
+        c.change(d);
+        try {
+            Controller::Create(std::move(d));
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+    }
+    EXPECT_NO_THROW(Controller::Create(base()));
+}
+
+TEST(AnimatorHashTest, SameNameSameKeyAndNamesDiffer) {
+    EXPECT_EQ(Animator::StringToHash("IsTalking"), AnimatorHash("IsTalking"));
+    EXPECT_NE(Animator::StringToHash("IsTalking"), Animator::StringToHash("IsCarrying"));
+    EXPECT_NE(Animator::StringToHash("Talk"), Animator::StringToHash("talk"));
+}
+
+}  // namespace
+}  // namespace rue::engine
