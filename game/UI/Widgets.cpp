@@ -73,6 +73,35 @@ engine::GameObject& Badge(engine::Transform& owner, const std::string& name) {
     return dot.GetGameObject();
 }
 
+MenuWindow Window(engine::Transform& parent, const std::string& name, const std::string& title,
+                  const engine::Vector2& size) {
+    engine::RectTransform& backdrop = Filling(parent, name);
+    engine::GameObject& window = backdrop.GetGameObject();
+    window.AddComponent<engine::Image>().SetColor(Palette::Backdrop);
+
+    engine::Image& panel = Panel(window.GetTransform(), "Panel", Palette::Panel, 36.0f);
+    panel.GetGameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                                                                       size);
+    engine::Transform& body = panel.GetGameObject().GetTransform();
+
+    engine::Label& heading = Text(body, "Title", title, 66.0f, Palette::Title);
+    heading.SetBold(true);
+    heading.GetGameObject().GetComponent<engine::RectTransform>()->Place(
+        {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {size.x - 260.0f, 100.0f});
+
+    engine::Button& close = TextButton(body, "CloseButton", "X", Palette::Close, 48.0f);
+    close.GetGameObject().GetComponent<engine::RectTransform>()->Place(
+        {1.0f, 1.0f}, {1.0f, 1.0f}, {-24.0f, -24.0f}, {96.0f, 96.0f});
+    const engine::Ref<engine::GameObject> target(window);
+    close.OnClick().AddListener([target] {
+        if (target) {
+            target->SetActive(false);
+        }
+    });
+    window.SetActive(false);
+    return MenuWindow{&window, &body, &close};
+}
+
 engine::Slider& HorizontalSlider(engine::Transform& parent, const std::string& name, float minValue,
                                  float maxValue) {
     engine::RectTransform& root = Element(parent, name);

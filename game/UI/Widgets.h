@@ -62,6 +62,17 @@ engine::Label* CaptionOf(const engine::Button& button);
 // A round red dot in the top-right corner of `owner`, hidden until shown.
 engine::GameObject& Badge(engine::Transform& owner, const std::string& name);
 
+// A menu window: a dimmed backdrop over the whole screen that takes every
+// tap, a panel of `size` with `title` at its top and a close button in its
+// top-right corner that hides the window. Built hidden.
+struct MenuWindow {
+    engine::GameObject* Window = nullptr;
+    engine::Transform* Body = nullptr;  // the panel, where the content goes
+    engine::Button* Close = nullptr;
+};
+MenuWindow Window(engine::Transform& parent, const std::string& name, const std::string& title,
+                  const engine::Vector2& size);
+
 // A horizontal slider from `minValue` to `maxValue`: a track, a fill from the
 // left and a round handle.
 engine::Slider& HorizontalSlider(engine::Transform& parent, const std::string& name, float minValue,

@@ -1,0 +1,103 @@
+#include "game/UI/SettingsPanel.h"
+
+#include <string>
+
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Slider.h"
+#include "game/Audio/LoadAudioVolume.h"
+#include "game/Audio/VolumeSlider.h"
+#include "game/UI/ExternalLinkButton.h"
+#include "game/UI/SaveSlider.h"
+#include "game/UI/Widgets.h"
+
+namespace rue {
+namespace {
+
+// The lowest slider position: 20 x ln(0) would be no finite level.
+constexpr float kMinimumVolume = 0.0001f;
+constexpr float kRowHeight = 150.0f;
+constexpr float kTop = -170.0f;
+
+engine::RectTransform& RectOf(engine::Component& component) {
+    return *component.GetGameObject().GetComponent<engine::RectTransform>();
+}
+
+void AddVolumeRow(engine::Transform& body, const VolumeContent& volume, float y,
+                  engine::AudioMixer& mixer) {
+    engine::RectTransform& row = widgets::Element(body, volume.Label + "Row");
+    row.Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {860.0f, 120.0f});
+    engine::Label& label =
+        widgets::Text(row.GetTransform(), "Label", volume.Label, 46.0f, widgets::Palette::Text);
+    label.SetAlignment(engine::Label::HorizontalAlign::Left, engine::Label::VerticalAlign::Middle);
+    RectOf(label).Place({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {260.0f, 100.0f});
+
+    engine::Slider& slider = widgets::HorizontalSlider(row.GetTransform(), volume.Label + "Slider",
+                                                       kMinimumVolume, 1.0f);
+    RectOf(slider).Place({1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {580.0f, 90.0f});
+    slider.SetValueWithoutNotify(volume.DefaultVolume);
+    engine::GameObject& object = slider.GetGameObject();
+    auto& save = object.AddComponent<SaveSlider>(volume.PrefsKey, volume.DefaultVolume);
+    auto& drive = object.AddComponent<VolumeSlider>(mixer, volume.MixerParameter);
+    const engine::Ref<SaveSlider> saveRef(save);
+    const engine::Ref<VolumeSlider> driveRef(drive);
+    slider.OnValueChanged().AddListener([saveRef](float value) {
+        if (saveRef) {
+            saveRef->OnSliderValueChanged(value);
+        }
+    });
+    slider.OnValueChanged().AddListener([driveRef](float value) {
+        if (driveRef) {
+            driveRef->SetVolume(value);
+        }
+    });
+}
+
+void AddLinkButton(engine::Transform& body, const LinkContent& link, std::size_t index, float y) {
+    engine::Button& button = widgets::TextButton(body, "Link" + std::to_string(index), link.Label,
+                                                 widgets::Palette::Neutral);
+    RectOf(button).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {700.0f, 110.0f});
+    auto& opener = button.GetGameObject().AddComponent<ExternalLinkButton>(link.Url);
+    const engine::Ref<ExternalLinkButton> ref(opener);
+    button.OnClick().AddListener([ref] {
+        if (ref) {
+            ref->OnClick();
+        }
+    });
+}
+
+}  // namespace
+
+engine::GameObject& BuildSettingsPanel(engine::Transform& parent, const MenusContent& content,
+                                       engine::AudioMixer& mixer) {
+    const float height = 260.0f + kRowHeight * static_cast<float>(content.Volumes.size()) +
+                         130.0f * static_cast<float>(content.Links.size()) + 60.0f;
+    const widgets::MenuWindow window =
+        widgets::Window(parent, "SettingsMenu", "Settings", {960.0f, height});
+    float y = kTop;
+    for (const VolumeContent& volume : content.Volumes) {
+        AddVolumeRow(*window.Body, volume, y, mixer);
+        y -= kRowHeight;
+    }
+    y -= 20.0f;
+    for (std::size_t i = 0; i < content.Links.size(); ++i) {
+        AddLinkButton(*window.Body, content.Links[i], i, y);
+        y -= 130.0f;
+    }
+    return *window.Window;
+}
+
+void AddVolumeLoaders(engine::Transform& parent, const MenusContent& content,
+                      engine::AudioMixer& mixer) {
+    engine::GameObject& object =
+        parent.GetGameObject().GetScene().CreateGameObject("VolumeLoaders", &parent);
+    for (const VolumeContent& volume : content.Volumes) {
+        object.AddComponent<LoadAudioVolume>(mixer, volume.MixerParameter, volume.PrefsKey,
+                                             volume.DefaultVolume);
+    }
+}
+
+}  // namespace rue

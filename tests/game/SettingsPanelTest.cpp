@@ -1,0 +1,155 @@
+#include "game/UI/SettingsPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Audio/AudioMixer.h"
+#include "engine/Core/Clock.h"
+#include "engine/Core/Log.h"
+#include "engine/Files/FileSystem.h"
+#include "engine/Files/Files.h"
+#include "engine/Platform/Application.h"
+#include "engine/Prefs/Prefs.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Slider.h"
+
+namespace rue {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RecordingOpener final : engine::UrlOpener {
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+const MenusContent kContent{
+    "maker.example",
+    {{"Music", "MusicVolume", "MusicSlider", 0.5f},
+     {"Effects", "EffectsVolume", "EffectsSlider", 0.5f}},
+    {{"Terms of Use", "https://maker.example/terms.shtml"}},
+    20,
+    20,
+};
+
+// A scene with the settings window on a screen canvas, as one launch.
+class SettingsLaunch {
+public:
+    SettingsLaunch(const fs::path& folder, engine::AudioMixer& mixer)
+        : prefs(engine::Files(posix, folder.string()), log) {
+        scene.AttachService(prefs);
+        scene.AttachService(application);
+        engine::GameObject& root = scene.CreateGameObject("Canvas");
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<engine::Canvas>();
+        AddVolumeLoaders(root.GetTransform(), kContent, mixer);
+        window = &BuildSettingsPanel(root.GetTransform(), kContent, mixer);
+        scene.Step(1.0f / 60.0f);
+    }
+
+    void Open() {
+        window->SetActive(true);
+        scene.Step(1.0f / 60.0f);
+    }
+    engine::RectTransform& RectNamed(const std::string& name) {
+        engine::GameObject* object = scene.Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object->GetComponent<engine::RectTransform>();
+    }
+    void Tap(const std::string& name) {
+        engine::EventSystem::For(scene).Tap(RectNamed(name).GetRect().Center());
+        scene.Step(1.0f / 60.0f);
+    }
+    // Presses the slider and drags far past its right end.
+    void DragToTheEnd(const std::string& name) {
+        const engine::Rect rect = RectNamed(name).GetRect();
+        auto& events = engine::EventSystem::For(scene);
+        events.PointerDown(0, rect.Center());
+        events.PointerMove(0, {rect.XMax() + 300.0f, rect.Center().y});
+        events.PointerUp(0, {rect.XMax() + 300.0f, rect.Center().y});
+        scene.Step(1.0f / 60.0f);
+    }
+    float SliderValue(const std::string& name) {
+        return scene.Find(name)->GetComponent<engine::Slider>()->Value();
+    }
+
+    engine::PosixFileSystem posix;
+    engine::FakeClock clock;
+    engine::MemoryLog log;
+    engine::Prefs prefs;
+    RecordingOpener opener;
+    engine::Application application{opener, log};
+    engine::Scene scene{clock, 1, &log};
+    engine::GameObject* window = nullptr;
+};
+
+class SettingsPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder =
+            fs::temp_directory_path() / ("rue-settings-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder);
+        for (const auto& volume : kContent.Volumes) {
+            mixer.AddGroup(volume.Label);
+            mixer.ExposeVolume(volume.MixerParameter, volume.Label);
+        }
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    float Level(const char* parameter) const {
+        float level = 1000.0f;
+        EXPECT_TRUE(mixer.GetFloat(parameter, level));
+        return level;
+    }
+
+    fs::path folder;
+    engine::AudioMixer mixer;
+};
+
+TEST_F(SettingsPanelTest, VolumesChangedInTheMenuAreRememberedAtTheNextLaunch) {
+    {
+        SettingsLaunch first(folder, mixer);
+        EXPECT_NEAR(Level("MusicVolume"), -13.86f, 0.005f) << "default applied at start";
+        EXPECT_FALSE(first.window->ActiveSelf());
+        first.Open();
+        EXPECT_FLOAT_EQ(first.SliderValue("MusicSlider"), 0.5f);
+
+        first.DragToTheEnd("MusicSlider");
+        EXPECT_EQ(first.SliderValue("MusicSlider"), 1.0f);
+        EXPECT_EQ(Level("MusicVolume"), 0.0f);
+        EXPECT_EQ(first.prefs.GetFloat("MusicSlider"), 1.0f);
+        EXPECT_NEAR(Level("EffectsVolume"), -13.86f, 0.005f) << "the other volume is untouched";
+        EXPECT_FALSE(first.prefs.HasKey("EffectsSlider"));
+
+        first.Tap("CloseButton");
+        EXPECT_FALSE(first.window->ActiveSelf());
+    }
+    mixer.SetFloat("MusicVolume", -50.0f);  // a new process starts from other levels
+    SettingsLaunch second(folder, mixer);
+    EXPECT_EQ(Level("MusicVolume"), 0.0f);
+    second.Open();
+    EXPECT_EQ(second.SliderValue("MusicSlider"), 1.0f);
+    EXPECT_FLOAT_EQ(second.SliderValue("EffectsSlider"), 0.5f);
+}
+
+TEST_F(SettingsPanelTest, LinkButtonsOpenTheirPagesAndKeepTheMenu) {
+    SettingsLaunch launch(folder, mixer);
+    launch.Open();
+    launch.Tap("Link0");
+    EXPECT_EQ(launch.opener.opened, std::vector<std::string>{"https://maker.example/terms.shtml"});
+    EXPECT_TRUE(launch.window->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace rue
