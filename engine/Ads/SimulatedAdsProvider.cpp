@@ -1,6 +1,7 @@
 #include "engine/Ads/SimulatedAdsProvider.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "engine/Core/Log.h"
@@ -110,6 +111,12 @@ void SimulatedAdsProvider::RequestLoad(SimulatedRewardedAd& ad) {
     ++_loadRequests;
     if (ad._loading) {
         return;  // answered by the load already under way
+    }
+    if (!_isInitialized) {
+        const AdError error{ad.AdUnitId(), errors::NotStarted, "The ads SDK has not been started"};
+        Queue(ad._id,
+              [error](SimulatedRewardedAd* target) { target->OnAdLoadFailed.Invoke(error); });
+        return;
     }
     ad._loading = true;
     // A video that is already loaded is confirmed at once.
@@ -228,10 +235,7 @@ void SimulatedAdsProvider::ResolveLoads(double now) {
         const int id = ad->_id;
         if (!ad->_ready) {
             AdError error{ad->AdUnitId(), 0, {}};
-            if (!_isInitialized) {
-                error.errorCode = errors::NotStarted;
-                error.errorMessage = "The ads SDK has not been started";
-            } else if (_answeredLoads++ < _settings.loadFailures) {
+            if (_answeredLoads++ < _settings.loadFailures) {
                 error.errorCode = errors::LoadFailed;
                 error.errorMessage = "Load failed: the ads network could not be reached";
             } else if (!(_settings.fill >= 1.0f ||
@@ -290,13 +294,20 @@ void SimulatedAdsProvider::Deliver() {
     std::deque<Notification> batch;
     batch.swap(_queue);
     for (Notification& notification : batch) {
-        if (notification.adId == 0) {
-            notification.raise(nullptr);
-            continue;
+        SimulatedRewardedAd* target = nullptr;
+        if (notification.adId != 0) {
+            const auto found = _registry->ads.find(notification.adId);
+            if (found == _registry->ads.end()) {
+                continue;  // its ad object is gone
+            }
+            target = found->second;
         }
-        const auto found = _registry->ads.find(notification.adId);
-        if (found != _registry->ads.end()) {
-            notification.raise(found->second);
+        // Each notification is an entry point of its own: a handler's error
+        // is logged and does not swallow the notifications after it.
+        try {
+            notification.raise(target);
+        } catch (const std::exception& error) {
+            GetScene().GetLog().Error(std::string("Ads notification handler: ") + error.what());
         }
     }
 }

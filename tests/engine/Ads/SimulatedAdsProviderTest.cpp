@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -159,8 +160,12 @@ TEST_F(SimulatedAdsProviderTest, ALoadBeforeTheStartFails) {
     Make({});
     auto ad = MakeAd();
     ad->LoadAd();
-    Seconds(2.2);
+    provider->Init(kAppKey);
+    EXPECT_TRUE(recorder.seen.empty());
+    scene.Step(0.1f);
     EXPECT_EQ(recorder.Take(), Words{"load-failed:600"});
+    Seconds(2.2);
+    EXPECT_EQ(recorder.Take(), Words{"init"});
     EXPECT_FALSE(ad->IsAdReady());
 }
 
@@ -314,6 +319,18 @@ TEST_F(SimulatedAdsProviderTest, AHandlersRequestIsAnsweredInALaterStep) {
     EXPECT_EQ(stepOfLoad, -1);
     scene.Step(0.1f);
     EXPECT_EQ(stepOfLoad, 2);
+}
+
+TEST_F(SimulatedAdsProviderTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
+    Make({});
+    provider->OnInitSuccess.AddListener(
+        [](const Configuration&) { throw std::runtime_error("handler broke"); });
+    provider->Init(kAppKey);
+    provider->Init(kAppKey);  // answered in the same step as the first
+    Seconds(1.2);
+    EXPECT_EQ(recorder.Take(), (Words{"init", "init"}));
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(log.Contains("Ads notification handler: handler broke"));
 }
 
 TEST_F(SimulatedAdsProviderTest, DestroyingAnAdDropsItsNotifications) {
