@@ -47,6 +47,10 @@ public:
     void Update() override;
 
     const ProviderSettings& Settings() const { return _settings; }
+    // Changes how the network behaves from now on (a developer switching to
+    // "no fill" mid-run); the counts of first failures already seen are
+    // kept, and the seed is not reapplied.
+    void SetSettings(const ProviderSettings& settings) { _settings = settings; }
     bool IsInitialized() const { return _isInitialized; }
     // Requests seen so far, for diagnostics and tests.
     int InitRequests() const { return _initRequests; }
