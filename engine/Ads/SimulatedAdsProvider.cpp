@@ -42,6 +42,8 @@ bool SimulatedAdsProvider::IsValidAdUnitId(std::string_view adUnitId) {
 
 void SimulatedAdsProvider::Awake() {
     SetSdk(GetScene(), this);
+    _overlay.Build(
+        GetTransform(), [this] { CloseVideo(); }, [this] { ClickVideo(); });
 }
 
 void SimulatedAdsProvider::OnDestroy() {
@@ -94,6 +96,7 @@ void SimulatedAdsProvider::Forget(int adId) {
     _registry->ads.erase(adId);
     if (_video && _video->adId == adId) {
         _video.reset();
+        _overlay.Hide();
     }
 }
 
@@ -146,6 +149,7 @@ void SimulatedAdsProvider::RequestShow(SimulatedRewardedAd& ad) {
     }
     ad._ready = false;
     _video = Video{id, ad._info, Now()};
+    _overlay.Show(0.0f, _settings.videoSeconds, ad._info.adNetwork);
     const AdInfo info = ad._info;
     Queue(id, [info](SimulatedRewardedAd* target) { target->OnAdDisplayed.Invoke(info); });
 }
@@ -165,6 +169,7 @@ void SimulatedAdsProvider::CloseVideo() {
     const int id = _video->adId;
     const AdInfo info = _video->info;
     _video.reset();
+    _overlay.Hide();
     Queue(id, [info](SimulatedRewardedAd* target) { target->OnAdClosed.Invoke(info); });
 }
 
@@ -182,6 +187,12 @@ void SimulatedAdsProvider::Update() {
     ResolveLoads(now);
     RefreshLoaded(now);
     RunVideo(now);
+    if (_video) {
+        _overlay.Show(static_cast<float>(now - _video->startedAt), _settings.videoSeconds,
+                      _video->info.adNetwork);
+    } else {
+        _overlay.Hide();
+    }
     Deliver();
 }
 

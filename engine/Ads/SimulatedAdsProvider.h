@@ -12,6 +12,7 @@
 
 #include "engine/Ads/ProviderSettings.h"
 #include "engine/Ads/Sdk.h"
+#include "engine/Ads/VideoOverlay.h"
 #include "engine/Core/Random.h"
 #include "engine/Scene/Component.h"
 
@@ -27,7 +28,8 @@ class SimulatedRewardedAd;
 // closing early raises displayed, closed.
 //
 // Put it on an object of the scene before the components that use it: it
-// registers itself as the scene's SDK when created.
+// registers itself as the scene's SDK when created, and builds the video's
+// UI objects under its own object.
 class SimulatedAdsProvider final : public Component, public Sdk {
 public:
     explicit SimulatedAdsProvider(ProviderSettings settings = {});
@@ -71,6 +73,8 @@ public:
     void CloseVideo();
     // The player's "learn more" control on the video.
     void ClickVideo();
+    // The video's UI objects (under this component's object).
+    const VideoOverlay& Overlay() const { return _overlay; }
 
     // The app key is accepted when it is 9 lowercase hexadecimal characters.
     static bool IsValidAppKey(std::string_view appKey);
@@ -122,6 +126,7 @@ private:
     std::vector<InitAttempt> _initAttempts;
     std::deque<Notification> _queue;
     std::optional<Video> _video;
+    VideoOverlay _overlay;
     bool _isInitialized = false;
     int _nextAdId = 1;
     int _nextInstance = 1;

@@ -10,6 +10,11 @@
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
 
 namespace rue::engine::ads {
 namespace {
@@ -393,6 +398,55 @@ TEST_F(SimulatedAdsProviderTest, TheTestSuiteReportsToTheLog) {
     EXPECT_TRUE(
         log.Contains("Ads integration test suite: network Simulated, started, rewarded "
                      "ad units [abcdefgh12345678]"));
+}
+
+// The screen point at the middle of a UI element.
+Vector2 ScreenCenter(const Component& element) {
+    const auto* rect = element.GetGameObject().GetComponent<RectTransform>();
+    const Vector3 point = rect->RootCanvas()->CanvasToScreenPoint(rect->GetRect().Center());
+    return {point.x, point.y};
+}
+
+TEST_F(SimulatedAdsProviderTest, TheVideoCoversTheGameUntilThePlayerClosesIt) {
+    ProviderSettings settings;
+    settings.videoSeconds = 3.0f;
+    Make(settings);
+    // A full-screen game button under the video.
+    GameObject& game = scene.CreateGameObject("Game");
+    game.AddComponent<RectTransform>();
+    game.AddComponent<Canvas>();
+    GameObject& buttonObject = scene.CreateGameObject("Play", &game.GetTransform());
+    buttonObject.AddComponent<RectTransform>().Stretch();
+    buttonObject.AddComponent<Image>();
+    int gameTaps = 0;
+    buttonObject.AddComponent<Button>().OnClick().AddListener([&] { ++gameTaps; });
+
+    auto ad = MakeAd();
+    Started();
+    ad->LoadAd();
+    Seconds(2.2);
+    recorder.Take();
+    const VideoOverlay& overlay = provider->Overlay();
+    EXPECT_FALSE(overlay.IsShown());
+
+    ad->ShowAd();
+    EXPECT_TRUE(overlay.IsShown());
+    Seconds(0.5);
+    EXPECT_EQ(overlay.CountdownText(), "Reward in 3 s");
+    EXPECT_EQ(overlay.CloseText(), "Skip (no reward)");
+    EventSystem& events = EventSystem::For(scene);
+    events.Tap({540.0f, 450.0f});  // the backdrop swallows it
+    events.Tap(ScreenCenter(*overlay.LearnMoreButton()));
+    Seconds(3.0);
+    EXPECT_EQ(overlay.CountdownText(), "Reward earned");
+    EXPECT_EQ(overlay.CloseText(), "Close");
+    events.Tap(ScreenCenter(*overlay.CloseButton()));
+    EXPECT_FALSE(overlay.IsShown());
+    scene.Step(0.1f);
+    EXPECT_EQ(recorder.Take(), (Words{"displayed", "clicked", "rewarded", "closed"}));
+    EXPECT_EQ(gameTaps, 0);
+    events.Tap({540.0f, 450.0f});
+    EXPECT_EQ(gameTaps, 1);
 }
 
 TEST(AdsRecordsTest, TextForms) {
