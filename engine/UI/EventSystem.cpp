@@ -23,6 +23,13 @@ EventSystem& EventSystem::For(Scene& scene) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) const {
     std::vector<RaycastResult> results;
+    RaycastAll(screenPoint, results);
+    return results;
+}
+
+void EventSystem::RaycastAll(const Vector2& screenPoint,
+                             std::vector<RaycastResult>& results) const {
+    results.clear();
     const auto views = CollectUI(_scene, Camera::Main(_scene));
     for (auto view = views.rbegin(); view != views.rend(); ++view) {
         Vector2 point{0.0f};
@@ -41,7 +48,6 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) c
                 {&element->graphic->GetGameObject(), element->graphic, view->canvas, point});
         }
     }
-    return results;
 }
 
 bool EventSystem::IsPointerOverUI(const Vector2& screenPoint) const {

@@ -41,6 +41,9 @@ public:
 
     // The graphics that take taps under `screenPoint`, topmost first.
     std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) const;
+    // The same into `results`, cleared first, so a caller that tests every
+    // press reuses one list.
+    void RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& results) const;
     bool IsPointerOverUI(const Vector2& screenPoint) const;
 
     // Returns whether the press landed on a UI element.

@@ -41,6 +41,16 @@ TEST_F(EventSystemTest, ATapClicksTheTopmostButtonUnderIt) {
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].gameObject->Name(), "upper");
     EXPECT_EQ(hits[1].gameObject->Name(), "lower");
+
+    // A reused list is emptied before each test.
+    std::vector<RaycastResult> reused;
+    events->RaycastAll({250, 250}, reused);
+    EXPECT_EQ(reused.size(), 2u);
+    events->RaycastAll({150, 150}, reused);
+    ASSERT_EQ(reused.size(), 1u);
+    EXPECT_EQ(reused[0].gameObject->Name(), "lower");
+    events->RaycastAll({900, 900}, reused);
+    EXPECT_TRUE(reused.empty());
 }
 
 TEST_F(EventSystemTest, ClicksNeedPressAndReleaseOnTheSameButton) {
