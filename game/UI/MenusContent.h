@@ -10,6 +10,7 @@ namespace rue {
 // start to apply the volume before any menu opens.
 struct VolumeContent {
     std::string Label;           // shown beside the slider ("Music")
+    std::string Group;           // the mixer group it sets ("Music", "Effects")
     std::string MixerParameter;  // the mixer's volume parameter, decibels
     std::string PrefsKey;        // where the slider's value (0.0001 to 1) is kept
     float DefaultVolume = 0.5f;  // slider value while nothing is remembered

@@ -1,5 +1,7 @@
 #include "game/UI/SettingsPanel.h"
 
+#include "game/Audio/GameMixer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,8 +38,8 @@ struct RecordingOpener final : engine::UrlOpener {
 
 const MenusContent kContent{
     "maker.example",
-    {{"Music", "MusicVolume", "MusicSlider", 0.5f},
-     {"Effects", "EffectsVolume", "EffectsSlider", 0.5f}},
+    {{"Music", "Music", "MusicVolume", "MusicSlider", 0.5f},
+     {"Effects", "Effects", "EffectsVolume", "EffectsSlider", 0.5f}},
     {{"Terms of Use", "https://maker.example/terms.shtml"}},
     20,
     20,
@@ -100,10 +102,7 @@ protected:
         folder =
             fs::temp_directory_path() / ("rue-settings-" + std::to_string(std::random_device{}()));
         fs::create_directories(folder);
-        for (const auto& volume : kContent.Volumes) {
-            mixer.AddGroup(volume.Label);
-            mixer.ExposeVolume(volume.MixerParameter, volume.Label);
-        }
+        ConfigureGameMixer(mixer, kContent);
     }
     void TearDown() override { fs::remove_all(folder); }
 
