@@ -12,6 +12,16 @@ namespace {
 // past this many loads in one go the chain is a content error.
 constexpr int kMaxChainedLoads = 8;
 
+class PlainScene final : public SceneManager::Loaded {
+public:
+    explicit PlainScene(const SceneManager::Context& context)
+        : _scene(context.clock, context.seed, &context.log) {}
+    Scene& GetScene() override { return _scene; }
+
+private:
+    Scene _scene;
+};
+
 }  // namespace
 
 SceneManager::SceneManager(const Clock& clock, Log& log, std::uint64_t seed)
@@ -20,10 +30,23 @@ SceneManager::SceneManager(const Clock& clock, Log& log, std::uint64_t seed)
 SceneManager::~SceneManager() = default;
 
 void SceneManager::Register(std::string name, Builder builder) {
+    RegisterFactory(std::move(name), [builder = std::move(builder)](const Context& context) {
+        auto loaded = std::make_unique<PlainScene>(context);
+        Scene& scene = loaded->GetScene();
+        context.Setup(scene);
+        // The whole scene is assembled before any Awake runs, so its objects
+        // may refer to one another from there.
+        Scene::BuildScope scope(scene);
+        builder(scene);
+        return loaded;
+    });
+}
+
+void SceneManager::RegisterFactory(std::string name, Factory factory) {
     if (Find(name) != nullptr) {
         throw std::invalid_argument("Scene '" + name + "' is already registered");
     }
-    _entries.push_back({std::move(name), std::move(builder)});
+    _entries.push_back({std::move(name), std::move(factory)});
 }
 
 bool SceneManager::HasScene(std::string_view name) const {
@@ -59,16 +82,15 @@ bool SceneManager::ApplyPendingLoad() {
         // and statics that scene objects publish.
         _current.reset();
         _currentName = entry.name;
-        _current = std::make_unique<Scene>(*_clock, _seed, _log);
-        _current->AttachService(*this);
-        if (_setup) {
-            _setup(*_current);
-        }
-        {
-            // The whole scene is assembled before any Awake runs, so its
-            // objects may refer to one another from there.
-            Scene::BuildScope scope(*_current);
-            entry.builder(*_current);
+        const Context context{*_clock, _seed, *_log, [this](Scene& scene) {
+                                  scene.AttachService(*this);
+                                  if (_setup) {
+                                      _setup(scene);
+                                  }
+                              }};
+        _current = entry.factory(context);
+        if (!_current) {
+            throw std::logic_error("Scene '" + entry.name + "' was not made by its factory");
         }
         _log->Info("Scene '" + entry.name + "' loaded");
         loaded = true;

@@ -29,14 +29,36 @@ public:
     // Assembles a scene's objects into a fresh, empty scene.
     using Builder = std::function<void(Scene&)>;
 
+    // A running scene together with whatever must outlive its objects (the
+    // game's data assets, which its components point at).
+    class Loaded {
+    public:
+        virtual ~Loaded() = default;
+        virtual Scene& GetScene() = 0;
+    };
+
+    // What a factory makes its scene from. The factory calls `Setup` on the
+    // new scene before it creates any object, so components find the
+    // services from their Awake on.
+    struct Context {
+        const Clock& clock;
+        std::uint64_t seed;
+        Log& log;
+        std::function<void(Scene&)> Setup;
+    };
+    using Factory = std::function<std::unique_ptr<Loaded>(const Context&)>;
+
     SceneManager(const Clock& clock, Log& log, std::uint64_t seed);
     ~SceneManager();
 
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
-    // Adds a scene; names are unique (std::invalid_argument otherwise).
+    // Adds a scene made by the manager and filled by `builder` (inside one
+    // build scope); names are unique (std::invalid_argument otherwise).
     void Register(std::string name, Builder builder);
+    // Adds a scene that `factory` makes and owns with its companions.
+    void RegisterFactory(std::string name, Factory factory);
     bool HasScene(std::string_view name) const;
 
     // Runs on every new scene before its builder.
@@ -54,14 +76,17 @@ public:
 
     bool HasPendingLoad() const { return _pending.has_value(); }
     // The running scene, or nullptr before the first load.
-    Scene* Current() const { return _current.get(); }
+    Scene* Current() const { return _current ? &_current->GetScene() : nullptr; }
+    // The running scene's holder (for the application to reach what the
+    // factory made), or nullptr.
+    Loaded* CurrentLoaded() const { return _current.get(); }
     // Name of the running scene ("" before the first load).
     const std::string& CurrentName() const { return _currentName; }
 
 private:
     struct Entry {
         std::string name;
-        Builder builder;
+        Factory factory;
     };
     const Entry* Find(std::string_view name) const;
 
@@ -71,7 +96,7 @@ private:
     std::vector<Entry> _entries;
     Builder _setup;
     std::optional<std::string> _pending;
-    std::unique_ptr<Scene> _current;
+    std::unique_ptr<Loaded> _current;
     std::string _currentName;
 };
 

@@ -109,6 +109,58 @@ TEST_F(SceneManagerTest, ASceneThatAsksForAnotherWhileBuiltNeverRuns) {
                                                  "game.Start", "game.Update"}));
 }
 
+// A scene whose objects point at data that must outlive them.
+struct Ledger {
+    explicit Ledger(std::vector<std::string>& j) : journal(&j) {}
+    ~Ledger() { journal->push_back("ledger closed"); }
+    std::vector<std::string>* journal;
+    int money = 5;
+};
+class Spender : public Component {
+public:
+    explicit Spender(Ledger& ledger) : _ledger(ledger) {}
+    void Awake() override {
+        const bool hasSettings = GetScene().FindService<std::string>() != nullptr;
+        _ledger.journal->push_back(hasSettings ? "Awake with settings" : "Awake alone");
+    }
+    void OnDestroy() override {
+        _ledger.journal->push_back("spent " + std::to_string(_ledger.money));
+    }
+
+private:
+    Ledger& _ledger;
+};
+class LedgerScene final : public SceneManager::Loaded {
+public:
+    LedgerScene(const SceneManager::Context& context, std::vector<std::string>& journal)
+        : _ledger(journal), _scene(context.clock, context.seed, &context.log) {
+        context.Setup(_scene);
+        _scene.CreateGameObject("spender").AddComponent<Spender>(_ledger);
+    }
+    Scene& GetScene() override { return _scene; }
+
+private:
+    Ledger _ledger;  // declared first: outlives the scene
+    Scene _scene;
+};
+
+TEST_F(SceneManagerTest, AFactoryOwnsItsSceneAndWhatMustOutliveIt) {
+    std::string settings = "volume";
+    manager.SetSceneSetup([&](Scene& scene) { scene.AttachService(settings); });
+    manager.RegisterFactory("Ledger", [&](const SceneManager::Context& context) {
+        return std::make_unique<LedgerScene>(context, journal);
+    });
+    manager.Register("Empty", [](Scene&) {});
+    manager.LoadScene("Ledger");
+    manager.ApplyPendingLoad();
+    ASSERT_NE(dynamic_cast<LedgerScene*>(manager.CurrentLoaded()), nullptr);
+    EXPECT_EQ(manager.Current()->FindService<SceneManager>(), &manager);
+    manager.LoadScene("Empty");
+    manager.ApplyPendingLoad();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Awake with settings", "spent 5", "ledger closed"}));
+}
+
 TEST_F(SceneManagerTest, RefusesUnknownNamesDuplicatesAndEndlessChains) {
     manager.Register("Ping", [&](Scene& scene) {
         scene.CreateGameObject("p").AddComponent<Probe>(journal, "ping", "Pong");
