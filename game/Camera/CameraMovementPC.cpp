@@ -1,0 +1,77 @@
+#include "game/Camera/CameraMovementPC.h"
+
+#include "engine/Render/Camera.h"
+#include "engine/Render/DebugOverlay.h"
+#include "engine/Scene/Scene.h"
+#include "game/Camera/CameraDrag.h"
+
+namespace rue {
+
+void CameraMovementPC::Awake() {
+    GetScene().Service<engine::DebugOverlay>().enabled = false;
+    _plane = camera_drag::DragPlane();
+    _raycastResults.reserve(16);
+    if (_press == nullptr || _pointer == nullptr) {
+        return;
+    }
+    _press->Enable();
+    _pointer->Enable();
+    _performedHandle = _press->performed.AddListener(
+        [this](const engine::InputCallbackContext& c) { OnFingerDown(c); });
+    _canceledHandle = _press->canceled.AddListener(
+        [this](const engine::InputCallbackContext& c) { OnFingerUp(c); });
+}
+
+void CameraMovementPC::OnDestroy() {
+    // The actions outlive the component; a listener left behind would call
+    // into freed memory.
+    if (_press != nullptr) {
+        _press->performed.RemoveListener(_performedHandle);
+        _press->canceled.RemoveListener(_canceledHandle);
+    }
+}
+
+void CameraMovementPC::OnFingerDown(const engine::InputCallbackContext& /*context*/) {
+    if (_isDragging || _pointer == nullptr) {
+        return;
+    }
+    const engine::Vector2 position = _pointer->ReadVector2();
+    engine::EventSystem::For(GetScene()).RaycastAll(position, _raycastResults);
+    if (!_raycastResults.empty()) {
+        return;
+    }
+    _isDragging = true;
+    _lastScreenPoint = position;
+}
+
+void CameraMovementPC::OnFingerUp(const engine::InputCallbackContext& /*context*/) {
+    _isDragging = false;
+}
+
+void CameraMovementPC::CheckHardLimits() {
+    if (engine::Camera* main = engine::Camera::Main(GetScene())) {
+        camera_drag::CheckHardLimits(main->GetTransform(), _minimumX, _maximumX);
+    }
+}
+
+void CameraMovementPC::Update() {
+    engine::Camera* main = engine::Camera::Main(GetScene());
+    if (main == nullptr) {
+        return;
+    }
+    const float dt = DeltaTime();
+    if (_isDragging && _pointer != nullptr) {
+        const engine::Vector2 current = _pointer->ReadVector2();
+        const float dx =
+            camera_drag::DragStep(*main, _plane, _lastScreenPoint, current, _minimumX, _maximumX);
+        _lastScreenPoint = current;
+        if (dt > 0.0f) {
+            _velocity = engine::Vector3{dx / dt, 0.0f, 0.0f};
+        }
+        return;
+    }
+    camera_drag::GlideStep(GetTransform(), main->GetTransform(), _velocity, _drag, _minimumX,
+                           _maximumX, dt);
+}
+
+}  // namespace rue

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Core/Event.h"
+#include "engine/Input/InputAction.h"
+#include "engine/Math/MathUtil.h"
+#include "engine/Scene/Component.h"
+#include "engine/UI/EventSystem.h"
+
+namespace rue {
+
+// The panning camera for a mouse or other pointer: the same drag, glide and
+// spring back as CameraMovement, driven by a press action (a drag starts
+// when it is performed off the interface and ends when it is canceled,
+// wherever the pointer is) and a pointer-position action. Runs every frame.
+class CameraMovementPC : public engine::Component {
+public:
+    // Soft limits (world units), glide damping per second (default 0.8),
+    // and the two actions (they must outlive the component). Set before the
+    // component wakes.
+    void SetLimits(float minimumX, float maximumX) {
+        _minimumX = minimumX;
+        _maximumX = maximumX;
+    }
+    void SetDrag(float drag) { _drag = drag; }
+    void SetActions(engine::InputAction& press, engine::InputAction& pointer) {
+        _press = &press;
+        _pointer = &pointer;
+    }
+    float MinimumX() const { return _minimumX; }
+    float MaximumX() const { return _maximumX; }
+    const engine::Vector3& Velocity() const { return _velocity; }
+    bool IsDragging() const { return _isDragging; }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    // Handlers of the press action's performed and canceled notifications.
+    void OnFingerDown(const engine::InputCallbackContext& context);
+    void OnFingerUp(const engine::InputCallbackContext& context);
+    // Clamps the main camera to 10 units beyond the soft limits.
+    void CheckHardLimits();
+
+private:
+    float _drag = 0.8f;
+    float _minimumX = 0.0f;
+    float _maximumX = 0.0f;
+    engine::InputAction* _press = nullptr;
+    engine::InputAction* _pointer = nullptr;
+    engine::Plane _plane;
+    engine::Vector2 _lastScreenPoint{0.0f};
+    std::vector<engine::RaycastResult> _raycastResults;
+    engine::Vector3 _velocity{0.0f};
+    bool _isDragging = false;
+
+    engine::Event<const engine::InputCallbackContext&>::Handle _performedHandle = 0;
+    engine::Event<const engine::InputCallbackContext&>::Handle _canceledHandle = 0;
+};
+
+}  // namespace rue

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Prefab.h"
+#include "engine/Scene/Ref.h"
+
+namespace rue::engine {
+class Transform;
+}
+
+namespace rue {
+
+// Sends cars through the street: at random intervals a car of a random look
+// appears at the spawn point, drives at constant speed along its own -x
+// (created unturned, that is the world's -x) and is removed once its x is
+// below the removal position. The cars are the manager's children.
+class CarManager : public engine::Component {
+public:
+    // The car templates (none: no cars) and where they appear (none: the
+    // manager's own position).
+    void SetCars(std::vector<engine::Prefab> cars) { _cars = std::move(cars); }
+    void SetSpawnPoint(engine::Transform* spawnPoint) { _spawnPoint = spawnPoint; }
+    // World units per second (default 5).
+    void SetCarSpeed(float speed) { _carSpeed = speed; }
+    // Seconds of game time between two cars, both bounds included (3 and 8).
+    void SetDelays(float minSeconds, float maxSeconds) {
+        _minDelayBetweenSpawn = minSeconds;
+        _maxDelayBetweenSpawn = maxSeconds;
+    }
+    // A car whose world x drops below this is removed (default -15).
+    void SetMinPositionX(float x) { _minPositionX = x; }
+
+    const std::vector<engine::Ref<engine::Transform>>& CurrentCars() const { return _currentCars; }
+    float NextSpawnTime() const { return _nextSpawnTime; }
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    std::vector<engine::Prefab> _cars;
+    engine::Ref<engine::Transform> _spawnPoint;
+    float _carSpeed = 5.0f;
+    float _minDelayBetweenSpawn = 3.0f;
+    float _maxDelayBetweenSpawn = 8.0f;
+    float _minPositionX = -15.0f;
+    std::vector<engine::Ref<engine::Transform>> _currentCars;  // in order of creation
+    float _nextSpawnTime = 0.0f;                               // seconds of game time
+};
+
+}  // namespace rue

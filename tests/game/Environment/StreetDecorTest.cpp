@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "engine/Core/Clock.h"
+#include "engine/Core/Log.h"
+#include "engine/Render/Camera.h"
+#include "engine/Scene/Scene.h"
+#include "game/Environment/AlwaysFaceCamera.h"
+#include "game/Environment/CarManager.h"
+
+namespace rue {
+namespace {
+
+using engine::Vector3;
+
+class CarManagerTest : public ::testing::Test {
+protected:
+    // Cars whose own +x points the wrong way and whose template turns them:
+    // they must still drive towards world -x.
+    CarManager& MakeManager(int looks = 2) {
+        engine::GameObject& spawn = scene.CreateGameObject("spawn");
+        spawn.GetTransform().SetPosition({15, 0, 4});
+        engine::GameObject& object = scene.CreateGameObject("cars");
+        engine::Scene::BuildScope build(scene);
+        CarManager& manager = object.AddComponent<CarManager>();
+        std::vector<engine::Prefab> cars;
+        for (int i = 0; i < looks; ++i) {
+            cars.push_back({"car" + std::to_string(i), [](engine::GameObject&) {}});
+        }
+        manager.SetCars(cars);
+        manager.SetSpawnPoint(&spawn.GetTransform());
+        return manager;
+    }
+
+    engine::FakeClock clock;
+    engine::MemoryLog log;
+    engine::Scene scene{clock, 11, &log};
+};
+
+TEST_F(CarManagerTest, CarFromFifteenIsRemovedInTheFirstFrameBelowMinusFifteen) {
+    CarManager& manager = MakeManager();
+    manager.SetDelays(100, 100);  // one car only
+    const float dt = 0.1f;
+    scene.Step(dt);  // spawns the first car at once
+    ASSERT_EQ(manager.CurrentCars().size(), 1u);
+    engine::Transform* car = manager.CurrentCars()[0].Get();
+    EXPECT_EQ(car->Position(), Vector3(15, 0, 4));
+    EXPECT_EQ(car->Parent(), &manager.GetTransform());
+    int frames = 0;
+    float lastX = car->Position().x;
+    while (!manager.CurrentCars().empty() && frames < 1000) {
+        scene.Step(dt);
+        ++frames;
+        if (!manager.CurrentCars().empty()) {
+            const float x = manager.CurrentCars()[0]->Position().x;
+            EXPECT_LT(x, lastX) << "never towards +x";
+            EXPECT_GE(x, -15.0f) << "still there below -15";
+            lastX = x;
+        }
+    }
+    // 30 units at 5 per second in steps of 0.5: below -15 in the 61st step.
+    EXPECT_EQ(frames, 61);
+    scene.Step(dt);
+    EXPECT_EQ(scene.Find("car0") == nullptr && scene.Find("car1") == nullptr, true);
+}
+
+TEST_F(CarManagerTest, GapsLieBetweenTheDelaysAndEveryLookComes) {
+    CarManager& manager = MakeManager(3);
+    scene.Step(0.05f);
+    std::vector<float> spawns{scene.GetTime().TimeSinceStart()};
+    std::set<std::string> looks;
+    float next = manager.NextSpawnTime();
+    for (int i = 0; i < 20 * 600; ++i) {
+        scene.Step(0.05f);
+        if (manager.NextSpawnTime() != next) {
+            spawns.push_back(scene.GetTime().TimeSinceStart());
+            next = manager.NextSpawnTime();
+            looks.insert(manager.CurrentCars().back()->GetGameObject().Name());
+        }
+    }
+    ASSERT_GT(spawns.size(), 50u);
+    for (std::size_t i = 1; i < spawns.size(); ++i) {
+        const float gap = spawns[i] - spawns[i - 1];
+        EXPECT_GE(gap, 3.0f - 1e-3f);
+        EXPECT_LE(gap, 8.0f + 0.05f + 1e-3f) << "at most a frame late";
+    }
+    EXPECT_EQ(looks.size(), 3u);
+}
+
+TEST_F(CarManagerTest, NoTemplatesNoCars) {
+    CarManager& manager = MakeManager(0);
+    for (int i = 0; i < 100; ++i) {
+        scene.Step(0.1f);
+    }
+    EXPECT_TRUE(manager.CurrentCars().empty());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(AlwaysFaceCameraTest, TurnsWithAPitchedCameraAndNeverRolls) {
+    engine::FakeClock clock;
+    engine::Scene scene{clock, 1};
+    engine::GameObject& cameraObject = scene.CreateGameObject("camera");
+    cameraObject.AddComponent<engine::Camera>();
+    cameraObject.GetTransform().SetRotation(engine::EulerRotation(25, 10, 0));
+    engine::GameObject& sign = scene.CreateGameObject("sign");
+    sign.GetTransform().SetRotation(engine::YawRotation(140));
+    sign.AddComponent<AlwaysFaceCamera>();
+    scene.Step(0.016f);
+    scene.Step(0.016f);
+    const engine::Transform& t = sign.GetTransform();
+    const Vector3 forward = cameraObject.GetTransform().Forward();
+    EXPECT_NEAR(glm::length(t.Forward() - forward), 0.0f, 1e-5f);
+    EXPECT_NEAR(t.Right().y, 0.0f, 1e-5f) << "no roll: its right stays level";
+    EXPECT_GT(t.Up().y, 0.0f);
+}
+
+}  // namespace
+}  // namespace rue
