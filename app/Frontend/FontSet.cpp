@@ -1,0 +1,92 @@
+#include "app/Frontend/FontSet.h"
+
+#include <filesystem>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "engine/Core/Log.h"
+
+namespace rue::frontend {
+namespace {
+
+// Latin with the accents of French and the typographic marks a shop uses.
+const ImWchar kRanges[] = {
+    0x0020, 0x00FF,  // Basic Latin, Latin-1
+    0x0152, 0x0153,  // OE ligatures
+    0x2013, 0x2026,  // dashes, quotes, ellipsis
+    0x20AC, 0x20AC,  // euro
+    0x2190, 0x2193,  // arrows
+    0,
+};
+
+}  // namespace
+
+FontSet::FontSet(const std::string& fontDir, engine::Log& log)
+    : _atlas(std::make_unique<ImFontAtlas>()), _shared(std::make_unique<ImDrawListSharedData>()) {
+    const char* files[3] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSerif-Bold.ttf"};
+    _atlas->TexDesiredWidth = 4096;
+    for (std::size_t face = 0; face < 3; ++face) {
+        const std::filesystem::path path = std::filesystem::path(fontDir) / files[face];
+        const bool present = std::filesystem::exists(path);
+        if (!present) {
+            log.Warning(std::string("font not found, using the built-in one: ") + path.string());
+        }
+        for (std::size_t i = 0; i < kSizes.size(); ++i) {
+            ImFontConfig config;
+            config.OversampleH = kSizes[i] < 40.0f ? 2 : 1;
+            config.OversampleV = 1;
+            config.GlyphRanges = kRanges;
+            if (present) {
+                _fonts[face][i] =
+                    _atlas->AddFontFromFileTTF(path.c_str(), kSizes[i], &config, kRanges);
+            } else {
+                config.SizePixels = kSizes[i];
+                _fonts[face][i] = _atlas->AddFontDefault(&config);
+            }
+        }
+    }
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    _atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
+    glGenTextures(1, &_texture);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    _atlas->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(_texture)));
+    _atlas->ClearTexData();
+
+    _shared->TexUvWhitePixel = _atlas->TexUvWhitePixel;
+    _shared->TexUvLines = _atlas->TexUvLines;
+    _shared->Font = _fonts[0][2];
+    _shared->FontSize = kSizes[2];
+    _shared->CurveTessellationTol = 1.25f;
+    _shared->SetCircleTessellationMaxError(0.3f);
+    _shared->ClipRectFullscreen = ImVec4(-1e7f, -1e7f, 1e7f, 1e7f);
+    _shared->InitialFlags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedFill |
+                            ImDrawListFlags_AllowVtxOffset;
+}
+
+FontSet::~FontSet() {
+    if (_texture != 0) {
+        glDeleteTextures(1, &_texture);
+    }
+}
+
+ImFont* FontSet::Pick(Face face, float pixelSize) const {
+    const auto& faces = _fonts[static_cast<std::size_t>(face)];
+    for (std::size_t i = 0; i < kSizes.size(); ++i) {
+        // A little minification still looks crisp; much more aliases.
+        if (kSizes[i] >= pixelSize * 0.9f) {
+            return faces[i];
+        }
+    }
+    return faces.back();
+}
+
+}  // namespace rue::frontend

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/Frontend/Gl.h"
+
+struct ImDrawListSharedData;
+struct ImFont;
+struct ImFontAtlas;
+
+namespace rue::engine {
+class Log;
+}
+
+namespace rue::frontend {
+
+// The fonts the front end draws text with, baked into one texture atlas at
+// several pixel sizes so text stays sharp from small labels to big titles,
+// plus the draw-list data shared by every list built against that atlas.
+class FontSet {
+public:
+    enum class Face { Regular, Bold, SignSerif };
+
+    // Loads the DejaVu faces from `fontDir`; a face that is missing falls
+    // back to the built-in font with a warning on `log`.
+    FontSet(const std::string& fontDir, engine::Log& log);
+    ~FontSet();
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
+
+    // The baked font best suited to drawing `pixelSize` pixels tall.
+    ImFont* Pick(Face face, float pixelSize) const;
+    GLuint AtlasTexture() const { return _texture; }
+    ImDrawListSharedData* SharedData() const { return _shared.get(); }
+
+private:
+    static constexpr std::array<float, 6> kSizes{15.0f, 22.0f, 32.0f, 46.0f, 66.0f, 96.0f};
+
+    std::unique_ptr<ImFontAtlas> _atlas;
+    std::unique_ptr<ImDrawListSharedData> _shared;
+    std::array<std::array<ImFont*, kSizes.size()>, 3> _fonts{};
+    GLuint _texture = 0;
+};
+
+}  // namespace rue::frontend

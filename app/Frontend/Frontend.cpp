@@ -1,0 +1,354 @@
+#include "app/Frontend/Frontend.h"
+
+#include <SDL.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "app/Frontend/FontSet.h"
+#include "app/Frontend/Gl.h"
+#include "app/Frontend/SceneRenderer.h"
+#include "app/Frontend/SdlAudioDevice.h"
+#include "app/Frontend/TextureCache.h"
+#include "app/Frontend/UiRenderer.h"
+#include "engine/Audio/AudioDevice.h"
+#include "engine/Core/Log.h"
+#include "engine/Render/Camera.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/Screen.h"
+
+namespace rue::frontend {
+namespace {
+
+// Touches get their own pointer ids, above the mouse's 0.
+int PointerOf(SDL_FingerID finger) {
+    return 1 + static_cast<int>(finger & 0x3fffffff);
+}
+
+void PickWindowSize(const FrontendOptions& options, int& width, int& height) {
+    if (options.width > 0 && options.height > 0) {
+        width = options.width;
+        height = options.height;
+        return;
+    }
+    SDL_Rect usable{0, 0, 1280, 1024};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    // Portrait first: 9:16, as tall as the desktop comfortably allows.
+    height = std::clamp(static_cast<int>(usable.h * 0.9), 480, 1600);
+    width = height * 9 / 16;
+}
+
+}  // namespace
+
+std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine::Log& log,
+                                         std::string& error) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Frontend> frontend(new Frontend());
+    frontend->_options = options;
+    frontend->_log = &log;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    int width = 0;
+    int height = 0;
+    PickWindowSize(options, width, height);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    frontend->_window = SDL_CreateWindow("Rue Marchande", SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (frontend->_window == nullptr) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(frontend->_window, 270, 480);
+    frontend->_context = SDL_GL_CreateContext(frontend->_window);
+    if (frontend->_context == nullptr) {
+        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    try {
+        frontend->_fonts = std::make_unique<FontSet>(options.fontDir, log);
+        frontend->_textures = std::make_unique<TextureCache>(options.contentDir, log);
+        frontend->_sceneRenderer = std::make_unique<SceneRenderer>(*frontend->_textures);
+        frontend->_uiRenderer =
+            std::make_unique<UiRenderer>(*frontend->_fonts, *frontend->_textures);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    frontend->_samples = std::min(4, static_cast<int>(maxSamples));
+    if (options.audio) {
+        frontend->_audio = SdlAudioDevice::Open(log);
+    }
+    return frontend;
+}
+
+Frontend::~Frontend() {
+    _uiRenderer.reset();
+    _sceneRenderer.reset();
+    _textures.reset();
+    _fonts.reset();
+    _audio.reset();
+    if (_context != nullptr) {
+        glDeleteFramebuffers(1, &_msaaFbo);
+        glDeleteRenderbuffers(1, &_msaaColor);
+        glDeleteRenderbuffers(1, &_msaaDepth);
+        glDeleteFramebuffers(1, &_resolveFbo);
+        glDeleteTextures(1, &_resolveColor);
+        SDL_GL_DeleteContext(_context);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Frontend::ResizeTargets() {
+    if (_targetWidth == _width && _targetHeight == _height && _msaaFbo != 0) {
+        return;
+    }
+    _targetWidth = _width;
+    _targetHeight = _height;
+    if (_msaaFbo == 0) {
+        glGenFramebuffers(1, &_msaaFbo);
+        glGenRenderbuffers(1, &_msaaColor);
+        glGenRenderbuffers(1, &_msaaDepth);
+        glGenFramebuffers(1, &_resolveFbo);
+        glGenTextures(1, &_resolveColor);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, _msaaColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, _width, _height);
+    glBindRenderbuffer(GL_RENDERBUFFER, _msaaDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, _width,
+                                     _height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _msaaFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msaaColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msaaDepth);
+    glBindTexture(GL_TEXTURE_2D, _resolveColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _resolveFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _resolveColor, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Frontend::Prepare(engine::Scene& scene) {
+    SDL_GL_GetDrawableSize(_window, &_width, &_height);
+    _width = std::max(1, _width);
+    _height = std::max(1, _height);
+    scene.Service<engine::Screen>().SetSize(_width, _height);
+    if (_audio) {
+        auto& audio = scene.Service<engine::AudioSystem>();
+        if (&audio.Device() != _audio.get()) {
+            audio.SetDevice(_audio);
+        }
+    }
+}
+
+engine::Vector2 Frontend::ToScreen(int windowX, int windowY) const {
+    int windowWidth = 1;
+    int windowHeight = 1;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    const float sx = static_cast<float>(_width) / static_cast<float>(std::max(1, windowWidth));
+    const float sy = static_cast<float>(_height) / static_cast<float>(std::max(1, windowHeight));
+    return {static_cast<float>(windowX) * sx,
+            static_cast<float>(_height) - static_cast<float>(windowY) * sy};
+}
+
+void Frontend::PanCamera(engine::Scene& scene, float pixels) {
+    engine::Camera* camera = engine::Camera::Main(scene);
+    if (camera == nullptr) {
+        return;
+    }
+    // Metres per pixel on the shop fronts, about 20 m ahead.
+    const float metres = 2.0f * 20.0f * std::tan(glm::radians(camera->FieldOfView()) * 0.5f) /
+                         static_cast<float>(_height);
+    engine::Transform& t = camera->GetTransform();
+    engine::Vector3 p = t.Position();
+    p.x -= pixels * metres;
+    t.SetPosition(p);
+}
+
+bool Frontend::ProcessEvents(engine::Scene& scene, float frameTime) {
+    engine::EventSystem& events = engine::EventSystem::For(scene);
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+            case SDL_QUIT:
+                scene.SendApplicationQuit();
+                open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    scene.SendApplicationFocus(false);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    scene.SendApplicationFocus(true);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    _mouseDown = true;
+                    _lastMouseX = e.button.x;
+                    _mouseOnUI = events.PointerDown(0, ToScreen(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (_mouseDown) {
+                    events.PointerMove(0, ToScreen(e.motion.x, e.motion.y));
+                    if (!_mouseOnUI && _options.panCamera) {
+                        const engine::Vector2 now = ToScreen(e.motion.x, 0);
+                        const engine::Vector2 before = ToScreen(_lastMouseX, 0);
+                        PanCamera(scene, now.x - before.x);
+                    }
+                    _lastMouseX = e.motion.x;
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && _mouseDown) {
+                    _mouseDown = false;
+                    events.PointerUp(0, ToScreen(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0;
+                int y = 0;
+                SDL_GetMouseState(&x, &y);
+                events.Scroll(ToScreen(x, y), {static_cast<float>(e.wheel.x),
+                                               static_cast<float>(e.wheel.y)});
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const engine::Vector2 p{e.tfinger.x * static_cast<float>(_width),
+                                        (1.0f - e.tfinger.y) * static_cast<float>(_height)};
+                const int id = PointerOf(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN) {
+                    events.PointerDown(id, p);
+                } else if (e.type == SDL_FINGERMOTION) {
+                    events.PointerMove(id, p);
+                    if (!events.IsPressOnUI(id) && _options.panCamera) {
+                        PanCamera(scene, e.tfinger.dx * static_cast<float>(_width));
+                    }
+                } else {
+                    events.PointerUp(id, p);
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+    if (_options.panCamera) {
+        const Uint8* keys = SDL_GetKeyboardState(nullptr);
+        const float speed = 900.0f * frameTime;  // pixels' worth per second
+        if (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A]) {
+            PanCamera(scene, speed);
+        }
+        if (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D]) {
+            PanCamera(scene, -speed);
+        }
+    }
+    return open;
+}
+
+void Frontend::Draw(const engine::Scene& scene) {
+    ResizeTargets();
+    glBindFramebuffer(GL_FRAMEBUFFER, _msaaFbo);
+    glViewport(0, 0, _width, _height);
+    glClearColor(0.12f, 0.12f, 0.14f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const engine::Camera* camera = engine::Camera::Main(scene);
+    if (camera != nullptr) {
+        _sceneRenderer->Draw(scene, *camera, _width, _height);
+        _uiRenderer->DrawSigns(scene, *camera, _width, _height);
+    }
+    _uiRenderer->DrawCanvases(scene, camera, _width, _height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    SDL_GL_SwapWindow(_window);
+}
+
+std::vector<std::uint8_t> Frontend::ReadFrame() const {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_targetWidth) *
+                                     static_cast<std::size_t>(_targetHeight) * 4);
+    if (_resolveFbo == 0) {
+        return {};
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _targetWidth, _targetHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return pixels;
+}
+
+bool Frontend::SaveScreenshot(const std::filesystem::path& path, std::string& error) const {
+    std::vector<std::uint8_t> pixels = ReadFrame();
+    if (pixels.empty()) {
+        error = "nothing has been drawn yet";
+        return false;
+    }
+    const std::size_t stride = static_cast<std::size_t>(_targetWidth) * 4;
+    std::vector<std::uint8_t> flipped(pixels.size());
+    for (int y = 0; y < _targetHeight; ++y) {
+        std::copy_n(pixels.data() + static_cast<std::size_t>(_targetHeight - 1 - y) * stride, stride,
+                    flipped.data() + static_cast<std::size_t>(y) * stride);
+    }
+    for (std::size_t i = 3; i < flipped.size(); i += 4) {
+        flipped[i] = 255;  // the window is opaque
+    }
+    if (stbi_write_png(path.c_str(), _targetWidth, _targetHeight, 4, flipped.data(),
+                       static_cast<int>(stride)) == 0) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+void Frontend::PushClick(const engine::Vector2& screenPoint) {
+    int windowWidth = 1;
+    int windowHeight = 1;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    const float sx = static_cast<float>(windowWidth) / static_cast<float>(std::max(1, _width));
+    const float sy = static_cast<float>(windowHeight) / static_cast<float>(std::max(1, _height));
+    const int x = static_cast<int>(std::lround(screenPoint.x * sx));
+    const int y = static_cast<int>(std::lround((static_cast<float>(_height) - screenPoint.y) * sy));
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = SDL_GetWindowID(_window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace rue::frontend

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math/MathUtil.h"
+
+struct SDL_Window;
+typedef void* SDL_GLContext;
+
+namespace rue::engine {
+class Log;
+class Scene;
+}  // namespace rue::engine
+
+namespace rue::frontend {
+
+class FontSet;
+class SceneRenderer;
+class SdlAudioDevice;
+class TextureCache;
+class UiRenderer;
+
+struct FrontendOptions {
+    // Drawable size in pixels; 0 picks a 9:16 portrait window that fits the
+    // display.
+    int width = 0;
+    int height = 0;
+    bool hidden = false;
+    bool vsync = true;
+    bool audio = true;
+    // Lets the arrow keys and drags on the street pan the camera sideways.
+    bool panCamera = true;
+    std::filesystem::path contentDir;
+    std::string fontDir = "/usr/share/fonts/truetype/dejavu";
+};
+
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context that
+// draws whatever the scene holds (every shape and text renderer, every
+// canvas) and turns mouse clicks and touches into taps on the scene's UI
+// event system. Knows no game component: a new widget or renderer kind is
+// drawn by what it is, not by who made it.
+class Frontend {
+public:
+    // Opens the window; nullptr with `error` filled when no display or no
+    // suitable OpenGL can be had.
+    static std::unique_ptr<Frontend> Open(const FrontendOptions& options, engine::Log& log,
+                                          std::string& error);
+    ~Frontend();
+    Frontend(const Frontend&) = delete;
+    Frontend& operator=(const Frontend&) = delete;
+
+    // Makes the scene match this window before a frame: screen size and
+    // sound output.
+    void Prepare(engine::Scene& scene);
+    // Delivers the window's pending events to the scene (taps, focus, quit).
+    // False once the player has closed the window.
+    bool ProcessEvents(engine::Scene& scene, float frameTime);
+    // Draws the scene and shows it.
+    void Draw(const engine::Scene& scene);
+
+    // Writes the last drawn frame as a PNG.
+    bool SaveScreenshot(const std::filesystem::path& path, std::string& error) const;
+    // The last drawn frame: RGBA rows from the bottom up.
+    std::vector<std::uint8_t> ReadFrame() const;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+    // Queues a mouse press and release at a screen point (pixels from the
+    // lower-left corner), as the windowing system would.
+    void PushClick(const engine::Vector2& screenPoint);
+
+private:
+    Frontend() = default;
+    void ResizeTargets();
+    engine::Vector2 ToScreen(int windowX, int windowY) const;
+    void PanCamera(engine::Scene& scene, float pixels);
+
+    FrontendOptions _options;
+    engine::Log* _log = nullptr;
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+    int _width = 0;
+    int _height = 0;
+    int _samples = 0;
+    unsigned _msaaFbo = 0;
+    unsigned _msaaColor = 0;
+    unsigned _msaaDepth = 0;
+    unsigned _resolveFbo = 0;
+    unsigned _resolveColor = 0;
+    int _targetWidth = 0;
+    int _targetHeight = 0;
+    std::unique_ptr<FontSet> _fonts;
+    std::unique_ptr<TextureCache> _textures;
+    std::unique_ptr<SceneRenderer> _sceneRenderer;
+    std::unique_ptr<UiRenderer> _uiRenderer;
+    std::shared_ptr<SdlAudioDevice> _audio;
+    bool _mouseDown = false;
+    bool _mouseOnUI = false;
+    int _lastMouseX = 0;
+};
+
+}  // namespace rue::frontend

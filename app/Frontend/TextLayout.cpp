@@ -1,0 +1,128 @@
+#include "app/Frontend/TextLayout.h"
+
+#include <algorithm>
+#include <cfloat>
+
+namespace rue::frontend {
+namespace {
+
+struct Word {
+    std::string text;
+    const engine::RichText::Run* run;
+    bool breakAfter;  // a line break follows
+};
+
+// Splits runs into words that keep their trailing blanks, so that wrapping
+// can happen between any two of them.
+std::vector<Word> SplitWords(const std::vector<engine::RichText::Run>& runs) {
+    std::vector<Word> words;
+    for (const auto& run : runs) {
+        std::string current;
+        for (std::size_t i = 0; i < run.text.size(); ++i) {
+            const char c = run.text[i];
+            if (c == '\n') {
+                words.push_back({current, &run, true});
+                current.clear();
+                continue;
+            }
+            current.push_back(c);
+            const bool nextIsWordStart =
+                c == ' ' && i + 1 < run.text.size() && run.text[i + 1] != ' ';
+            if (nextIsWordStart) {
+                words.push_back({current, &run, false});
+                current.clear();
+            }
+        }
+        if (!current.empty()) {
+            words.push_back({current, &run, false});
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+ImU32 ToImColor(const engine::Color& color) {
+    auto byte = [](float v) {
+        return static_cast<ImU32>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    return IM_COL32(byte(color.R), byte(color.G), byte(color.B), byte(color.A));
+}
+
+TextBlock LayoutText(const FontSet& fonts, const std::vector<engine::RichText::Run>& runs,
+                     float scale, float pixelsPerUnit, float wrapWidth, FontSet::Face regular,
+                     FontSet::Face bold) {
+    TextBlock block;
+    TextLine line;
+    float lineAscent = 0.0f;
+    float lineDescent = 0.0f;
+    // Pieces are first placed on a baseline at y = 0, then moved down.
+    auto finishLine = [&] {
+        if (line.pieces.empty()) {
+            // An empty line still takes the height of the text around it.
+            line.height = runs.empty() ? 0.0f : runs.front().size * scale * 1.17f;
+        } else {
+            line.height = lineAscent + lineDescent;
+        }
+        for (auto& piece : line.pieces) {
+            piece.y += block.height + lineAscent;
+        }
+        block.width = std::max(block.width, line.width);
+        block.height += line.height;
+        block.lines.push_back(std::move(line));
+        line = TextLine{};
+        lineAscent = 0.0f;
+        lineDescent = 0.0f;
+    };
+
+    for (const Word& word : SplitWords(runs)) {
+        const float size = word.run->size * scale;
+        ImFont* font = fonts.Pick(word.run->bold ? bold : regular, size * pixelsPerUnit);
+        const float k = size / font->FontSize;
+        const float width =
+            word.text.empty()
+                ? 0.0f
+                : font->CalcTextSizeA(size, FLT_MAX, 0.0f, word.text.c_str(),
+                                      word.text.c_str() + word.text.size())
+                      .x;
+        if (wrapWidth > 0.0f && !line.pieces.empty() && line.width + width > wrapWidth) {
+            // Trailing blanks of the last word do not count against the width.
+            finishLine();
+        }
+        if (!word.text.empty()) {
+            const float ascent = font->Ascent * k;
+            lineAscent = std::max(lineAscent, ascent);
+            lineDescent = std::max(lineDescent, -font->Descent * k);
+            line.pieces.push_back({font, size, line.width, -ascent, word.run->color, word.text});
+            line.width += width;
+        } else if (line.pieces.empty()) {
+            lineAscent = std::max(lineAscent, font->Ascent * k);
+            lineDescent = std::max(lineDescent, -font->Descent * k);
+        }
+        if (word.breakAfter) {
+            finishLine();
+        }
+    }
+    if (!line.pieces.empty() || block.lines.empty()) {
+        finishLine();
+    }
+    return block;
+}
+
+void DrawText(ImDrawList& list, const TextBlock& block, ImVec2 origin, float width,
+              float alignment, const engine::Color& tint) {
+    for (const TextLine& line : block.lines) {
+        const float x0 = origin.x + (width - line.width) * alignment;
+        for (const auto& piece : line.pieces) {
+            const engine::Color c{piece.color.R * tint.R, piece.color.G * tint.G,
+                                  piece.color.B * tint.B, piece.color.A * tint.A};
+            if (c.A <= 0.002f) {
+                continue;
+            }
+            list.AddText(piece.font, piece.size, ImVec2(x0 + piece.x, origin.y + piece.y),
+                         ToImColor(c), piece.text.c_str(), piece.text.c_str() + piece.text.size());
+        }
+    }
+}
+
+}  // namespace rue::frontend

@@ -1,0 +1,441 @@
+#include "app/Frontend/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "app/Frontend/TextLayout.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/ColorUtil.h"
+#include "engine/Render/TextRenderer.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/UITree.h"
+
+namespace rue::frontend {
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vPos;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vPos = aPos;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uMatrix * vec4(aPos, 0.0, 1.0);
+}
+)";
+
+// Clipping happens here rather than with a scissor, because a world
+// canvas's clip rectangle is not a rectangle on the screen.
+const char* kFragment = R"(#version 330 core
+in vec2 vPos;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uClip;
+out vec4 fragColor;
+void main() {
+    if (vPos.x < uClip.x || vPos.y < uClip.y || vPos.x > uClip.z || vPos.y > uClip.w) {
+        discard;
+    }
+    vec4 c = vColor * texture(uTexture, vUv);
+    if (c.a <= 0.002) {
+        discard;
+    }
+    fragColor = c;
+}
+)";
+
+constexpr float kSignUnitsPerMetre = 100.0f;
+
+// From a canvas's coordinates (y up) to its draw list's (y down).
+struct CanvasSpace {
+    float scale = 1.0f;    // draw-list units per canvas unit
+    float offsetY = 0.0f;  // where canvas y = 0 lands
+    float pixelsPerUnit = 1.0f;  // screen pixels per draw-list unit
+
+    ImVec2 Map(float x, float y) const { return ImVec2(x * scale, offsetY - y * scale); }
+    void MapRect(const engine::Rect& r, ImVec2& min, ImVec2& max) const {
+        min = Map(r.XMin(), r.YMax());
+        max = Map(r.XMax(), r.YMin());
+    }
+};
+
+engine::Color Scaled(const engine::Color& c, const engine::Color& tint, float alpha) {
+    return engine::Color{c.R * tint.R, c.G * tint.G, c.B * tint.B, c.A * tint.A * alpha};
+}
+
+// A polygon with texture coordinates from its position in the rectangle.
+void FillPolygonUV(ImDrawList& list, const std::vector<ImVec2>& points, ImVec2 min, ImVec2 max,
+                   ImVec2 uvMin, ImVec2 uvMax, ImU32 color, bool textured) {
+    if (points.size() < 3) {
+        return;
+    }
+    const int count = static_cast<int>(points.size());
+    list.PrimReserve((count - 2) * 3, count);
+    const ImVec2 white = list._Data->TexUvWhitePixel;
+    const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+    for (const ImVec2& p : points) {
+        ImVec2 uv = white;
+        if (textured) {
+            const float u = (p.x - min.x) / std::max(1e-6f, max.x - min.x);
+            const float v = (p.y - min.y) / std::max(1e-6f, max.y - min.y);
+            uv = ImVec2(uvMin.x + (uvMax.x - uvMin.x) * u, uvMin.y + (uvMax.y - uvMin.y) * v);
+        }
+        list.PrimWriteVtx(p, uv, color);
+    }
+    for (int i = 1; i + 1 < count; ++i) {
+        list.PrimWriteIdx(base);
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
+    }
+}
+
+// The radial fill: clockwise from the top, as a fan around the centre.
+std::vector<ImVec2> RadialPolygon(ImVec2 min, ImVec2 max, float amount) {
+    const ImVec2 c((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+    const float rx = (max.x - min.x) * 0.5f;
+    const float ry = (max.y - min.y) * 0.5f;
+    std::vector<ImVec2> points{c};
+    const int steps = std::max(2, static_cast<int>(48 * amount));
+    for (int i = 0; i <= steps; ++i) {
+        const float a = amount * 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
+                        static_cast<float>(steps);
+        // Square the circle so the fill reaches the rectangle's corners.
+        float x = std::sin(a);
+        float y = -std::cos(a);
+        const float k = 1.0f / std::max(std::abs(x), std::abs(y));
+        x *= k;
+        y *= k;
+        points.emplace_back(std::clamp(c.x + x * rx, min.x, max.x),
+                            std::clamp(c.y + y * ry, min.y, max.y));
+    }
+    return points;
+}
+
+void DrawImage(ImDrawList& list, TextureCache& textures, const engine::Image& image,
+               const engine::UIElement& element, const CanvasSpace& space) {
+    const engine::Color color = Scaled(image.GetColor(), element.tint, element.alpha);
+    if (color.A <= 0.002f) {
+        return;
+    }
+    ImVec2 min;
+    ImVec2 max;
+    space.MapRect(element.rect, min, max);
+    const TextureCache::SpriteTexture* sprite = textures.Get(image.GetSprite());
+    if (sprite && image.PreserveAspect()) {
+        const float w = max.x - min.x;
+        const float h = max.y - min.y;
+        const float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
+        const float fitW = std::min(w, h * aspect);
+        const float fitH = fitW / aspect;
+        min = ImVec2(min.x + (w - fitW) * 0.5f, min.y + (h - fitH) * 0.5f);
+        max = ImVec2(min.x + fitW, min.y + fitH);
+    }
+    const ImU32 col = ToImColor(color);
+    const float rounding = image.CornerRadius() * space.scale;
+    const float fill = image.GetType() == engine::Image::Type::Filled ? image.FillAmount() : 1.0f;
+    if (fill <= 0.0f) {
+        return;
+    }
+    ImVec2 fmin = min;
+    ImVec2 fmax = max;
+    ImVec2 uvMin(0, 0);
+    ImVec2 uvMax(1, 1);
+    if (image.GetType() == engine::Image::Type::Filled) {
+        switch (image.GetFillMethod()) {
+            case engine::Image::FillMethod::Horizontal:
+                fmax.x = min.x + (max.x - min.x) * fill;
+                uvMax.x = fill;
+                break;
+            case engine::Image::FillMethod::Vertical:
+                fmin.y = max.y - (max.y - min.y) * fill;
+                uvMin.y = 1.0f - fill;
+                break;
+            case engine::Image::FillMethod::Radial360:
+                if (fill < 1.0f) {
+                    if (sprite) {
+                        list.PushTextureID(
+                            reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(sprite->id)));
+                    }
+                    FillPolygonUV(list, RadialPolygon(min, max, fill), min, max, uvMin, uvMax, col,
+                                  sprite != nullptr);
+                    if (sprite) {
+                        list.PopTextureID();
+                    }
+                    return;
+                }
+                break;
+        }
+    }
+    if (sprite) {
+        const auto id = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(sprite->id));
+        if (rounding > 0.0f) {
+            list.AddImageRounded(id, fmin, fmax, uvMin, uvMax, col, rounding);
+        } else {
+            list.AddImage(id, fmin, fmax, uvMin, uvMax, col);
+        }
+        return;
+    }
+    const float r = std::min({rounding, (fmax.x - fmin.x) * 0.5f, (fmax.y - fmin.y) * 0.5f});
+    list.AddRectFilled(fmin, fmax, col, std::max(0.0f, r));
+}
+
+void DrawLabel(ImDrawList& list, const FontSet& fonts, const engine::Label& label,
+               const engine::UIElement& element, const CanvasSpace& space) {
+    const auto& runs = label.Runs();
+    if (runs.empty()) {
+        return;
+    }
+    ImVec2 min;
+    ImVec2 max;
+    space.MapRect(element.rect, min, max);
+    const float w = max.x - min.x;
+    const float h = max.y - min.y;
+    const float wrap = label.WordWrap() ? w : 0.0f;
+    TextBlock block = LayoutText(fonts, runs, space.scale, space.pixelsPerUnit, wrap);
+    if (label.AutoSize() && (block.width > w || block.height > h) && block.width > 0.0f) {
+        float factor = std::min(w / block.width, h / std::max(1e-3f, block.height));
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            factor = std::max(factor, label.MinFontSize() / label.FontSize());
+            block = LayoutText(fonts, runs, space.scale * factor, space.pixelsPerUnit, wrap);
+            if ((block.width <= w && block.height <= h) ||
+                factor <= label.MinFontSize() / label.FontSize()) {
+                break;
+            }
+            factor *= 0.95f * std::min(w / block.width, h / block.height);
+        }
+    }
+    float y = min.y;
+    switch (label.GetVerticalAlign()) {
+        case engine::Label::VerticalAlign::Top: break;
+        case engine::Label::VerticalAlign::Middle: y = min.y + (h - block.height) * 0.5f; break;
+        case engine::Label::VerticalAlign::Bottom: y = max.y - block.height; break;
+    }
+    float align = 0.5f;
+    switch (label.GetHorizontalAlign()) {
+        case engine::Label::HorizontalAlign::Left: align = 0.0f; break;
+        case engine::Label::HorizontalAlign::Center: align = 0.5f; break;
+        case engine::Label::HorizontalAlign::Right: align = 1.0f; break;
+    }
+    const engine::Color tint{element.tint.R, element.tint.G, element.tint.B,
+                             element.tint.A * element.alpha};
+    const engine::Color& shadow = label.ShadowColor();
+    if (shadow.A > 0.0f) {
+        TextBlock dark = block;
+        for (auto& line : dark.lines) {
+            for (auto& piece : line.pieces) {
+                piece.color = engine::Color{shadow.R, shadow.G, shadow.B, shadow.A * piece.color.A};
+            }
+        }
+        const float offset = std::max(1.0f, label.FontSize() * space.scale * 0.06f);
+        DrawText(list, dark, ImVec2(min.x + offset, y + offset), w, align, tint);
+    }
+    DrawText(list, block, ImVec2(min.x, y), w, align, tint);
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(FontSet& fonts, TextureCache& textures)
+    : _fonts(fonts),
+      _textures(textures),
+      _program("ui", kVertex, kFragment),
+      _list(std::make_unique<ImDrawList>(fonts.SharedData())) {
+    glGenVertexArrays(1, &_vao);
+    glBindVertexArray(_vao);
+    glGenBuffers(1, &_vbo);
+    glGenBuffers(1, &_ibo);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+    glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+    glDeleteBuffers(1, &_vbo);
+    glDeleteBuffers(1, &_ibo);
+    glDeleteVertexArrays(1, &_vao);
+}
+
+void UiRenderer::Render(const ImDrawList& list, const glm::mat4& matrix) {
+    if (list.CmdBuffer.Size == 0 || list.IdxBuffer.Size == 0) {
+        return;
+    }
+    _program.Use();
+    _program.Set("uMatrix", matrix);
+    _program.Set("uTexture", 0);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size) * sizeof(ImDrawVert),
+                 list.VtxBuffer.Data, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.IdxBuffer.Size) * sizeof(ImDrawIdx),
+                 list.IdxBuffer.Data, GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+        if (cmd.ElemCount == 0 || cmd.UserCallback != nullptr) {
+            continue;
+        }
+        _program.Set("uClip", glm::vec4(cmd.ClipRect.x, cmd.ClipRect.y, cmd.ClipRect.z,
+                                        cmd.ClipRect.w));
+        glBindTexture(GL_TEXTURE_2D,
+                      static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.TextureId)));
+        glDrawElementsBaseVertex(
+            GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
+            sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))),
+            static_cast<GLint>(cmd.VtxOffset));
+    }
+    glBindVertexArray(0);
+}
+
+bool UiRenderer::BuildCanvas(const engine::UICanvasView& view, const engine::Camera* camera,
+                             int width, int height, ImDrawList& list, glm::mat4& matrix) {
+    const engine::Canvas& canvas = *view.canvas;
+    CanvasSpace space;
+    const glm::vec2 screen(static_cast<float>(width), static_cast<float>(height));
+    if (canvas.Mode() == engine::Canvas::RenderMode::ScreenSpace) {
+        space.scale = canvas.ScaleFactor();
+        space.offsetY = screen.y;
+        space.pixelsPerUnit = 1.0f;
+        matrix = glm::ortho(0.0f, screen.x, screen.y, 0.0f, -1.0f, 1.0f);
+    } else {
+        if (camera == nullptr) {
+            return false;
+        }
+        const engine::Vector3 centre = camera->WorldToScreenPoint(canvas.CanvasToWorldPoint({0, 0}), screen);
+        if (centre.z <= camera->NearClip()) {
+            return false;
+        }
+        const engine::Rect root = canvas.RootRect();
+        const engine::Vector3 side =
+            camera->WorldToScreenPoint(canvas.CanvasToWorldPoint({root.width * 0.5f, 0}), screen);
+        space.pixelsPerUnit =
+            glm::length(glm::vec2(side) - glm::vec2(centre)) / std::max(1.0f, root.width * 0.5f);
+        matrix = camera->ViewProjection(screen.x / screen.y) *
+                 canvas.GetTransform().LocalToWorldMatrix() *
+                 glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f));
+    }
+    list._ResetForNewFrame();
+    list._FringeScale = 1.0f / std::max(0.05f, space.pixelsPerUnit);
+    list.PushClipRectFullScreen();
+    list.PushTextureID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(_fonts.AtlasTexture())));
+    for (const engine::UIElement& element : view.elements) {
+        if (element.alpha <= 0.002f) {
+            continue;
+        }
+        if (element.clipped) {
+            ImVec2 min;
+            ImVec2 max;
+            space.MapRect(element.clip, min, max);
+            list.PushClipRect(min, max, true);
+        }
+        if (auto* image = dynamic_cast<const engine::Image*>(element.graphic)) {
+            DrawImage(list, _textures, *image, element, space);
+        } else if (auto* label = dynamic_cast<const engine::Label*>(element.graphic)) {
+            DrawLabel(list, _fonts, *label, element, space);
+        }
+        if (element.clipped) {
+            list.PopClipRect();
+        }
+    }
+    return true;
+}
+
+void UiRenderer::DrawCanvases(const engine::Scene& scene, const engine::Camera* camera, int width,
+                              int height) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const engine::UICanvasView& view : engine::CollectUI(scene, camera)) {
+        glm::mat4 matrix(1.0f);
+        if (BuildCanvas(view, camera, width, height, *_list, matrix)) {
+            Render(*_list, matrix);
+        }
+    }
+}
+
+void UiRenderer::DrawSigns(const engine::Scene& scene, const engine::Camera& camera, int width,
+                           int height) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    const glm::vec2 screen(static_cast<float>(width), static_cast<float>(height));
+    const glm::mat4 viewProjection = camera.ViewProjection(screen.x / screen.y);
+    for (const auto& object : scene.Objects()) {
+        if (!object || object->IsDestroyed() || !object->ActiveInHierarchy()) {
+            continue;
+        }
+        for (const auto& component : object->Components()) {
+            auto* sign = dynamic_cast<const engine::TextRenderer*>(component.get());
+            if (sign == nullptr || !sign->IsActiveAndEnabled() || !sign->Visible() ||
+                sign->Text().empty()) {
+                continue;
+            }
+            const engine::Transform& t = object->GetTransform();
+            const engine::Vector3 centre = camera.WorldToScreenPoint(t.Position(), screen);
+            if (centre.z <= camera.NearClip()) {
+                continue;
+            }
+            const engine::Vector3 side = camera.WorldToScreenPoint(t.TransformPoint({1, 0, 0}), screen);
+            const float pixelsPerUnit =
+                glm::length(glm::vec2(side) - glm::vec2(centre)) / kSignUnitsPerMetre;
+            const std::vector<engine::RichText::Run> runs{
+                {sign->Text(), sign->GetColor(), sign->FontSize() * kSignUnitsPerMetre, sign->Bold()}};
+            TextBlock block = LayoutText(_fonts, runs, 1.0f, pixelsPerUnit, 0.0f,
+                                         FontSet::Face::SignSerif, FontSet::Face::SignSerif);
+            float scale = 1.0f;
+            const float maxWidth = sign->MaxWidth() * kSignUnitsPerMetre;
+            if (maxWidth > 0.0f && block.width > maxWidth) {
+                scale = maxWidth / block.width;
+                block = LayoutText(_fonts, runs, scale, pixelsPerUnit, 0.0f,
+                                   FontSet::Face::SignSerif, FontSet::Face::SignSerif);
+            }
+            ImDrawList& list = *_list;
+            list._ResetForNewFrame();
+            list._FringeScale = 1.0f / std::max(0.05f, pixelsPerUnit);
+            list.PushClipRectFullScreen();
+            list.PushTextureID(
+                reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(_fonts.AtlasTexture())));
+            DrawText(list, block, ImVec2(-block.width * 0.5f, -block.height * 0.5f), block.width,
+                     0.5f, engine::Color{1, 1, 1, 1});
+            const glm::mat4 matrix =
+                viewProjection * t.LocalToWorldMatrix() *
+                glm::scale(glm::mat4(1.0f),
+                           glm::vec3(1.0f / kSignUnitsPerMetre, -1.0f / kSignUnitsPerMetre, 1.0f));
+            Render(list, matrix);
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace rue::frontend
