@@ -15,6 +15,8 @@
 #include "app/Frontend/UiRenderer.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Core/Log.h"
+#include "engine/Input/Pointer.h"
+#include "engine/Input/Touch.h"
 #include "engine/Render/Camera.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
@@ -172,22 +174,10 @@ engine::Vector2 Frontend::ToScreen(int windowX, int windowY) const {
             static_cast<float>(_height) - static_cast<float>(windowY) * sy};
 }
 
-void Frontend::PanCamera(engine::Scene& scene, float pixels) {
-    engine::Camera* camera = engine::Camera::Main(scene);
-    if (camera == nullptr) {
-        return;
-    }
-    // Metres per pixel on the shop fronts, about 20 m ahead.
-    const float metres = 2.0f * 20.0f * std::tan(glm::radians(camera->FieldOfView()) * 0.5f) /
-                         static_cast<float>(_height);
-    engine::Transform& t = camera->GetTransform();
-    engine::Vector3 p = t.Position();
-    p.x -= pixels * metres;
-    t.SetPosition(p);
-}
-
-bool Frontend::ProcessEvents(engine::Scene& scene, float frameTime) {
+bool Frontend::ProcessEvents(engine::Scene& scene) {
     engine::EventSystem& events = engine::EventSystem::For(scene);
+    engine::Pointer* pointer = scene.FindService<engine::Pointer>();
+    engine::Touch* touch = scene.FindService<engine::Touch>();
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
@@ -198,6 +188,9 @@ bool Frontend::ProcessEvents(engine::Scene& scene, float frameTime) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    if (touch != nullptr) {
+                        touch->CancelAll();
+                    }
                     scene.SendApplicationFocus(false);
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     scene.SendApplicationFocus(true);
@@ -205,34 +198,40 @@ bool Frontend::ProcessEvents(engine::Scene& scene, float frameTime) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
+                    const engine::Vector2 p = ToScreen(e.button.x, e.button.y);
                     _mouseDown = true;
-                    _lastMouseX = e.button.x;
-                    _mouseOnUI = events.PointerDown(0, ToScreen(e.button.x, e.button.y));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (_mouseDown) {
-                    events.PointerMove(0, ToScreen(e.motion.x, e.motion.y));
-                    if (!_mouseOnUI && _options.panCamera) {
-                        const engine::Vector2 now = ToScreen(e.motion.x, 0);
-                        const engine::Vector2 before = ToScreen(_lastMouseX, 0);
-                        PanCamera(scene, now.x - before.x);
+                    events.PointerDown(0, p);
+                    if (pointer != nullptr) {
+                        pointer->Button(true, p);
                     }
-                    _lastMouseX = e.motion.x;
                 }
                 break;
+            case SDL_MOUSEMOTION: {
+                const engine::Vector2 p = ToScreen(e.motion.x, e.motion.y);
+                if (_mouseDown) {
+                    events.PointerMove(0, p);
+                }
+                if (pointer != nullptr) {
+                    pointer->Move(p);
+                }
+                break;
+            }
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && _mouseDown) {
+                    const engine::Vector2 p = ToScreen(e.button.x, e.button.y);
                     _mouseDown = false;
-                    events.PointerUp(0, ToScreen(e.button.x, e.button.y));
+                    events.PointerUp(0, p);
+                    if (pointer != nullptr) {
+                        pointer->Button(false, p);
+                    }
                 }
                 break;
             case SDL_MOUSEWHEEL: {
                 int x = 0;
                 int y = 0;
                 SDL_GetMouseState(&x, &y);
-                events.Scroll(ToScreen(x, y), {static_cast<float>(e.wheel.x),
-                                               static_cast<float>(e.wheel.y)});
+                events.Scroll(ToScreen(x, y),
+                              {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
                 break;
             }
             case SDL_FINGERDOWN:
@@ -241,29 +240,27 @@ bool Frontend::ProcessEvents(engine::Scene& scene, float frameTime) {
                 const engine::Vector2 p{e.tfinger.x * static_cast<float>(_width),
                                         (1.0f - e.tfinger.y) * static_cast<float>(_height)};
                 const int id = PointerOf(e.tfinger.fingerId);
+                const auto touchId = static_cast<long long>(e.tfinger.fingerId);
                 if (e.type == SDL_FINGERDOWN) {
                     events.PointerDown(id, p);
+                    if (touch != nullptr) {
+                        touch->TouchDown(touchId, p);
+                    }
                 } else if (e.type == SDL_FINGERMOTION) {
                     events.PointerMove(id, p);
-                    if (!events.IsPressOnUI(id) && _options.panCamera) {
-                        PanCamera(scene, e.tfinger.dx * static_cast<float>(_width));
+                    if (touch != nullptr) {
+                        touch->TouchMove(touchId, p);
                     }
                 } else {
                     events.PointerUp(id, p);
+                    if (touch != nullptr) {
+                        touch->TouchUp(touchId, p);
+                    }
                 }
                 break;
             }
-            default: break;
-        }
-    }
-    if (_options.panCamera) {
-        const Uint8* keys = SDL_GetKeyboardState(nullptr);
-        const float speed = 900.0f * frameTime;  // pixels' worth per second
-        if (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A]) {
-            PanCamera(scene, speed);
-        }
-        if (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D]) {
-            PanCamera(scene, -speed);
+            default:
+                break;
         }
     }
     return open;
@@ -315,8 +312,8 @@ bool Frontend::SaveScreenshot(const std::filesystem::path& path, std::string& er
     const std::size_t stride = static_cast<std::size_t>(_targetWidth) * 4;
     std::vector<std::uint8_t> flipped(pixels.size());
     for (int y = 0; y < _targetHeight; ++y) {
-        std::copy_n(pixels.data() + static_cast<std::size_t>(_targetHeight - 1 - y) * stride, stride,
-                    flipped.data() + static_cast<std::size_t>(y) * stride);
+        std::copy_n(pixels.data() + static_cast<std::size_t>(_targetHeight - 1 - y) * stride,
+                    stride, flipped.data() + static_cast<std::size_t>(y) * stride);
     }
     for (std::size_t i = 3; i < flipped.size(); i += 4) {
         flipped[i] = 255;  // the window is opaque

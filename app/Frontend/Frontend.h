@@ -32,8 +32,6 @@ struct FrontendOptions {
     bool hidden = false;
     bool vsync = true;
     bool audio = true;
-    // Lets the arrow keys and drags on the street pan the camera sideways.
-    bool panCamera = true;
     std::filesystem::path contentDir;
     std::string fontDir = "/usr/share/fonts/truetype/dejavu";
 };
@@ -41,8 +39,9 @@ struct FrontendOptions {
 // The desktop window: an SDL2 window with an OpenGL 3.3 core context that
 // draws whatever the scene holds (every shape and text renderer, every
 // canvas) and turns mouse clicks and touches into taps on the scene's UI
-// event system. Knows no game component: a new widget or renderer kind is
-// drawn by what it is, not by who made it.
+// event system, and into the scene's pointer and touch input when it has
+// those services (the street's camera pans with them). Knows no game component: a new widget or
+// renderer kind is drawn by what it is, not by who made it.
 class Frontend {
 public:
     // Opens the window; nullptr with `error` filled when no display or no
@@ -58,7 +57,7 @@ public:
     void Prepare(engine::Scene& scene);
     // Delivers the window's pending events to the scene (taps, focus, quit).
     // False once the player has closed the window.
-    bool ProcessEvents(engine::Scene& scene, float frameTime);
+    bool ProcessEvents(engine::Scene& scene);
     // Draws the scene and shows it.
     void Draw(const engine::Scene& scene);
 
@@ -78,7 +77,6 @@ private:
     Frontend() = default;
     void ResizeTargets();
     engine::Vector2 ToScreen(int windowX, int windowY) const;
-    void PanCamera(engine::Scene& scene, float pixels);
 
     FrontendOptions _options;
     engine::Log* _log = nullptr;
@@ -100,8 +98,6 @@ private:
     std::unique_ptr<UiRenderer> _uiRenderer;
     std::shared_ptr<SdlAudioDevice> _audio;
     bool _mouseDown = false;
-    bool _mouseOnUI = false;
-    int _lastMouseX = 0;
 };
 
 }  // namespace rue::frontend

@@ -37,11 +37,11 @@ Builder MakeBox() {
     Builder b;
     const float h = 0.5f;
     b.Face({-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h}, {0, 0, -1});  // front (-z)
-    b.Face({h, -h, h}, {-h, -h, h}, {-h, h, h}, {h, h, h}, {0, 0, 1});      // back
-    b.Face({h, -h, -h}, {h, -h, h}, {h, h, h}, {h, h, -h}, {1, 0, 0});      // right
-    b.Face({-h, -h, h}, {-h, -h, -h}, {-h, h, -h}, {-h, h, h}, {-1, 0, 0}); // left
-    b.Face({-h, h, -h}, {h, h, -h}, {h, h, h}, {-h, h, h}, {0, 1, 0});      // top
-    b.Face({-h, -h, h}, {h, -h, h}, {h, -h, -h}, {-h, -h, -h}, {0, -1, 0}); // bottom
+    b.Face({h, -h, h}, {-h, -h, h}, {-h, h, h}, {h, h, h}, {0, 0, 1});       // back
+    b.Face({h, -h, -h}, {h, -h, h}, {h, h, h}, {h, h, -h}, {1, 0, 0});       // right
+    b.Face({-h, -h, h}, {-h, -h, -h}, {-h, h, -h}, {-h, h, h}, {-1, 0, 0});  // left
+    b.Face({-h, h, -h}, {h, h, -h}, {h, h, h}, {-h, h, h}, {0, 1, 0});       // top
+    b.Face({-h, -h, h}, {h, -h, h}, {h, -h, -h}, {-h, -h, -h}, {0, -1, 0});  // bottom
     return b;
 }
 
@@ -80,11 +80,12 @@ Builder MakeRound(float topRadius, int segments) {
         const auto centre = static_cast<std::uint32_t>(b.vertices.size());
         b.vertices.push_back({{0, y, 0}, n, {0.5f, 0.5f}});
         for (int i = 0; i <= segments; ++i) {
-            const float angle =
-                static_cast<float>(i) / static_cast<float>(segments) * 2.0f * std::numbers::pi_v<float>;
+            const float angle = static_cast<float>(i) / static_cast<float>(segments) * 2.0f *
+                                std::numbers::pi_v<float>;
             const float s = -std::sin(angle);
             const float c = -std::cos(angle);
-            b.vertices.push_back({{s * radius, y, c * radius}, n, {0.5f + s * 0.5f, 0.5f + c * 0.5f}});
+            b.vertices.push_back(
+                {{s * radius, y, c * radius}, n, {0.5f + s * 0.5f, 0.5f + c * 0.5f}});
         }
         for (int i = 0; i < segments; ++i) {
             const auto k = centre + 1 + static_cast<std::uint32_t>(i);
@@ -119,7 +120,8 @@ Builder MakeSphere(int rings, int segments) {
     for (int r = 0; r < rings; ++r) {
         for (int s = 0; s < segments; ++s) {
             const auto k = static_cast<std::uint32_t>(r) * stride + static_cast<std::uint32_t>(s);
-            b.indices.insert(b.indices.end(), {k, k + stride + 1, k + 1, k, k + stride, k + stride + 1});
+            b.indices.insert(b.indices.end(),
+                             {k, k + stride + 1, k + 1, k, k + stride, k + stride + 1});
         }
     }
     return b;
@@ -128,8 +130,8 @@ Builder MakeSphere(int rings, int segments) {
 }  // namespace
 
 Meshes::Meshes() {
-    const Builder builders[6] = {MakeBox(),        MakeRound(0.5f, 28), MakeSphere(14, 24),
-                                 MakeRound(0.0f, 28), MakePlane(),      MakeQuad()};
+    const Builder builders[6] = {MakeBox(),           MakeRound(0.5f, 28), MakeSphere(14, 24),
+                                 MakeRound(0.0f, 28), MakePlane(),         MakeQuad()};
     for (std::size_t i = 0; i < _meshes.size(); ++i) {
         Mesh& mesh = _meshes[i];
         const Builder& b = builders[i];

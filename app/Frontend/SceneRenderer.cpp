@@ -196,8 +196,8 @@ void SceneRenderer::DrawSky(const engine::Scene& scene, const engine::Camera& ca
     const engine::RenderSettings defaults;
     const engine::RenderSettings& s = settings ? *settings : defaults;
     const glm::vec3 zenith = Rgb(camera.BackgroundColor());
-    const glm::mat4 inverse = glm::inverse(
-        camera.ViewProjection(static_cast<float>(width) / static_cast<float>(height)));
+    const glm::mat4 inverse =
+        glm::inverse(camera.ViewProjection(static_cast<float>(width) / static_cast<float>(height)));
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     _sky.Use();
@@ -245,8 +245,8 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     const auto* settingsService = scene.FindService<engine::RenderSettings>();
     const engine::RenderSettings defaults;
     const engine::RenderSettings& settings = settingsService ? *settingsService : defaults;
-    const glm::vec3 sunDirection =
-        sun ? glm::normalize(sun->GetTransform().Forward()) : glm::normalize(glm::vec3(0.4f, -1.0f, 0.6f));
+    const glm::vec3 sunDirection = sun ? glm::normalize(sun->GetTransform().Forward())
+                                       : glm::normalize(glm::vec3(0.4f, -1.0f, 0.6f));
     const glm::vec3 sunColor = sun ? Rgb(sun->GetColor()) * sun->Intensity() : glm::vec3(0.0f);
 
     // The sun's view of the part of the street in front of the camera.
@@ -311,12 +311,15 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
         _lit.Set("uColor", glm::vec4(c.R, c.G, c.B, c.A));
         _lit.Set("uEmission", Rgb(r.Emission()));
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, r.GetTexture() ? _textures.Get(*r.GetTexture()) : _textures.White());
+        glBindTexture(GL_TEXTURE_2D,
+                      r.GetTexture() ? _textures.Get(*r.GetTexture()) : _textures.White());
         _lit.Set("uTiling", glm::vec2(r.Tiling().x, r.Tiling().y));
-        const engine::LightmapData* entry = lightmaps ? lightmaps->Find(r.LightmapIndex()) : nullptr;
+        const engine::LightmapData* entry =
+            lightmaps ? lightmaps->Find(r.LightmapIndex()) : nullptr;
         _lit.Set("uUseLightmap", entry ? 1 : 0);
         if (entry != nullptr) {
-            const engine::Texture2D* baked = library ? library->Find(entry->lightmapColor.name) : nullptr;
+            const engine::Texture2D* baked =
+                library ? library->Find(entry->lightmapColor.name) : nullptr;
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, baked ? _textures.Get(*baked) : _textures.White());
             const engine::Vector4& tint = entry->lightmapColor.tint;

@@ -30,9 +30,9 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(engine::Log& log) {
     wanted.callback = &SdlAudioDevice::Callback;
     wanted.userdata = device.get();
     SDL_AudioSpec obtained{};
-    device->_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-                                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE |
-                                              SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    device->_device =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device->_device == 0) {
         log.Warning(std::string("no sound: ") + SDL_GetError());
         return nullptr;

@@ -79,12 +79,11 @@ TextBlock LayoutText(const FontSet& fonts, const std::vector<engine::RichText::R
         const float size = word.run->size * scale;
         ImFont* font = fonts.Pick(word.run->bold ? bold : regular, size * pixelsPerUnit);
         const float k = size / font->FontSize;
-        const float width =
-            word.text.empty()
-                ? 0.0f
-                : font->CalcTextSizeA(size, FLT_MAX, 0.0f, word.text.c_str(),
-                                      word.text.c_str() + word.text.size())
-                      .x;
+        const float width = word.text.empty()
+                                ? 0.0f
+                                : font->CalcTextSizeA(size, FLT_MAX, 0.0f, word.text.c_str(),
+                                                      word.text.c_str() + word.text.size())
+                                      .x;
         if (wrapWidth > 0.0f && !line.pieces.empty() && line.width + width > wrapWidth) {
             // Trailing blanks of the last word do not count against the width.
             finishLine();
@@ -109,8 +108,8 @@ TextBlock LayoutText(const FontSet& fonts, const std::vector<engine::RichText::R
     return block;
 }
 
-void DrawText(ImDrawList& list, const TextBlock& block, ImVec2 origin, float width,
-              float alignment, const engine::Color& tint) {
+void DrawText(ImDrawList& list, const TextBlock& block, ImVec2 origin, float width, float alignment,
+              const engine::Color& tint) {
     for (const TextLine& line : block.lines) {
         const float x0 = origin.x + (width - line.width) * alignment;
         for (const auto& piece : line.pieces) {

@@ -46,8 +46,8 @@ TextBlock LayoutText(const FontSet& fonts, const std::vector<engine::RichText::R
 // Draws a laid-out block with its top-left corner at `origin`, each line
 // aligned within `width` (0 left, 0.5 centred, 1 right), colours multiplied
 // by `tint`.
-void DrawText(ImDrawList& list, const TextBlock& block, ImVec2 origin, float width,
-              float alignment, const engine::Color& tint);
+void DrawText(ImDrawList& list, const TextBlock& block, ImVec2 origin, float width, float alignment,
+              const engine::Color& tint);
 
 ImU32 ToImColor(const engine::Color& color);
 

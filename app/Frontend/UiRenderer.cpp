@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <imgui.h>
 #include <imgui_internal.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "app/Frontend/TextLayout.h"
 #include "engine/Render/Camera.h"
@@ -63,8 +63,8 @@ constexpr float kSignUnitsPerMetre = 100.0f;
 
 // From a canvas's coordinates (y up) to its draw list's (y down).
 struct CanvasSpace {
-    float scale = 1.0f;    // draw-list units per canvas unit
-    float offsetY = 0.0f;  // where canvas y = 0 lands
+    float scale = 1.0f;          // draw-list units per canvas unit
+    float offsetY = 0.0f;        // where canvas y = 0 lands
     float pixelsPerUnit = 1.0f;  // screen pixels per draw-list unit
 
     ImVec2 Map(float x, float y) const { return ImVec2(x * scale, offsetY - y * scale); }
@@ -221,15 +221,26 @@ void DrawLabel(ImDrawList& list, const FontSet& fonts, const engine::Label& labe
     }
     float y = min.y;
     switch (label.GetVerticalAlign()) {
-        case engine::Label::VerticalAlign::Top: break;
-        case engine::Label::VerticalAlign::Middle: y = min.y + (h - block.height) * 0.5f; break;
-        case engine::Label::VerticalAlign::Bottom: y = max.y - block.height; break;
+        case engine::Label::VerticalAlign::Top:
+            break;
+        case engine::Label::VerticalAlign::Middle:
+            y = min.y + (h - block.height) * 0.5f;
+            break;
+        case engine::Label::VerticalAlign::Bottom:
+            y = max.y - block.height;
+            break;
     }
     float align = 0.5f;
     switch (label.GetHorizontalAlign()) {
-        case engine::Label::HorizontalAlign::Left: align = 0.0f; break;
-        case engine::Label::HorizontalAlign::Center: align = 0.5f; break;
-        case engine::Label::HorizontalAlign::Right: align = 1.0f; break;
+        case engine::Label::HorizontalAlign::Left:
+            align = 0.0f;
+            break;
+        case engine::Label::HorizontalAlign::Center:
+            align = 0.5f;
+            break;
+        case engine::Label::HorizontalAlign::Right:
+            align = 1.0f;
+            break;
     }
     const engine::Color tint{element.tint.R, element.tint.G, element.tint.B,
                              element.tint.A * element.alpha};
@@ -298,8 +309,8 @@ void UiRenderer::Render(const ImDrawList& list, const glm::mat4& matrix) {
         if (cmd.ElemCount == 0 || cmd.UserCallback != nullptr) {
             continue;
         }
-        _program.Set("uClip", glm::vec4(cmd.ClipRect.x, cmd.ClipRect.y, cmd.ClipRect.z,
-                                        cmd.ClipRect.w));
+        _program.Set("uClip",
+                     glm::vec4(cmd.ClipRect.x, cmd.ClipRect.y, cmd.ClipRect.z, cmd.ClipRect.w));
         glBindTexture(GL_TEXTURE_2D,
                       static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.TextureId)));
         glDrawElementsBaseVertex(
@@ -325,7 +336,8 @@ bool UiRenderer::BuildCanvas(const engine::UICanvasView& view, const engine::Cam
         if (camera == nullptr) {
             return false;
         }
-        const engine::Vector3 centre = camera->WorldToScreenPoint(canvas.CanvasToWorldPoint({0, 0}), screen);
+        const engine::Vector3 centre =
+            camera->WorldToScreenPoint(canvas.CanvasToWorldPoint({0, 0}), screen);
         if (centre.z <= camera->NearClip()) {
             return false;
         }
@@ -341,7 +353,8 @@ bool UiRenderer::BuildCanvas(const engine::UICanvasView& view, const engine::Cam
     list._ResetForNewFrame();
     list._FringeScale = 1.0f / std::max(0.05f, space.pixelsPerUnit);
     list.PushClipRectFullScreen();
-    list.PushTextureID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(_fonts.AtlasTexture())));
+    list.PushTextureID(
+        reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(_fonts.AtlasTexture())));
     for (const engine::UIElement& element : view.elements) {
         if (element.alpha <= 0.002f) {
             continue;
@@ -405,11 +418,13 @@ void UiRenderer::DrawSigns(const engine::Scene& scene, const engine::Camera& cam
             if (centre.z <= camera.NearClip()) {
                 continue;
             }
-            const engine::Vector3 side = camera.WorldToScreenPoint(t.TransformPoint({1, 0, 0}), screen);
+            const engine::Vector3 side =
+                camera.WorldToScreenPoint(t.TransformPoint({1, 0, 0}), screen);
             const float pixelsPerUnit =
                 glm::length(glm::vec2(side) - glm::vec2(centre)) / kSignUnitsPerMetre;
-            const std::vector<engine::RichText::Run> runs{
-                {sign->Text(), sign->GetColor(), sign->FontSize() * kSignUnitsPerMetre, sign->Bold()}};
+            const std::vector<engine::RichText::Run> runs{{sign->Text(), sign->GetColor(),
+                                                           sign->FontSize() * kSignUnitsPerMetre,
+                                                           sign->Bold()}};
             TextBlock block = LayoutText(_fonts, runs, 1.0f, pixelsPerUnit, 0.0f,
                                          FontSet::Face::SignSerif, FontSet::Face::SignSerif);
             float scale = 1.0f;

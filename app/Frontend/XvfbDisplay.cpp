@@ -24,9 +24,8 @@ bool XvfbDisplay::Start(int width, int height, std::string& error) {
     // Xvfb writes the number of the display it picked to this descriptor.
     const std::string fd = std::to_string(fds[1]);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    std::vector<std::string> args{"Xvfb",    "-displayfd", fd,    "-screen",
-                                  "0",       screen,       "-nolisten", "tcp",
-                                  "-noreset"};
+    std::vector<std::string> args{"Xvfb", "-displayfd", fd,    "-screen", "0",
+                                  screen, "-nolisten",  "tcp", "-noreset"};
     std::vector<char*> argv;
     for (auto& a : args) {
         argv.push_back(a.data());

@@ -94,7 +94,8 @@ void BuildRoad(Parts& parts, const Library& lib, float x0, float x1) {
     parts.Block("Curb", Color{0.80f, 0.79f, 0.77f, 1}, {x0, -0.2f, 1.02f}, {x1, 0.01f, 1.28f});
     parts.Block("Road", Color{1, 1, 1, 1}, {x0, -0.4f, -10.0f}, {x1, -0.15f, 1.2f})
         .SetTexture(lib.asphalt, {length / 4.0f, 11.2f / 4.0f});
-    parts.Block("Far Curb", Color{0.80f, 0.79f, 0.77f, 1}, {x0, -0.2f, -10.3f}, {x1, 0.01f, -10.0f});
+    parts.Block("Far Curb", Color{0.80f, 0.79f, 0.77f, 1}, {x0, -0.2f, -10.3f},
+                {x1, 0.01f, -10.0f});
     parts.Block("Far Sidewalk", Color{1, 1, 1, 1}, {x0, -0.15f, -16.0f}, {x1, 0.0f, -10.3f})
         .SetTexture(lib.paving, {length / 2.0f, 5.7f / 2.0f});
     // Lane markings: a dashed line between the two lanes, solid edge lines.
@@ -158,16 +159,16 @@ void BuildPlanter(Parts& parts, float x, float z, const Color& flowers) {
 
 // The stone building over a plot: walls, a cornice over the shop, an upper
 // floor with balconies and French windows, and a zinc mansard roof.
-void BuildBuilding(Parts& parts, const Library& lib, float cx, float front, float width, float depth,
-                   int variant) {
+void BuildBuilding(Parts& parts, const Library& lib, float cx, float front, float width,
+                   float depth, int variant) {
     const Color stone = kStone[static_cast<std::size_t>(variant) % kStone.size()];
     const float x0 = cx - width * 0.5f;
     const float x1 = cx + width * 0.5f;
     const float eaves = 8.3f + 0.35f * static_cast<float>(variant % 3);
     parts.Block("Walls", stone, {x0, 0.0f, front - 0.05f}, {x1, eaves, front + depth});
     parts.Block("Cornice", kStoneTrim, {x0, 4.62f, front - 0.42f}, {x1, 4.92f, front});
-    parts.Block("Cornice Moulding", engine::Lerp(stone, kStoneTrim, 0.5f),
-                {x0, 4.5f, front - 0.3f}, {x1, 4.62f, front});
+    parts.Block("Cornice Moulding", engine::Lerp(stone, kStoneTrim, 0.5f), {x0, 4.5f, front - 0.3f},
+                {x1, 4.62f, front});
     // The upper floor: three tall windows with a balcony each.
     const float windowBottom = 5.45f;
     const float windowTop = windowBottom + 2.1f;
@@ -185,28 +186,29 @@ void BuildBuilding(Parts& parts, const Library& lib, float cx, float front, floa
         parts.Block("Window Head", kStoneTrim, {wx - 0.8f, windowTop + 0.05f, front - 0.16f},
                     {wx + 0.8f, windowTop + 0.3f, front - 0.05f});
         parts.Block("Window Mullion", Color{0.96f, 0.95f, 0.92f, 1},
-                    {wx - 0.03f, windowBottom, front - 0.09f}, {wx + 0.03f, windowTop, front - 0.07f});
+                    {wx - 0.03f, windowBottom, front - 0.09f},
+                    {wx + 0.03f, windowTop, front - 0.07f});
         parts.Block("Balcony", kStoneTrim, {wx - 0.85f, windowBottom - 0.2f, front - 0.55f},
                     {wx + 0.85f, windowBottom - 0.05f, front - 0.05f});
-        ShapeRenderer& rail = parts.Add("Balcony Railing", Shape::Quad, Color{1, 1, 1, 1},
-                                        {wx, windowBottom + 0.38f, front - 0.54f},
-                                        {1.7f, 0.85f, 1.0f});
+        ShapeRenderer& rail =
+            parts.Add("Balcony Railing", Shape::Quad, Color{1, 1, 1, 1},
+                      {wx, windowBottom + 0.38f, front - 0.54f}, {1.7f, 0.85f, 1.0f});
         rail.SetTexture(lib.railing, {3.0f, 1.0f});
         rail.SetCastsShadows(false);
     }
-    parts.Block("Eaves Cornice", kStoneTrim, {x0, eaves, front - 0.45f}, {x1, eaves + 0.28f, front + depth});
+    parts.Block("Eaves Cornice", kStoneTrim, {x0, eaves, front - 0.45f},
+                {x1, eaves + 0.28f, front + depth});
     // The mansard: a steep zinc slope going back from the eaves, then flat.
     const float slope = 62.0f;
     const float rise = 1.9f;
     const float run = rise / std::tan(slope * 3.14159265f / 180.0f);
     const float length = std::sqrt(rise * rise + run * run);
-    ShapeRenderer& roof = parts.Add(
-        "Mansard", Shape::Box, Color{1, 1, 1, 1},
-        {cx, eaves + 0.28f + rise * 0.5f, front - 0.2f + run * 0.5f}, {width, 0.12f, length},
-        TiltX(-slope));
+    ShapeRenderer& roof = parts.Add("Mansard", Shape::Box, Color{1, 1, 1, 1},
+                                    {cx, eaves + 0.28f + rise * 0.5f, front - 0.2f + run * 0.5f},
+                                    {width, 0.12f, length}, TiltX(-slope));
     roof.SetTexture(lib.zinc, {width / 1.2f, 1.0f});
-    parts.Block("Roof", Color{0.46f, 0.50f, 0.57f, 1},
-                {x0, eaves + 0.28f, front - 0.2f + run}, {x1, eaves + 0.28f + rise, front + depth});
+    parts.Block("Roof", Color{0.46f, 0.50f, 0.57f, 1}, {x0, eaves + 0.28f, front - 0.2f + run},
+                {x1, eaves + 0.28f + rise, front + depth});
     // Dormers in the slope and a chimney on top.
     for (int i = -1; i <= 1; i += 2) {
         const float dx = cx + static_cast<float>(i) * 2.4f;
@@ -221,7 +223,8 @@ void BuildBuilding(Parts& parts, const Library& lib, float cx, float front, floa
                   {dx, dy + 1.12f, front + 0.5f}, {1.25f, 0.1f, 1.1f}, TiltX(-12.0f));
     }
     const float chimneyX = cx + (variant % 2 == 0 ? 3.3f : -3.1f);
-    parts.Block("Chimney", Color{0.66f, 0.40f, 0.32f, 1}, {chimneyX - 0.4f, eaves + 1.5f, front + 2.2f},
+    parts.Block("Chimney", Color{0.66f, 0.40f, 0.32f, 1},
+                {chimneyX - 0.4f, eaves + 1.5f, front + 2.2f},
                 {chimneyX + 0.4f, eaves + 3.0f, front + 2.8f});
 }
 
@@ -271,11 +274,12 @@ GameObject& BuildShopFront(engine::Scene& scene, engine::Transform& parent,
                     {wx1 + 0.08f, windowTop, face});
         parts.Block("Window Mullion", frame, {wcx - 0.03f, windowBottom, face - 0.07f},
                     {wcx + 0.03f, windowTop, face - 0.02f});
-        parts.Block("Window Transom", frame, {wx0, 2.45f, face - 0.07f}, {wx1, 2.51f, face - 0.02f});
+        parts.Block("Window Transom", frame, {wx0, 2.45f, face - 0.07f},
+                    {wx1, 2.51f, face - 0.02f});
     }
     // The doorway, open onto the lit shop.
-    lit(parts.Add("Doorway", Shape::Quad, Color{0.9f, 0.9f, 0.9f, 1},
-                  {cx, 1.45f, face - 0.01f}, {doorHalf * 2.0f, 2.9f, 1.0f}));
+    lit(parts.Add("Doorway", Shape::Quad, Color{0.9f, 0.9f, 0.9f, 1}, {cx, 1.45f, face - 0.01f},
+                  {doorHalf * 2.0f, 2.9f, 1.0f}));
     const Color door = engine::Lerp(colors.Sign, Color{0, 0, 0, 1}, 0.25f);
     parts.Block("Door Frame", door, {cx - doorHalf - 0.1f, 0.0f, face - 0.12f},
                 {cx - doorHalf, 3.0f, face});
@@ -308,17 +312,19 @@ GameObject& BuildShopFront(engine::Scene& scene, engine::Transform& parent,
     const float drop = depth * std::tan(tilt * 3.14159265f / 180.0f);
     const float length = std::sqrt(depth * depth + drop * drop);
     const float awningWidth = shop.Size.x - 0.5f;
-    parts.Add("Awning", Shape::Box, Color{1, 1, 1, 1},
-              {cx, awningTop - drop * 0.5f, face - depth * 0.5f}, {awningWidth, 0.04f, length},
-              TiltX(-tilt))
+    parts
+        .Add("Awning", Shape::Box, Color{1, 1, 1, 1},
+             {cx, awningTop - drop * 0.5f, face - depth * 0.5f}, {awningWidth, 0.04f, length},
+             TiltX(-tilt))
         .SetTexture(&stripeTexture, {awningWidth / 0.9f, 1.0f});
-    parts.Add("Awning Valance", Shape::Box, Color{1, 1, 1, 1},
-              {cx, awningTop - drop - 0.13f, face - depth - 0.01f}, {awningWidth, 0.27f, 0.03f})
+    parts
+        .Add("Awning Valance", Shape::Box, Color{1, 1, 1, 1},
+             {cx, awningTop - drop - 0.13f, face - depth - 0.01f}, {awningWidth, 0.27f, 0.03f})
         .SetTexture(&stripeTexture, {awningWidth / 0.9f, 1.0f});
     for (int side = -1; side <= 1; side += 2) {
         parts.Add("Awning Arm", Shape::Box, kIron,
-                  {cx + static_cast<float>(side) * (awningWidth * 0.5f - 0.1f), awningTop - drop * 0.5f - 0.2f,
-                   face - depth * 0.5f},
+                  {cx + static_cast<float>(side) * (awningWidth * 0.5f - 0.1f),
+                   awningTop - drop * 0.5f - 0.2f, face - depth * 0.5f},
                   {0.04f, 0.04f, length}, TiltX(-tilt - 14.0f));
     }
 
@@ -328,8 +334,9 @@ GameObject& BuildShopFront(engine::Scene& scene, engine::Transform& parent,
         parts.Block("Pilaster", kStoneTrim, {px - 0.28f, 0.0f, z - 0.32f}, {px + 0.28f, 4.55f, z});
         parts.Block("Pilaster Base", Color{0.80f, 0.77f, 0.71f, 1}, {px - 0.33f, 0.0f, z - 0.37f},
                     {px + 0.33f, 0.45f, z});
-        BuildPlanter(parts, cx + static_cast<float>(side) * (half - 0.45f), face - 0.55f,
-                     kFlowers[static_cast<std::size_t>(index + (side > 0 ? 1 : 0)) % kFlowers.size()]);
+        BuildPlanter(
+            parts, cx + static_cast<float>(side) * (half - 0.45f), face - 0.55f,
+            kFlowers[static_cast<std::size_t>(index + (side > 0 ? 1 : 0)) % kFlowers.size()]);
     }
     return root;
 }
@@ -343,7 +350,8 @@ void BuildLighting(engine::Scene& scene, const StreetLookInput& input, GameObjec
     settings.fogEnd = 180.0f;
 
     GameObject& sun = scene.CreateGameObject("Sun", &root.GetTransform());
-    sun.GetTransform().SetRotation(engine::LookRotation(glm::normalize(Vector3(0.42f, -0.72f, 0.55f))));
+    sun.GetTransform().SetRotation(
+        engine::LookRotation(glm::normalize(Vector3(0.42f, -0.72f, 0.55f))));
     auto& light = sun.AddComponent<engine::Light>();
     light.SetColor(Color{1.0f, 0.93f, 0.80f, 1});
     light.SetIntensity(0.62f);
@@ -356,45 +364,70 @@ void BuildLighting(engine::Scene& scene, const StreetLookInput& input, GameObjec
 ShopColors ColorsFor(GeneratorType type) {
     switch (type) {
         case GeneratorType::Bakery:
-            return {{0.55f, 0.16f, 0.18f, 1}, {0.36f, 0.10f, 0.12f, 1}, {0.70f, 0.20f, 0.22f, 1},
+            return {{0.55f, 0.16f, 0.18f, 1},
+                    {0.36f, 0.10f, 0.12f, 1},
+                    {0.70f, 0.20f, 0.22f, 1},
                     {0.86f, 0.62f, 0.32f, 1}};
         case GeneratorType::Cheese:
-            return {{0.86f, 0.66f, 0.22f, 1}, {0.45f, 0.30f, 0.10f, 1}, {0.93f, 0.74f, 0.22f, 1},
+            return {{0.86f, 0.66f, 0.22f, 1},
+                    {0.45f, 0.30f, 0.10f, 1},
+                    {0.93f, 0.74f, 0.22f, 1},
                     {0.98f, 0.86f, 0.42f, 1}};
         case GeneratorType::Wine:
-            return {{0.38f, 0.08f, 0.16f, 1}, {0.20f, 0.04f, 0.09f, 1}, {0.50f, 0.10f, 0.22f, 1},
+            return {{0.38f, 0.08f, 0.16f, 1},
+                    {0.20f, 0.04f, 0.09f, 1},
+                    {0.50f, 0.10f, 0.22f, 1},
                     {0.45f, 0.08f, 0.16f, 1}};
         case GeneratorType::Macarons:
-            return {{0.92f, 0.62f, 0.72f, 1}, {0.62f, 0.78f, 0.66f, 1}, {0.95f, 0.70f, 0.80f, 1},
+            return {{0.92f, 0.62f, 0.72f, 1},
+                    {0.62f, 0.78f, 0.66f, 1},
+                    {0.95f, 0.70f, 0.80f, 1},
                     {0.78f, 0.90f, 0.70f, 1}};
         case GeneratorType::Chocolate:
-            return {{0.36f, 0.22f, 0.14f, 1}, {0.22f, 0.13f, 0.08f, 1}, {0.48f, 0.30f, 0.18f, 1},
+            return {{0.36f, 0.22f, 0.14f, 1},
+                    {0.22f, 0.13f, 0.08f, 1},
+                    {0.48f, 0.30f, 0.18f, 1},
                     {0.40f, 0.24f, 0.14f, 1}};
         case GeneratorType::Beret:
-            return {{0.14f, 0.16f, 0.22f, 1}, {0.60f, 0.10f, 0.12f, 1}, {0.16f, 0.18f, 0.26f, 1},
+            return {{0.14f, 0.16f, 0.22f, 1},
+                    {0.60f, 0.10f, 0.12f, 1},
+                    {0.16f, 0.18f, 0.26f, 1},
                     {0.12f, 0.12f, 0.14f, 1}};
         case GeneratorType::StripedShirts:
-            return {{0.16f, 0.28f, 0.55f, 1}, {0.10f, 0.17f, 0.36f, 1}, {0.18f, 0.32f, 0.62f, 1},
+            return {{0.16f, 0.28f, 0.55f, 1},
+                    {0.10f, 0.17f, 0.36f, 1},
+                    {0.18f, 0.32f, 0.62f, 1},
                     {0.20f, 0.34f, 0.70f, 1}};
         case GeneratorType::Scarves:
-            return {{0.12f, 0.50f, 0.52f, 1}, {0.07f, 0.30f, 0.32f, 1}, {0.14f, 0.58f, 0.60f, 1},
+            return {{0.12f, 0.50f, 0.52f, 1},
+                    {0.07f, 0.30f, 0.32f, 1},
+                    {0.14f, 0.58f, 0.60f, 1},
                     {0.85f, 0.35f, 0.30f, 1}};
         case GeneratorType::Perfume:
-            return {{0.62f, 0.52f, 0.78f, 1}, {0.36f, 0.28f, 0.50f, 1}, {0.70f, 0.60f, 0.86f, 1},
+            return {{0.62f, 0.52f, 0.78f, 1},
+                    {0.36f, 0.28f, 0.50f, 1},
+                    {0.70f, 0.60f, 0.86f, 1},
                     {0.84f, 0.72f, 0.92f, 1}};
         case GeneratorType::LuxuryDress:
-            return {{0.10f, 0.10f, 0.11f, 1}, {0.05f, 0.05f, 0.06f, 1}, {0.12f, 0.12f, 0.13f, 1},
+            return {{0.10f, 0.10f, 0.11f, 1},
+                    {0.05f, 0.05f, 0.06f, 1},
+                    {0.12f, 0.12f, 0.13f, 1},
                     {0.82f, 0.70f, 0.40f, 1}};
         case GeneratorType::LuxuryBag:
-            return {{0.62f, 0.36f, 0.18f, 1}, {0.36f, 0.20f, 0.10f, 1}, {0.72f, 0.44f, 0.22f, 1},
+            return {{0.62f, 0.36f, 0.18f, 1},
+                    {0.36f, 0.20f, 0.10f, 1},
+                    {0.72f, 0.44f, 0.22f, 1},
                     {0.58f, 0.32f, 0.16f, 1}};
         case GeneratorType::Jewelry:
-            return {{0.08f, 0.36f, 0.30f, 1}, {0.04f, 0.20f, 0.17f, 1}, {0.10f, 0.44f, 0.36f, 1},
+            return {{0.08f, 0.36f, 0.30f, 1},
+                    {0.04f, 0.20f, 0.17f, 1},
+                    {0.10f, 0.44f, 0.36f, 1},
                     {0.90f, 0.82f, 0.45f, 1}};
-        default: break;
+        default:
+            break;
     }
-    return {{0.5f, 0.5f, 0.5f, 1}, {0.3f, 0.3f, 0.3f, 1}, {0.6f, 0.6f, 0.6f, 1},
-            {0.7f, 0.7f, 0.7f, 1}};
+    return {
+        {0.5f, 0.5f, 0.5f, 1}, {0.3f, 0.3f, 0.3f, 1}, {0.6f, 0.6f, 0.6f, 1}, {0.7f, 0.7f, 0.7f, 1}};
 }
 
 StreetLook BuildStreetLook(engine::Scene& scene, const StreetLookInput& input) {
@@ -440,11 +473,13 @@ StreetLook BuildStreetLook(engine::Scene& scene, const StreetLookInput& input) {
         if (!isShop) {
             // A closed ground floor: stone with arched shutters.
             for (int i = -1; i <= 1; ++i) {
-                buildingParts.Block("Ground Floor Shutter", Color{0.35f, 0.40f, 0.38f, 1},
-                                    {cx + static_cast<float>(i) * 3.0f - 0.8f, 0.3f, front - 0.1f},
-                                    {cx + static_cast<float>(i) * 3.0f + 0.8f, 3.2f, front - 0.05f});
+                buildingParts.Block(
+                    "Ground Floor Shutter", Color{0.35f, 0.40f, 0.38f, 1},
+                    {cx + static_cast<float>(i) * 3.0f - 0.8f, 0.3f, front - 0.1f},
+                    {cx + static_cast<float>(i) * 3.0f + 0.8f, 3.2f, front - 0.05f});
             }
-            buildingParts.Block("Ground Floor Band", kStoneTrim, {cx - spacing * 0.5f, 4.5f, front - 0.3f},
+            buildingParts.Block("Ground Floor Band", kStoneTrim,
+                                {cx - spacing * 0.5f, 4.5f, front - 0.3f},
                                 {cx + spacing * 0.5f, 4.9f, front});
         }
     }

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/Render/ColorUtil.h"
-
 namespace rue::StreetTextures {
 namespace {
 
@@ -35,6 +33,22 @@ Color Mix(const Color& a, const Color& b, float t) {
 float Smooth(float e0, float e1, float x) {
     const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
+}
+
+// Rescales every channel so the picture's mean is `tint`: the lighting
+// settings describe a baked picture by its mean, so both must agree.
+void MatchAverage(Texture2D& t, const Color& tint) {
+    const Color mean = t.Average();
+    const float k[3] = {mean.R > 0 ? tint.R / mean.R : 1.0f, mean.G > 0 ? tint.G / mean.G : 1.0f,
+                        mean.B > 0 ? tint.B / mean.B : 1.0f};
+    for (int y = 0; y < t.Height(); ++y) {
+        for (int x = 0; x < t.Width(); ++x) {
+            const Color c = t.GetPixel(x, y);
+            t.SetPixel(x, y,
+                       Color{std::min(1.0f, c.R * k[0]), std::min(1.0f, c.G * k[1]),
+                             std::min(1.0f, c.B * k[2]), c.A});
+        }
+    }
 }
 
 }  // namespace
@@ -75,7 +89,8 @@ std::shared_ptr<Texture2D> Stripes(const std::string& name, const Color& a, cons
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 32; ++x) {
             // A faint fold shading across each stripe, like canvas.
-            const float fold = 0.92f + 0.08f * std::sin(static_cast<float>(x % 16) / 16.0f * 3.14159f);
+            const float fold =
+                0.92f + 0.08f * std::sin(static_cast<float>(x % 16) / 16.0f * 3.14159f);
             t->SetPixel(x, y, Shade(x < 16 ? a : b, fold));
         }
     }
@@ -146,8 +161,10 @@ std::shared_ptr<Texture2D> LitWindow(const std::string& name, const Color& tint,
         for (int x = 0; x < kSize; ++x) {
             const float u = static_cast<float>(x) / kSize;
             // Warm light pooling under lamps near the ceiling.
-            const float lampA = std::exp(-((u - 0.28f) * (u - 0.28f) + (v - 0.95f) * (v - 0.95f)) * 14.0f);
-            const float lampB = std::exp(-((u - 0.72f) * (u - 0.72f) + (v - 0.95f) * (v - 0.95f)) * 14.0f);
+            const float lampA =
+                std::exp(-((u - 0.28f) * (u - 0.28f) + (v - 0.95f) * (v - 0.95f)) * 14.0f);
+            const float lampB =
+                std::exp(-((u - 0.72f) * (u - 0.72f) + (v - 0.95f) * (v - 0.95f)) * 14.0f);
             float light = 0.72f + 0.22f * v + 0.35f * (lampA + lampB);
             Color c = Shade(wall, light);
             // Two shelves with goods standing on them.
@@ -171,9 +188,10 @@ std::shared_ptr<Texture2D> LitWindow(const std::string& name, const Color& tint,
             if (v < 0.12f) {
                 c = Shade(wood, 0.75f + v);
             }
-            t->SetPixel(x, y, engine::Multiply(c, tint));
+            t->SetPixel(x, y, c);
         }
     }
+    MatchAverage(*t, tint);
     return t;
 }
 
@@ -186,9 +204,10 @@ std::shared_ptr<Texture2D> Shutter(const std::string& name, const Color& tint) {
             k *= 0.92f + 0.08f * Hash(x / 4, y / 4, 23);
             // A little dirt towards the street.
             k *= 0.85f + 0.15f * static_cast<float>(y) / 64.0f;
-            t->SetPixel(x, y, Shade(Color{tint.R * 1.3f, tint.G * 1.3f, tint.B * 1.3f, 1.0f}, k));
+            t->SetPixel(x, y, Shade(Color{0.5f, 0.5f, 0.5f, 1.0f}, k));
         }
     }
+    MatchAverage(*t, tint);
     return t;
 }
 

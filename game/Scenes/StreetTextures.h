@@ -26,10 +26,11 @@ std::shared_ptr<engine::Texture2D> UpperWindow(const std::string& name);
 std::shared_ptr<engine::Texture2D> Zinc(const std::string& name);
 
 // A lit shop window: warm light from above over shelves of goods in the
-// shop's `accent` colours, scaled so its average is about `tint`.
+// shop's `accent` colours, scaled so its average is `tint` (as far as
+// channels can go without clipping).
 std::shared_ptr<engine::Texture2D> LitWindow(const std::string& name, const engine::Color& tint,
                                              const engine::Color& accent);
-// A lowered shutter: grey slats in the shade of `tint`.
+// A lowered shutter: slats whose average is `tint`.
 std::shared_ptr<engine::Texture2D> Shutter(const std::string& name, const engine::Color& tint);
 
 }  // namespace rue::StreetTextures

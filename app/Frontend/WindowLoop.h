@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace rue::engine {
+class Scene;
+class SceneManager;
+}  // namespace rue::engine
+
+namespace rue::frontend {
+
+class Frontend;
+
+struct LoopOptions {
+    // Frames to run; -1 runs until the window is closed.
+    std::int64_t frames = -1;
+    // Seconds per frame; 0 follows the real time between frames.
+    float fixedFrameTime = 0.0f;
+    // Polled once per frame; true ends the loop the way closing the window
+    // does (a termination signal).
+    std::function<bool()> stopRequested;
+    // Called after each frame has been drawn (tests, screenshots).
+    std::function<void(engine::Scene&, std::int64_t frame)> afterFrame;
+};
+
+// Runs the scene manager's scenes in the window, frame after frame, in the
+// engine's order: scene switches between frames, then time advances, the
+// window's input is delivered, the scene runs its frame, and the window
+// draws it. Closing the window (or a stop request) tells the scene the
+// application quits. Returns the number of frames run.
+std::int64_t RunWindowLoop(Frontend& frontend, engine::SceneManager& scenes,
+                           const LoopOptions& options);
+
+}  // namespace rue::frontend

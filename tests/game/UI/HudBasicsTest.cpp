@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Audio/AudioDevice.h"
+#include "engine/Audio/AudioSource.h"
+#include "engine/Core/Clock.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Screen.h"
+#include "game/Audio/GameSounds.h"
+#include "game/Audio/SFXPlayer.h"
+#include "game/UI/BuyOptionSelector.h"
+#include "game/UI/UISafeArea.h"
+
+namespace rue {
+namespace {
+
+class HudBasicsTest : public ::testing::Test {
+protected:
+    engine::FakeClock clock;
+    engine::Scene scene{clock, 3};
+};
+
+TEST_F(HudBasicsTest, SelectorCyclesThroughTheFiveOptionsAndRestartsAtOne) {
+    engine::GameObject& object = scene.CreateGameObject("selector");
+    auto& label = object.AddComponent<engine::Label>();
+    auto& selector = object.AddComponent<BuyOptionSelector>(&label);
+    scene.Step(0.02f);  // Start: back to One
+    EXPECT_EQ(BuyOptionSelector::CurrentBuyOption(), BuyOption::One);
+    EXPECT_EQ(label.Text(), "Buy x1");
+
+    const std::vector<std::pair<BuyOption, std::string>> expected{
+        {BuyOption::Ten, "Buy x10"},   {BuyOption::Hundred, "Buy x100"},
+        {BuyOption::Next, "Buy Next"}, {BuyOption::Max, "Buy Max"},
+        {BuyOption::One, "Buy x1"},    {BuyOption::Ten, "Buy x10"}};
+    for (const auto& [option, text] : expected) {
+        SCOPED_TRACE(text);
+        selector.ChangeBuyOption();
+        EXPECT_EQ(BuyOptionSelector::CurrentBuyOption(), option);
+        EXPECT_EQ(label.Text(), text);
+    }
+
+    // A new selector (the next launch) starts at One again.
+    engine::GameObject& again = scene.CreateGameObject("selector 2");
+    auto& label2 = again.AddComponent<engine::Label>();
+    again.AddComponent<BuyOptionSelector>(&label2);
+    scene.Step(0.02f);
+    EXPECT_EQ(BuyOptionSelector::CurrentBuyOption(), BuyOption::One);
+    EXPECT_EQ(label2.Text(), "Buy x1");
+}
+
+TEST_F(HudBasicsTest, SafeAreaBecomesTheRootsAnchors) {
+    engine::Screen& screen = scene.Service<engine::Screen>();
+    screen.SetSize(1000, 2000);
+    screen.SetSafeArea({50, 100, 900, 1700});
+    engine::GameObject& root = scene.CreateGameObject("root");
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    root.AddComponent<UISafeArea>(&rect);
+    scene.Step(0.02f);
+    EXPECT_FLOAT_EQ(rect.AnchorMin().x, 0.05f);
+    EXPECT_FLOAT_EQ(rect.AnchorMin().y, 0.05f);
+    EXPECT_FLOAT_EQ(rect.AnchorMax().x, 0.95f);
+    EXPECT_FLOAT_EQ(rect.AnchorMax().y, 0.9f);
+    // Set once: a later change is not followed.
+    screen.SetSafeArea({0, 0, 1000, 2000});
+    scene.Step(0.02f);
+    EXPECT_FLOAT_EQ(rect.AnchorMax().y, 0.9f);
+}
+
+TEST_F(HudBasicsTest, TheLastPlayerCreatedPlaysEveryClip) {
+    const GameSounds sounds = GameSounds::Make();
+    engine::GameObject& first = scene.CreateGameObject("sfx 1");
+    first.AddComponent<SFXPlayer>(&first.AddComponent<engine::AudioSource>());
+    engine::GameObject& second = scene.CreateGameObject("sfx 2");
+    auto& source = second.AddComponent<engine::AudioSource>();
+    source.SetVolume(0.8f);
+    auto& player = second.AddComponent<SFXPlayer>(&source);
+    ASSERT_EQ(SFXPlayer::Player(), &player);
+
+    SFXPlayer::Player()->PlayOneShot(&sounds.Buy);
+    SFXPlayer::Player()->PlayOneShot(&sounds.Start);
+    SFXPlayer::Player()->PlayOneShot(nullptr);
+    const auto& played = scene.Service<engine::AudioSystem>().Silent().PlayedClips();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].clip, "buy");
+    EXPECT_EQ(played[1].clip, "start");
+    EXPECT_FLOAT_EQ(played[0].volume, 0.8f);
+
+    scene.Destroy(second);
+    scene.Step(0.02f);
+    EXPECT_EQ(SFXPlayer::Player(), nullptr);
+}
+
+TEST(GameSoundsTest, ClipsAreShortDistinctAndAudible) {
+    const GameSounds sounds = GameSounds::Make();
+    for (const engine::AudioClip* clip : {&sounds.Start, &sounds.Buy, &sounds.Reward}) {
+        SCOPED_TRACE(clip->Name());
+        EXPECT_GT(clip->LengthSeconds(), 0.05f);
+        EXPECT_LT(clip->LengthSeconds(), 1.0f);
+    }
+    EXPECT_NE(sounds.Start.Samples(), sounds.Buy.Samples());
+    EXPECT_NE(sounds.Buy.Samples(), sounds.Reward.Samples());
+}
+
+}  // namespace
+}  // namespace rue
