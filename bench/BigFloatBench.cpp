@@ -164,5 +164,20 @@ void BigFloat_GetStrings(benchmark::State& state) {
 }
 BENCHMARK(BigFloat_GetStrings);
 
+// The form a display that redraws every frame uses: one pair refilled, whose
+// strings keep their capacity, so nothing is allocated.
+void BigFloat_GetStringsRefill(benchmark::State& state) {
+    static const auto pairs = MakePairs(-3, 3);
+    std::size_t i = 0;
+    BigFloatStrings strings;
+    for (auto _ : state) {
+        const Pair& pair = pairs[i++ % RingSize];
+        pair.a.GetStrings(false, strings);
+        benchmark::DoNotOptimize(strings.real.data());
+        benchmark::DoNotOptimize(strings.unit.data());
+    }
+}
+BENCHMARK(BigFloat_GetStringsRefill);
+
 }  // namespace
 }  // namespace rue

@@ -64,21 +64,26 @@ function consume(result) {
   else sink += result.exponent;
 }
 
-// Runs `op(i)` until at least `seconds` have passed, after a warm-up that
-// lets the JIT settle; returns nanoseconds per call.
-function measure(op, seconds = 0.5) {
-  const batch = 1 << 16;
-  for (let i = 0; i < 4 * batch; i++) consume(op(i & (RingSize - 1)));
-  let calls = 0;
-  const start = process.hrtime.bigint();
+// Runs `op(i)` in rounds of about `seconds`, after a warm-up that lets the
+// JIT settle, and returns the nanoseconds per call of the fastest round: the
+// machine may be shared, and the least disturbed round is the fairest.
+function measure(op, rounds = 7, seconds = 0.1) {
+  const batch = 1 << 14;
+  for (let i = 0; i < 16 * batch; i++) consume(op(i & (RingSize - 1)));
   const limit = BigInt(Math.round(seconds * 1e9));
-  let elapsed = 0n;
-  while (elapsed < limit) {
-    for (let i = 0; i < batch; i++) consume(op(i & (RingSize - 1)));
-    calls += batch;
-    elapsed = process.hrtime.bigint() - start;
+  let best = Infinity;
+  for (let round = 0; round < rounds; round++) {
+    let calls = 0;
+    const start = process.hrtime.bigint();
+    let elapsed = 0n;
+    while (elapsed < limit) {
+      for (let i = 0; i < batch; i++) consume(op(i & (RingSize - 1)));
+      calls += batch;
+      elapsed = process.hrtime.bigint() - start;
+    }
+    best = Math.min(best, Number(elapsed) / calls);
   }
-  return Number(elapsed) / calls;
+  return best;
 }
 
 const close = makePairs(-3, 3);
@@ -100,6 +105,7 @@ const results = {
   Incremental_MaxToBuy: measure((i) =>
     Decimal.affordGeometricSeries(shops[i].money, shops[i].costBase, shops[i].rate, shops[i].owned)),
   BigFloat_GetStrings: measure((i) => close[i][0].toString()),
+  BigFloat_GetStringsRefill: measure((i) => close[i][0].toString()),
 };
 if (sink === 42.4242) console.error('');  // keeps the results alive
 process.stdout.write(JSON.stringify(results) + '\n');

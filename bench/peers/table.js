@@ -4,10 +4,14 @@
 
 const fs = require('fs');
 const [oursFile, theirsFile] = process.argv.slice(2);
+// The fastest repetition of each benchmark, as peer.js takes its fastest
+// round.
 const ours = {};
 for (const b of JSON.parse(fs.readFileSync(oursFile, 'utf8')).benchmarks) {
-  const factor = { ns: 1, us: 1e3, ms: 1e6, s: 1e9 }[b.time_unit];
-  ours[b.name] = b.real_time * factor;
+  if (b.run_type === 'aggregate') continue;
+  const name = b.run_name || b.name;
+  const ns = b.real_time * { ns: 1, us: 1e3, ms: 1e6, s: 1e9 }[b.time_unit];
+  ours[name] = Math.min(ours[name] ?? Infinity, ns);
 }
 const theirs = JSON.parse(fs.readFileSync(theirsFile, 'utf8'));
 const peerName = {
@@ -21,6 +25,7 @@ const peerName = {
   Incremental_Cost100: 'sumGeometricSeries(100)',
   Incremental_MaxToBuy: 'affordGeometricSeries',
   BigFloat_GetStrings: 'toString',
+  BigFloat_GetStringsRefill: 'toString',
 };
 const rows = [['operation', 'ours ns/op', 'break_infinity.js ns/op', 'theirs/ours']];
 let slowest = Infinity;

@@ -201,6 +201,158 @@ DurationParts Split(std::int64_t ticks) {
     throw std::invalid_argument(std::string(what) + " in pattern \"" + std::string(pattern) + "\"");
 }
 
+// Division of n <= 1.5 x 10^7 by 10^d for d < 8 as a multiplication and a
+// shift: with S = 25 + ceil(log2(10^d)) and R = ceil(2^S / 10^d), floor(n R /
+// 2^S) = floor(n / 10^d) for every n < 2^25, and n R stays below 2^51.
+struct Reciprocal {
+    std::uint64_t multiplier;
+    int shift;
+};
+
+constexpr std::array<Reciprocal, 8> Reciprocals = [] {
+    std::array<Reciprocal, 8> table{};
+    for (std::size_t d = 0; d < table.size(); ++d) {
+        const std::uint64_t divisor = Pow10U[d];
+        int log2 = 0;
+        while ((std::uint64_t{1} << log2) < divisor) {
+            ++log2;
+        }
+        const int shift = 25 + log2;
+        table[d] = {((std::uint64_t{1} << shift) + divisor - 1) / divisor, shift};
+    }
+    return table;
+}();
+
+// round(digits / 10^places) with halves away from zero, for the 7 (or, after
+// a carry, 8) significant digits; 0 when places >= 8.
+std::uint64_t RoundedQuotient(std::uint64_t digits, int places) {
+    if (places >= static_cast<int>(Reciprocals.size())) {
+        return 0;  // below a tenth of a unit
+    }
+    const Reciprocal& r = Reciprocals[static_cast<std::size_t>(places)];
+    const std::uint64_t halfUp = digits + Pow10U[static_cast<std::size_t>(places)] / 2;
+    return (halfUp * r.multiplier) >> r.shift;
+}
+
+// The eight decimal digits of v < 10^8, most significant first, as the bytes
+// of one little-endian word: two four-digit halves, then pairs, then single
+// digits, each step dividing every lane at once by a multiply and shift.
+std::uint64_t EightDigits(std::uint32_t v) {
+    std::uint64_t x = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+    const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007FULL;
+    x = hundreds | ((x - hundreds * 100) << 16);
+    const std::uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000FULL;
+    x = tens | ((x - tens * 10) << 8);
+    return x + 0x3030303030303030ULL;
+}
+
+// Stores the last `count` (0 to 8) of the eight digits of v at `out`,
+// writing 8 bytes in all.
+void StoreDigits(char* out, std::uint32_t v, int count) {
+    const int drop = 4 * (8 - count);  // bits, applied twice: a shift by 64 is undefined
+    const std::uint64_t word = (EightDigits(v) >> drop) >> drop;
+    std::memcpy(out, &word, 8);
+}
+
+// Stores the last `count` (0 to 3) digits of v < 1000 at `out`, writing 4
+// bytes in all.
+void StoreThreeDigits(char* out, std::uint32_t v, int count) {
+    const std::uint32_t word = detail::ThreeDigits[v] >> (8 * (3 - count));
+    std::memcpy(out, &word, 4);
+}
+
+// The common case without a loop or a library call: |value| below 2^23
+// (so the integer part has at most 7 digits), at most 4 decimals and 8
+// integer digits. Returns false for anything else.
+template <int Decimals>
+bool WriteFixedFast(FixedText& text, float value, int minIntegerDigits,
+                    std::string_view decimalSeparator) {
+    const float a = std::fabs(value);
+    if (!(a < 8388608.0f) || minIntegerDigits > 8) {
+        return false;  // also NaN
+    }
+    // Below 2^-16 even the rounding to 7 digits stays below half of the
+    // 4th decimal.
+    std::uint64_t m = 0;
+    if (a >= 0x1p-16f) {
+        // floor(log10(a)) is k0 or k0 + 1; a x 10^(6 - k) is exact (see
+        // SignificantFast) and lies in [10^6, 10^7).
+        const int k0 =
+            ((static_cast<int>(std::bit_cast<std::uint32_t>(a) >> 23) - 127) * 1233) >> 12;
+        const int s = 6 - k0;  // 0 to 11
+        const double y0 = static_cast<double>(a) * Pow10D[s];
+        const bool up = y0 >= 1e7;
+        const double y = up ? static_cast<double>(a) * Pow10D[s > 0 ? s - 1 : 0] : y0;
+        constexpr double Shift = 4503599627370496.0;  // rounds to an integer, halves to even
+        const auto digits =
+            static_cast<std::uint64_t>(static_cast<std::int64_t>((y + Shift) - Shift));
+        const int drop = s - (up ? 1 : 0) - Decimals;  // places below the last decimal
+        if (drop > 0) {
+            m = RoundedQuotient(digits, drop);
+        } else {
+            m = digits * Pow10U[static_cast<std::size_t>(-drop)];
+        }
+    }
+    constexpr std::uint64_t Scale = Pow10U[Decimals];
+    const auto integer = static_cast<std::uint32_t>(m / Scale);
+    const auto fraction = static_cast<std::uint32_t>(m % Scale);
+    int integerDigits = 1 + (integer >= 10) + (integer >= 100) + (integer >= 1000) +
+                        (integer >= 10000) + (integer >= 100000) + (integer >= 1000000) +
+                        (integer >= 10000000);
+    if (integer == 0) {
+        integerDigits = minIntegerDigits;
+    }
+    integerDigits = std::max(integerDigits, minIntegerDigits);
+
+    const int sign = std::signbit(value) && m != 0 ? 1 : 0;
+    if constexpr (Decimals <= 3) {
+        if (integerDigits <= 3 && decimalSeparator.size() == 1) {
+            // At most "-999.999": assembled in a register and stored at once,
+            // so that reading the text back can take it straight from the
+            // store.
+            const std::uint64_t integerBytes =
+                detail::ThreeDigits[integer] >> (8 * (3 - integerDigits));
+            std::uint64_t word = sign ? '-' : 0;
+            int at = 8 * sign;
+            word |= integerBytes << at;
+            at += 8 * integerDigits;
+            if constexpr (Decimals > 0) {
+                word |= std::uint64_t{static_cast<unsigned char>(decimalSeparator[0])} << at;
+                at += 8;
+                word |= std::uint64_t{detail::ThreeDigits[fraction] >> (8 * (3 - Decimals))} << at;
+                at += 8 * Decimals;
+            }
+            std::memcpy(text.chars.data(), &word, 8);
+            text.size = static_cast<std::size_t>(at / 8);
+            return true;
+        }
+    }
+    char* out = text.chars.data();
+    *out = '-';
+    out += sign;
+    if (integer < 1000 && integerDigits <= 3) {
+        StoreThreeDigits(out, integer, integerDigits);
+    } else {
+        StoreDigits(out, integer, integerDigits);
+    }
+    out += integerDigits;
+    if constexpr (Decimals > 0) {
+        if (decimalSeparator.size() == 1) {
+            *out++ = decimalSeparator[0];
+        } else {
+            out = Append(out, decimalSeparator);
+        }
+        if constexpr (Decimals <= 3) {
+            StoreThreeDigits(out, fraction, Decimals);
+        } else {
+            StoreDigits(out, fraction, Decimals);
+        }
+        out += Decimals;
+    }
+    text.size = static_cast<std::size_t>(out - text.chars.data());
+    return true;
+}
+
 // Values whose digits do not fit 64 bits (above 10^12 or so): the 7
 // significant digits followed by zeros, then the decimals (all zeros).
 void WriteHuge(FixedText& text, float value, Significant significant, NumberPattern pattern,
@@ -255,17 +407,44 @@ NumberPattern ParsePattern(std::string_view pattern) {
     return {integerZeros, decimals};
 }
 
-FixedText WriteFixed(float value, NumberPattern pattern, std::string_view decimalSeparator) {
-    FixedText text;
+namespace detail {
+
+void WriteFixedGeneral(FixedText& text, float value, NumberPattern pattern,
+                       std::string_view decimalSeparator) {
     char* out = text.chars.data();
     if (std::isnan(value)) {
         text.size = static_cast<std::size_t>(Append(out, "NaN") - text.chars.data());
-        return text;
+        return;
     }
     if (std::isinf(value)) {
         out = Append(out, value > 0 ? "Infinity" : "-Infinity");
         text.size = static_cast<std::size_t>(out - text.chars.data());
-        return text;
+        return;
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        bool done = false;
+        switch (pattern.decimals) {
+            case 0:
+                done = WriteFixedFast<0>(text, value, pattern.minIntegerDigits, decimalSeparator);
+                break;
+            case 1:
+                done = WriteFixedFast<1>(text, value, pattern.minIntegerDigits, decimalSeparator);
+                break;
+            case 2:
+                done = WriteFixedFast<2>(text, value, pattern.minIntegerDigits, decimalSeparator);
+                break;
+            case 3:
+                done = WriteFixedFast<3>(text, value, pattern.minIntegerDigits, decimalSeparator);
+                break;
+            case 4:
+                done = WriteFixedFast<4>(text, value, pattern.minIntegerDigits, decimalSeparator);
+                break;
+            default:
+                break;
+        }
+        if (done) {
+            return;
+        }
     }
     const int decimals = pattern.decimals;
     const float a = std::fabs(value);
@@ -281,7 +460,7 @@ FixedText WriteFixed(float value, NumberPattern pattern, std::string_view decima
         const int shift = significant.scale + decimals;
         if (shift > 12) {
             WriteHuge(text, value, significant, pattern, decimalSeparator);
-            return text;
+            return;
         }
         if (shift >= 0) {
             m = significant.digits * Pow10U[shift];
@@ -317,8 +496,10 @@ FixedText WriteFixed(float value, NumberPattern pattern, std::string_view decima
     if (negative) {
         p[-1] = '-';
     }
-    return text;
+    return;
 }
+
+}  // namespace detail
 
 std::string Fixed(float value, NumberPattern pattern, const Culture& culture) {
     return std::string(WriteFixed(value, pattern, culture.DecimalSeparator()).View());

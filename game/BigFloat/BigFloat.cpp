@@ -1,5 +1,6 @@
 #include "game/BigFloat/BigFloat.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -26,14 +27,16 @@ std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
 // outside it the result saturates and NaN gives 0, instead of undefined
 // behaviour.
 std::int32_t FloorToInt(float x) {
-    const float f = std::floor(x);
-    if (f >= 2147483648.0f) {
+    if (x >= -2147483648.0f && x < 2147483648.0f) {
+        // Truncate, then step down for negative fractions. Beyond 2^24 every
+        // float is whole, so the conversion back is exact.
+        const auto truncated = static_cast<std::int32_t>(x);
+        return static_cast<float>(truncated) > x ? truncated - 1 : truncated;
+    }
+    if (x >= 2147483648.0f) {
         return std::numeric_limits<std::int32_t>::max();
     }
-    if (f >= -2147483648.0f) {
-        return static_cast<std::int32_t>(f);
-    }
-    return std::isnan(f) ? 0 : std::numeric_limits<std::int32_t>::min();
+    return std::isnan(x) ? 0 : std::numeric_limits<std::int32_t>::min();
 }
 
 std::int32_t RoundToInt(double x) {
@@ -62,40 +65,57 @@ int Sign(float x) {
     return x > 0.0f ? 1 : -1;
 }
 
-// Every comma becomes a point, whatever the culture wrote.
-void CommasToPoints(engine::Format::FixedText& text) {
-    for (std::size_t i = 0; i < text.size; ++i) {
-        if (text.chars[i] == ',') {
-            text.chars[i] = '.';
+// The display texts turn every comma into a point, whatever the culture
+// wrote. Digits are never commas, so only the separator needs it: this is
+// the culture's separator with its commas replaced.
+class DisplaySeparator {
+public:
+    explicit DisplaySeparator(const engine::Culture& culture) {
+        const std::string_view separator = culture.DecimalSeparator();
+        _size = separator.size();
+        for (std::size_t i = 0; i < _size; ++i) {
+            _chars[i] = separator[i] == ',' ? '.' : separator[i];
         }
+    }
+    std::string_view View() const { return {_chars.data(), _size}; }
+
+private:
+    std::array<char, engine::Culture::MaxSeparatorBytes> _chars;  // the first `_size` are set
+    std::size_t _size = 0;
+};
+
+// The normalisation of every constructor and result: a zero mantissa takes
+// exponent 0; otherwise the mantissa is divided by 10^floor(log10|m|) and
+// the exponent takes the difference. Non-finite mantissas stay as they are.
+inline void Normalise(float& value, std::int32_t& exponent) {
+    if (value == 0.0f) {
+        exponent = 0;
+        return;
+    }
+    if (!std::isfinite(value)) {
+        return;
+    }
+    const std::int32_t p = PowersOfTen::FloorLog10(value);
+    exponent = WrapAdd(exponent, p);
+    if (p != 0) {  // a division by 10^0 = 1 changes nothing
+        value = value / Pow10(p);
     }
 }
 
 }  // namespace
 
 BigFloat::BigFloat(float value) : _value(value), _exponent(0) {
-    ClampValue();
+    Normalise(_value, _exponent);
 }
 
 BigFloat::BigFloat(double value) : BigFloat(static_cast<float>(value)) {}
 
 BigFloat::BigFloat(float value, std::int32_t exponent) : _value(value), _exponent(exponent) {
-    ClampValue();
+    Normalise(_value, _exponent);
 }
 
 void BigFloat::ClampValue() {
-    if (_value == 0.0f) {
-        _exponent = 0;
-        return;
-    }
-    if (!std::isfinite(_value)) {
-        return;
-    }
-    const std::int32_t p = PowersOfTen::FloorLog10(_value);
-    _exponent = WrapAdd(_exponent, p);
-    if (p != 0) {  // a division by 10^0 = 1 changes nothing
-        _value = _value / Pow10(p);
-    }
+    Normalise(_value, _exponent);
 }
 
 BigFloat BigFloat::Add(BigFloat other) const {
@@ -136,9 +156,23 @@ BigFloat BigFloat::Pow(float exponent) const {
     if (!std::isfinite(exponent)) {
         return FromFields(std::numeric_limits<float>::quiet_NaN(), 0);
     }
-    if (exponent > 10.0f) {
-        return Pow(exponent / 10.0f).Pow(10.0f);
+    // A power above 10 is the power by 10 of the power by a tenth of it,
+    // repeatedly: unrolled, divide until at most 10, take that power, then
+    // raise to 10 once per division.
+    int tens = 0;
+    while (exponent > 10.0f) {
+        exponent = exponent / 10.0f;
+        ++tens;
     }
+    BigFloat result = PowAtMostTen(exponent);
+    for (; tens > 0; --tens) {
+        // The steps below for a power of exactly 10: a = 10, b = 0 x e = 0.
+        result = BigFloat(std::pow(result._value, 10.0f), WrapMul(10, result._exponent));
+    }
+    return result;
+}
+
+BigFloat BigFloat::PowAtMostTen(float exponent) const {
     const std::int32_t a = FloorToInt(exponent);
     const float b = (exponent - static_cast<float>(a)) * static_cast<float>(_exponent);
     const std::int32_t c = FloorToInt(b);
@@ -268,8 +302,8 @@ void BigFloat::GetStrings(bool asInt, BigFloatStrings& into, const engine::Cultu
             into.real.assign(buffer, end);
             return;
         }
-        auto text = Format::WriteFixed(x, Format::TwoDecimals, culture.DecimalSeparator());
-        CommasToPoints(text);
+        const auto text =
+            Format::WriteFixed(x, Format::TwoDecimals, DisplaySeparator(culture).View());
         into.real.assign(text.chars.data(), text.size);
         return;
     }
@@ -277,15 +311,15 @@ void BigFloat::GetStrings(bool asInt, BigFloatStrings& into, const engine::Cultu
     const std::int32_t r = _exponent - 3 * q;
     if (static_cast<std::size_t>(q) < Units::Count) {
         const float x = _value * Pow10(r);
-        auto text = Format::WriteFixed(x, Format::ThreeDecimals, culture.DecimalSeparator());
-        CommasToPoints(text);
+        const auto text =
+            Format::WriteFixed(x, Format::ThreeDecimals, DisplaySeparator(culture).View());
         into.real.assign(text.chars.data(), text.size);
         into.unit.assign(Units::Names()[static_cast<std::size_t>(q)]);
         return;
     }
     // Beyond the last unit name: scientific form.
-    auto text = Format::WriteFixed(_value, Format::ThreeDecimals, culture.DecimalSeparator());
-    CommasToPoints(text);
+    const auto text =
+        Format::WriteFixed(_value, Format::ThreeDecimals, DisplaySeparator(culture).View());
     into.real.assign(text.chars.data(), text.size);
     char buffer[16];
     buffer[0] = 'e';

@@ -168,6 +168,9 @@ public:
     friend bool operator<=(BigFloat a, BigFloat b) { return a.CompareTo(b) < 1; }
 
 private:
+    // `Pow` for a finite exponent of at most 10, taken directly.
+    BigFloat PowAtMostTen(float exponent) const;
+
     float _value = 0.0f;
     std::int32_t _exponent = 0;
 };

@@ -38,16 +38,15 @@ std::int32_t Incremental::MaxToBuy(BigFloat costBase, BigFloat rate, std::int32_
     const BigFloat l1 = q1.Log10();
     const BigFloat l2 = rate.Log10();
     const float r = static_cast<float>(l1 / l2);
-    const float count = std::floor(r);
     // A negative amount gives a negative logarithm and NaN a NaN one: neither
-    // buys anything.
-    if (!(count >= 0.0f)) {
+    // buys anything. For r >= 0 the floor is the truncation.
+    if (!(r >= 0.0f)) {
         return 0;
     }
-    if (count >= 2147483648.0f) {
+    if (r >= 2147483648.0f) {
         return std::numeric_limits<std::int32_t>::max();
     }
-    return static_cast<std::int32_t>(count);
+    return static_cast<std::int32_t>(r);
 }
 
 }  // namespace rue

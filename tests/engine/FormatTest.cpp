@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -10,6 +12,8 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/Text/Culture.h"
 
@@ -156,6 +160,51 @@ TEST(FormatFixed, MatchesAnIndependentReferenceOnManyFloats) {
         }
     }
     EXPECT_EQ(failures, 0);
+}
+
+// The display texts take a shortcut that skips the 7-digit step when it
+// cannot matter; it must agree with the full two-step rounding on every
+// float a display shows: all of them from 2^-16 to 1000 (below, both give
+// zero; a stride checks it), negative twins on a stride.
+TEST(FormatFixed, ShortcutMatchesTheFullRoundingOnEveryDisplayFloat) {
+    const std::uint32_t first = std::bit_cast<std::uint32_t>(0x1p-16f);
+    const std::uint32_t end = std::bit_cast<std::uint32_t>(1000.0f);
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::atomic<int> failures{0};
+    const auto check = [&](float x) {
+        for (const auto pattern : {Format::TwoDecimals, Format::ThreeDecimals}) {
+            const Format::FixedText fast = Format::WriteFixed(x, pattern, ".");
+            Format::FixedText full;
+            Format::detail::WriteFixedGeneral(full, x, pattern, ".");
+            if (fast.View() != full.View() && failures++ < 10) {
+                ADD_FAILURE() << "bits " << std::bit_cast<std::uint32_t>(x) << ": " << fast.View()
+                              << " vs " << full.View();
+            }
+        }
+    };
+    auto work = [&](unsigned index) {
+        const std::uint64_t span = end - first;
+        const auto from = static_cast<std::uint32_t>(first + span * index / threads);
+        const auto to = static_cast<std::uint32_t>(first + span * (index + 1) / threads);
+        for (std::uint32_t bits = from; bits < to; ++bits) {
+            check(std::bit_cast<float>(bits));
+            if (bits % 16 == 0) {
+                check(-std::bit_cast<float>(bits));
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned i = 0; i < threads; ++i) {
+        pool.emplace_back(work, i);
+    }
+    for (auto& thread : pool) {
+        thread.join();
+    }
+    for (std::uint32_t bits = 0; bits < first; bits += 4099) {
+        check(std::bit_cast<float>(bits));
+        check(-std::bit_cast<float>(bits));
+    }
+    EXPECT_EQ(failures.load(), 0);
 }
 
 TEST(FormatShortest, ReadsBackTheSameFloat) {
