@@ -197,7 +197,9 @@ bool Frontend::ProcessEvents(engine::Scene& scene) {
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) {
+                // Touches also arrive as mouse events made up by SDL; they
+                // are handled as touches below, so a tap counts once.
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
                     const engine::Vector2 p = ToScreen(e.button.x, e.button.y);
                     _mouseDown = true;
                     events.PointerDown(0, p);
@@ -207,6 +209,9 @@ bool Frontend::ProcessEvents(engine::Scene& scene) {
                 }
                 break;
             case SDL_MOUSEMOTION: {
+                if (e.motion.which == SDL_TOUCH_MOUSEID) {
+                    break;
+                }
                 const engine::Vector2 p = ToScreen(e.motion.x, e.motion.y);
                 if (_mouseDown) {
                     events.PointerMove(0, p);
@@ -217,7 +222,8 @@ bool Frontend::ProcessEvents(engine::Scene& scene) {
                 break;
             }
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && _mouseDown) {
+                if (e.button.button == SDL_BUTTON_LEFT && _mouseDown &&
+                    e.button.which != SDL_TOUCH_MOUSEID) {
                     const engine::Vector2 p = ToScreen(e.button.x, e.button.y);
                     _mouseDown = false;
                     events.PointerUp(0, p);
