@@ -1,0 +1,86 @@
+#include "game/Bonus/BuyableBonuses.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace rue {
+
+const BuyableBonus& BuyableBonuses::At(std::int32_t index) const {
+    if (index < 0 || index >= GetCount()) {
+        throw std::out_of_range("upgrade index " + std::to_string(index) +
+                                " is outside the list of " + std::to_string(GetCount()) +
+                                " upgrades");
+    }
+    return _bonuses[static_cast<std::size_t>(index)];
+}
+
+bool BuyableBonuses::GetIsPurchased(std::int32_t index) const { return At(index).IsPurchased(); }
+
+void BuyableBonuses::SetIsPurchased(std::int32_t index) {
+    BuyableBonus bonus = At(index);
+    bonus.SetIsPurchased(true);
+    _bonuses[static_cast<std::size_t>(index)] = bonus;
+}
+
+BuyableBonus BuyableBonuses::GetBonus(std::int32_t index) const { return At(index); }
+
+void BuyableBonuses::ResetPurchased() {
+    for (BuyableBonus& bonus : _bonuses) {
+        bonus.SetIsPurchased(false);
+    }
+}
+
+BigFloat BuyableBonuses::GetProfitMultiplierForGenerator(GeneratorType type) const {
+    return ProductFor(MultiplierType::Profit, type);
+}
+
+BigFloat BuyableBonuses::GetSpeedMultiplierForGenerator(GeneratorType type) const {
+    return ProductFor(MultiplierType::Speed, type);
+}
+
+BigFloat BuyableBonuses::ProductFor(::rue::MultiplierType multiplierType,
+                                    GeneratorType type) const {
+    BigFloat product(1.0f);
+    for (const BuyableBonus& bonus : _bonuses) {
+        if (bonus.IsPurchased() && bonus.MultiplierType() == multiplierType &&
+            (bonus.Generator() == GeneratorType::All || bonus.Generator() == type)) {
+            product = product * BigFloat(bonus.Multiplier());
+        }
+    }
+    return product;
+}
+
+bool BuyableBonuses::IsBonusToBuy(BigFloat& price, std::int32_t& index,
+                                  GeneratorType& type) const {
+    const auto first = std::find_if(_bonuses.begin(), _bonuses.end(),
+                                    [](const BuyableBonus& b) { return !b.IsPurchased(); });
+    if (first == _bonuses.end()) {
+        price = BigFloat();
+        index = -1;
+        type = GeneratorType::All;
+        return false;
+    }
+    price = first->Price();
+    index = static_cast<std::int32_t>(first - _bonuses.begin());
+    type = first->Generator();
+    return true;
+}
+
+bool BuyableBonuses::CanBuy(std::int32_t index, BigFloat currency) const {
+    return At(index).Price() <= currency;
+}
+
+std::vector<BuyableBonusWithIndex> BuyableBonuses::GetBonusesToDisplay(
+    std::int32_t maxCount) const {
+    std::vector<BuyableBonusWithIndex> shown;
+    for (std::size_t i = 0; i < _bonuses.size() && static_cast<std::int32_t>(shown.size()) < maxCount;
+         ++i) {
+        if (!_bonuses[i].IsPurchased()) {
+            shown.push_back({_bonuses[i], static_cast<std::int32_t>(i)});
+        }
+    }
+    return shown;
+}
+
+}  // namespace rue

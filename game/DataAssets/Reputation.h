@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/BigFloat/BigFloat.h"
+#include "game/DataAssets/Currency.h"
+
+namespace rue {
+
+// Reputation, the prestige currency: money earned in earlier runs turns into
+// reputation points, and each point adds `BonusPerReputationPoint` to the
+// profit of every shop.
+//
+//   held reputation    = floor(coefficient x sqrt(previousRuns / denominator))
+//   pending reputation = floor(coefficient x sqrt((previousRuns + currentRun) / denominator))
+//                        - held reputation
+//
+// where floor is taken only below 1000 (reputation under a thousand is always
+// a whole number; above, it keeps its fraction).
+class Reputation {
+public:
+    // `currency` is the money record whose earnings give reputation; it must
+    // outlive this object. `denominator` must be non-zero (the content loader
+    // insists on a positive one). `defaultBonusPerReputationPoint` is the bonus
+    // per point a new run starts with (0.01 in the shipped content).
+    Reputation(Currency& currency, BigFloat coefficient, BigFloat denominator,
+               BigFloat defaultBonusPerReputationPoint)
+        : _currency(&currency),
+          _coefficient(coefficient),
+          _denominator(denominator),
+          _defaultBonusPerReputationPoint(defaultBonusPerReputationPoint),
+          _bonusPerReputationPoint(defaultBonusPerReputationPoint) {}
+
+    const BigFloat& Coefficient() const { return _coefficient; }
+    const BigFloat& Denominator() const { return _denominator; }
+
+    // Profit added per reputation point: the default plus the multiplier of
+    // every purchased reputation upgrade.
+    const BigFloat& BonusPerReputationPoint() const { return _bonusPerReputationPoint; }
+    void SetBonusPerReputationPoint(BigFloat value) { _bonusPerReputationPoint = value; }
+    const BigFloat& DefaultBonusPerReputationPoint() const {
+        return _defaultBonusPerReputationPoint;
+    }
+
+    // Reputation earned by the runs before the last reset.
+    BigFloat GetCurrentReputation() const;
+    // Reputation a reset now would add.
+    BigFloat GetPendingReputation() const;
+    // 1 + held reputation x bonus per point.
+    BigFloat GetProfitMultiplier() const;
+    // The factor by which the profit multiplier would grow if the player
+    // reset now: (1 + (held + pending) x bonus) / (1 + held x bonus).
+    BigFloat GetRatioIfReset() const;
+
+    // Bonus per point += value (a reputation upgrade was bought).
+    void AddToBonusPerReputationPoint(BigFloat value);
+    // Bonus per point back to the default (a new run, or before saved
+    // reputation upgrades are applied again).
+    void RestoreToDefault();
+
+private:
+    // Reputation for an amount of earnings, before the whole-number rule.
+    BigFloat ReputationFor(BigFloat earnings) const;
+
+    Currency* _currency;
+    BigFloat _coefficient;
+    BigFloat _denominator;
+    BigFloat _defaultBonusPerReputationPoint;
+    BigFloat _bonusPerReputationPoint;
+};
+
+// Reputation below 1000 counts in whole points: the value as a float, rounded
+// down. From 1000 up (an exponent above 2) it is returned unchanged.
+BigFloat WholeReputation(BigFloat reputation);
+
+}  // namespace rue
