@@ -1,6 +1,10 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/CommandLine.h"
+#include "app/ContentCommands.h"
+#include "app/EstimatePacingCommand.h"
+
 namespace {
 
 int Usage() {
@@ -11,21 +15,44 @@ int Usage() {
         "\n"
         "commands:\n"
         "  (none)          play the game\n"
-        "  check-content   validate every content file and list the errors");
+        "  check-content   validate every content file and list the errors\n"
+        "  estimate-pacing estimate when a greedy player opens each shop (tuning aid)\n"
+        "\n"
+        "options:\n"
+        "  --content DIR   read the content files from DIR instead of content/\n"
+        "  --help          show this help");
+    return 0;
+}
+
+int Play(const rue::app::CommandLine& line, const char* argv0) {
+    const auto economy = rue::app::LoadEconomyOrReport(line, argv0);
+    if (!economy) {
+        return rue::app::ContentErrorStatus;
+    }
+    std::puts("Rue Marchande: the street is being built.");
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view command = argc > 1 ? argv[1] : "";
-    if (command == "--help" || command == "-h" || command == "help") {
+    const auto line = rue::app::CommandLine::Parse(argc, argv);
+    if (!line.Error.empty()) {
+        std::fprintf(stderr, "rue: %s (see rue --help)\n", line.Error.c_str());
+        return 2;
+    }
+    if (line.Help) {
         return Usage();
     }
-    if (command == "check-content") {
-        std::puts("content: nothing to check yet");
-        return 0;
+    if (line.Command == "check-content") {
+        return rue::app::CheckContent(line, argv[0]);
     }
-    std::puts("Rue Marchande: the street is being built.");
-    return 0;
+    if (line.Command == "estimate-pacing") {
+        return rue::app::EstimatePacingCommand(line, argv[0]);
+    }
+    if (!line.Command.empty()) {
+        std::fprintf(stderr, "rue: unknown command %s (see rue --help)\n", line.Command.c_str());
+        return 2;
+    }
+    return Play(line, argv[0]);
 }

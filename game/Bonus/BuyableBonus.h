@@ -10,8 +10,8 @@ namespace rue {
 // by value; the purchased flag is run-time state.
 class BuyableBonus {
 public:
-    BuyableBonus(GeneratorType generatorType, float multiplier, ::rue::MultiplierType multiplierType,
-                 BigFloat price)
+    BuyableBonus(GeneratorType generatorType, float multiplier,
+                 ::rue::MultiplierType multiplierType, BigFloat price)
         : _generator(generatorType),
           _multiplier(multiplier),
           _multiplierType(multiplierType),

@@ -15,7 +15,9 @@ const BuyableBonus& BuyableBonuses::At(std::int32_t index) const {
     return _bonuses[static_cast<std::size_t>(index)];
 }
 
-bool BuyableBonuses::GetIsPurchased(std::int32_t index) const { return At(index).IsPurchased(); }
+bool BuyableBonuses::GetIsPurchased(std::int32_t index) const {
+    return At(index).IsPurchased();
+}
 
 void BuyableBonuses::SetIsPurchased(std::int32_t index) {
     BuyableBonus bonus = At(index);
@@ -23,7 +25,9 @@ void BuyableBonuses::SetIsPurchased(std::int32_t index) {
     _bonuses[static_cast<std::size_t>(index)] = bonus;
 }
 
-BuyableBonus BuyableBonuses::GetBonus(std::int32_t index) const { return At(index); }
+BuyableBonus BuyableBonuses::GetBonus(std::int32_t index) const {
+    return At(index);
+}
 
 void BuyableBonuses::ResetPurchased() {
     for (BuyableBonus& bonus : _bonuses) {
@@ -51,8 +55,7 @@ BigFloat BuyableBonuses::ProductFor(::rue::MultiplierType multiplierType,
     return product;
 }
 
-bool BuyableBonuses::IsBonusToBuy(BigFloat& price, std::int32_t& index,
-                                  GeneratorType& type) const {
+bool BuyableBonuses::IsBonusToBuy(BigFloat& price, std::int32_t& index, GeneratorType& type) const {
     const auto first = std::find_if(_bonuses.begin(), _bonuses.end(),
                                     [](const BuyableBonus& b) { return !b.IsPurchased(); });
     if (first == _bonuses.end()) {
@@ -74,8 +77,8 @@ bool BuyableBonuses::CanBuy(std::int32_t index, BigFloat currency) const {
 std::vector<BuyableBonusWithIndex> BuyableBonuses::GetBonusesToDisplay(
     std::int32_t maxCount) const {
     std::vector<BuyableBonusWithIndex> shown;
-    for (std::size_t i = 0; i < _bonuses.size() && static_cast<std::int32_t>(shown.size()) < maxCount;
-         ++i) {
+    for (std::size_t i = 0;
+         i < _bonuses.size() && static_cast<std::int32_t>(shown.size()) < maxCount; ++i) {
         if (!_bonuses[i].IsPurchased()) {
             shown.push_back({_bonuses[i], static_cast<std::int32_t>(i)});
         }

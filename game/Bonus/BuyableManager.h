@@ -10,7 +10,8 @@ namespace rue {
 class BuyableManager {
 public:
     // `generator` must be one of the twelve shops (the content loader insists).
-    BuyableManager(GeneratorType generator, BigFloat price) : _generator(generator), _price(price) {}
+    BuyableManager(GeneratorType generator, BigFloat price)
+        : _generator(generator), _price(price) {}
 
     // The shop the manager runs.
     GeneratorType Generator() const { return _generator; }

@@ -15,7 +15,9 @@ const BuyableManager& BuyableManagers::At(std::int32_t index) const {
     return _managers[static_cast<std::size_t>(index)];
 }
 
-bool BuyableManagers::GetIsPurchased(std::int32_t index) const { return At(index).IsPurchased(); }
+bool BuyableManagers::GetIsPurchased(std::int32_t index) const {
+    return At(index).IsPurchased();
+}
 
 void BuyableManagers::SetIsPurchased(std::int32_t index) {
     At(index);
@@ -28,7 +30,9 @@ void BuyableManagers::ResetPurchased() {
     }
 }
 
-BuyableManager BuyableManagers::GetManager(std::int32_t index) const { return At(index); }
+BuyableManager BuyableManagers::GetManager(std::int32_t index) const {
+    return At(index);
+}
 
 bool BuyableManagers::IsManagerToBuy(BigFloat& price, std::int32_t& index,
                                      GeneratorType& type) const {

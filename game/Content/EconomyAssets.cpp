@@ -22,8 +22,8 @@ EconomyAssets::EconomyAssets(const EconomyContent& content)
       _generatorsData(_currency, _buyableBonuses, _reputation, ShopData(content)),
       _buyableManagers(content.Managers),
       _generatorIcons(content.Icons),
-      _uiColors(content.Colors.DefaultText, content.Colors.GeneratorName,
-                content.Colors.Multiplier, content.Colors.Price),
+      _uiColors(content.Colors.DefaultText, content.Colors.GeneratorName, content.Colors.Multiplier,
+                content.Colors.Price),
       _bubble(content.Bubble) {}
 
 }  // namespace rue

@@ -23,10 +23,14 @@ public:
     EconomyAssets& operator=(const EconomyAssets&) = delete;
 
     ::rue::Currency& Currency() { return _currency; }
+    const ::rue::Currency& Currency() const { return _currency; }
     ::rue::BuyableBonuses& BuyableBonuses() { return _buyableBonuses; }
+    const ::rue::BuyableBonuses& BuyableBonuses() const { return _buyableBonuses; }
     ::rue::Reputation& Reputation() { return _reputation; }
+    const ::rue::Reputation& Reputation() const { return _reputation; }
     const ::rue::GeneratorsData& GeneratorsData() const { return _generatorsData; }
     ::rue::BuyableManagers& BuyableManagers() { return _buyableManagers; }
+    const ::rue::BuyableManagers& BuyableManagers() const { return _buyableManagers; }
     const ::rue::GeneratorIcons& GeneratorIcons() const { return _generatorIcons; }
     const ::rue::UIColors& UIColors() const { return _uiColors; }
     // The reward bubble's designer values, for the bubble manager.

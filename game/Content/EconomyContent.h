@@ -20,16 +20,16 @@ namespace rue {
 // One shop's tuning. Amounts are money, times are seconds.
 struct ShopContent {
     GeneratorType Type = GeneratorType::Bakery;
-    BigFloat InitialCost;        // price of the first unit (> 0)
-    BigFloat Rate;               // price growth per unit owned (> 1)
-    BigFloat InitialTimer;       // cycle seconds before speed multipliers (> 0)
-    BigFloat InitialProduction;  // money per unit per cycle (> 0)
+    BigFloat InitialCost;                     // price of the first unit (> 0)
+    BigFloat Rate;                            // price growth per unit owned (> 1)
+    BigFloat InitialTimer;                    // cycle seconds before speed multipliers (> 0)
+    BigFloat InitialProduction;               // money per unit per cycle (> 0)
     std::vector<LevelMultiplier> Milestones;  // at least one, ascending levels
 };
 
 struct ReputationContent {
-    BigFloat Coefficient;  // factor on the square root of earnings (> 0)
-    BigFloat Denominator;  // divisor of earnings under the root (> 0)
+    BigFloat Coefficient;                      // factor on the square root of earnings (> 0)
+    BigFloat Denominator;                      // divisor of earnings under the root (> 0)
     BigFloat StartingBonusPerReputationPoint;  // profit per point in a new run (> 0)
 };
 

@@ -65,14 +65,15 @@ constexpr TypeName UpgradeTypeNames[] = {
 
 // The icons object's keys, in the icons' declaration order.
 constexpr std::string_view IconKeys[EconomyContent::IconCount] = {
-    "bakery", "cheese",      "wine",      "macarons", "chocolate", "beret", "scarves",
-    "stripedShirts", "perfume", "luxuryDress", "luxuryBag", "jewelry", "all", "percent",
+    "bakery",        "cheese",  "wine",        "macarons",  "chocolate", "beret", "scarves",
+    "stripedShirts", "perfume", "luxuryDress", "luxuryBag", "jewelry",   "all",   "percent",
 };
 
 constexpr std::string_view ShopList =
     "one of the twelve shops: Bakery, Cheese, Wine, Macarons, Chocolate, Beret, StripedShirts, "
     "Scarves, Perfume, LuxuryDress, LuxuryBag or Jewelry";
-constexpr std::string_view UpgradeTargetList = "All or one of the twelve shops (Bakery ... Jewelry)";
+constexpr std::string_view UpgradeTargetList =
+    "All or one of the twelve shops (Bakery ... Jewelry)";
 constexpr std::string_view AmountForm = "an amount (a number, or a text such as \"1.5e45\")";
 
 std::string_view NameOf(GeneratorType type) {
@@ -106,7 +107,8 @@ std::optional<BigFloat> ParseAmountText(std::string_view text) {
     float mantissa = 0.0f;
     const std::string_view forParse =
         mantissaText[0] == '+' ? mantissaText.substr(1) : mantissaText;
-    const auto parsed = std::from_chars(forParse.data(), forParse.data() + forParse.size(), mantissa);
+    const auto parsed =
+        std::from_chars(forParse.data(), forParse.data() + forParse.size(), mantissa);
     if (parsed.ec != std::errc() || parsed.ptr != forParse.data() + forParse.size() ||
         !std::isfinite(mantissa)) {
         return std::nullopt;
@@ -191,8 +193,8 @@ std::optional<float> ReadFloat(const JsonCursor& at, std::string_view range,
 }
 
 std::optional<std::string> ReadContentPath(const JsonCursor& at, std::string_view example) {
-    const std::string expected = "a file path inside the content folder, such as \"" +
-                                 std::string(example) + "\"";
+    const std::string expected =
+        "a file path inside the content folder, such as \"" + std::string(example) + "\"";
     const auto text = at.String(expected);
     if (!text) {
         return std::nullopt;
@@ -242,6 +244,26 @@ std::optional<engine::Color> ReadColor(const JsonCursor& at) {
     return engine::Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
+// A milestone level: at least 1 and not below the level before it (the
+// milestones menu lists them in order and scrolls past the reached ones).
+// Gives 0 after reporting a problem.
+std::int32_t ReadLevel(const JsonCursor& at, std::int32_t previousLevel) {
+    const auto level = at.Integer("a whole number of units, at least 1");
+    if (!level) {
+        return 0;
+    }
+    if (*level < 1) {
+        at.Fail("must be at least 1, got " + at.Text());
+        return 0;
+    }
+    if (*level < previousLevel) {
+        at.Fail("must not be below the level before it (" + std::to_string(previousLevel) +
+                "), got " + at.Text());
+        return 0;
+    }
+    return *level;
+}
+
 std::optional<std::vector<LevelMultiplier>> ReadMilestones(const JsonCursor& at) {
     const auto entries = at.Array("a list of milestones");
     if (!entries) {
@@ -253,21 +275,12 @@ std::optional<std::vector<LevelMultiplier>> ReadMilestones(const JsonCursor& at)
     }
     std::vector<LevelMultiplier> milestones;
     bool complete = true;
-    std::optional<std::int32_t> previousLevel;
+    std::int32_t previousLevel = 0;
     for (const JsonCursor& entry : *entries) {
         JsonObject milestone(entry, "a milestone object");
         const JsonCursor levelAt = milestone.Field("level");
-        auto level = levelAt.Integer("a whole number of units, at least 1");
-        if (level && *level < 1) {
-            levelAt.Fail("must be at least 1, got " + levelAt.Text());
-            level.reset();
-        }
-        if (level && previousLevel && *level < *previousLevel) {
-            levelAt.Fail("must not be below the level before it (" +
-                         std::to_string(*previousLevel) + "), got " + levelAt.Text());
-            level.reset();
-        }
-        if (level) {
+        const std::int32_t level = ReadLevel(levelAt, previousLevel);
+        if (level > 0) {
             previousLevel = level;
         }
         const auto multiplier = ReadFloat(milestone.Field("multiplier"), "greater than 1",
@@ -275,8 +288,8 @@ std::optional<std::vector<LevelMultiplier>> ReadMilestones(const JsonCursor& at)
         const auto type = milestone.Field("type").OneOf<MultiplierType>(
             std::span(MilestoneTypeNames), "Profit or Speed");
         milestone.ReportUnknownFields();
-        if (level && multiplier && type) {
-            milestones.emplace_back(*level, *multiplier, *type);
+        if (level > 0 && multiplier && type) {
+            milestones.emplace_back(level, *multiplier, *type);
         } else {
             complete = false;
         }
@@ -303,8 +316,8 @@ std::optional<ShopContent> ReadShop(const JsonCursor& at) {
     if (!type || !initialCost || !rate || !initialTimer || !initialProduction || !milestones) {
         return std::nullopt;
     }
-    return ShopContent{*type, *initialCost, *rate, *initialTimer, *initialProduction,
-                       std::move(*milestones)};
+    return ShopContent{*type,         *initialCost,       *rate,
+                       *initialTimer, *initialProduction, std::move(*milestones)};
 }
 
 // Every shop exactly once; the result is in type order.
@@ -324,9 +337,9 @@ std::optional<std::array<ShopContent, EconomyContent::ShopCount>> ReadShops(cons
         }
         const auto slot = static_cast<std::size_t>(static_cast<int>(shop->Type) - 1);
         if (!seenAt[slot].empty()) {
-            entry.Report().Fail(entry.Path() + ".type", "is " + std::string(NameOf(shop->Type)) +
-                                                            " again (already " + seenAt[slot] +
-                                                            ")");
+            entry.Report().Fail(
+                entry.Path() + ".type",
+                "is " + std::string(NameOf(shop->Type)) + " again (already " + seenAt[slot] + ")");
             complete = false;
             continue;
         }
@@ -359,10 +372,10 @@ std::optional<BuyableBonus> ReadUpgrade(const JsonCursor& at) {
         return std::nullopt;
     }
     const JsonCursor generatorAt = upgrade.Field("generator");
-    auto generator = generatorAt.OneOf<GeneratorType>(std::span(UpgradeTargetNames),
-                                                      UpgradeTargetList);
-    const auto type = upgrade.Field("type").OneOf<MultiplierType>(
-        std::span(UpgradeTypeNames), "Profit, Speed or Reputation");
+    auto generator =
+        generatorAt.OneOf<GeneratorType>(std::span(UpgradeTargetNames), UpgradeTargetList);
+    const auto type = upgrade.Field("type").OneOf<MultiplierType>(std::span(UpgradeTypeNames),
+                                                                  "Profit, Speed or Reputation");
     std::optional<float> multiplier;
     const JsonCursor multiplierAt = upgrade.Field("multiplier");
     if (type == MultiplierType::Reputation) {
@@ -370,9 +383,10 @@ std::optional<BuyableBonus> ReadUpgrade(const JsonCursor& at) {
         multiplier = ReadFloat(multiplierAt, "greater than 0", [](float m) { return m > 0.0f; });
         // It raises every shop's profit, so every shop must refresh its production.
         if (generator && *generator != GeneratorType::All) {
-            generatorAt.Fail("must be All for a Reputation upgrade, which raises the profit "
-                             "of every shop, got " +
-                             generatorAt.Text());
+            generatorAt.Fail(
+                "must be All for a Reputation upgrade, which raises the profit "
+                "of every shop, got " +
+                generatorAt.Text());
             generator.reset();
         }
     } else {
@@ -406,6 +420,25 @@ std::optional<std::vector<BuyableBonus>> ReadUpgrades(const JsonCursor& at) {
     return upgrades;
 }
 
+// The shop a manager runs: one of the twelve, each with at most one manager.
+// `seenAt` remembers where each shop was named first.
+std::optional<GeneratorType> ReadManagedShop(
+    const JsonCursor& at, const std::string& entryPath,
+    std::array<std::string, EconomyContent::ShopCount>& seenAt) {
+    const auto generator = at.OneOf<GeneratorType>(std::span(ShopNames), ShopList);
+    if (!generator) {
+        return std::nullopt;
+    }
+    std::string& first = seenAt[static_cast<std::size_t>(static_cast<int>(*generator) - 1)];
+    if (!first.empty()) {
+        at.Fail("is " + std::string(NameOf(*generator)) + " again (already " + first +
+                "); a shop has at most one manager");
+        return std::nullopt;
+    }
+    first = entryPath;
+    return generator;
+}
+
 std::optional<std::vector<BuyableManager>> ReadManagers(const JsonCursor& at) {
     const auto entries = at.Array("a list of managers");
     if (!entries) {
@@ -421,17 +454,7 @@ std::optional<std::vector<BuyableManager>> ReadManagers(const JsonCursor& at) {
             continue;
         }
         const JsonCursor generatorAt = manager.Field("generator");
-        auto generator = generatorAt.OneOf<GeneratorType>(std::span(ShopNames), ShopList);
-        if (generator) {
-            const auto slot = static_cast<std::size_t>(static_cast<int>(*generator) - 1);
-            if (!seenAt[slot].empty()) {
-                generatorAt.Fail("is " + std::string(NameOf(*generator)) + " again (already " +
-                                 seenAt[slot] + "); a shop has at most one manager");
-                generator.reset();
-            } else {
-                seenAt[slot] = entry.Path();
-            }
-        }
+        const auto generator = ReadManagedShop(generatorAt, entry.Path(), seenAt);
         const auto price = ReadPositiveAmount(manager.Field("price"));
         manager.ReportUnknownFields();
         if (generator && price) {

@@ -63,7 +63,9 @@ bool JsonCursor::Expect(bool rightType, std::string_view expected) const {
     return true;
 }
 
-bool JsonCursor::Require(std::string_view expected) const { return Expect(true, expected); }
+bool JsonCursor::Require(std::string_view expected) const {
+    return Expect(true, expected);
+}
 
 std::optional<double> JsonCursor::Number(std::string_view expected) const {
     if (!Expect(_value != nullptr && _value->is_number(), expected)) {
@@ -80,11 +82,13 @@ std::optional<std::int32_t> JsonCursor::Integer(std::string_view expected) const
     const double number = _value->get<double>();
     constexpr double low = std::numeric_limits<std::int32_t>::min();
     constexpr double high = std::numeric_limits<std::int32_t>::max();
-    if (_value->is_number_float() && (std::floor(number) != number || number < low || number > high)) {
+    if (_value->is_number_float() &&
+        (std::floor(number) != number || number < low || number > high)) {
         Fail("must be " + std::string(expected) + ", got " + Text());
         return std::nullopt;
     }
-    if (_value->is_number_unsigned() && _value->get<std::uint64_t>() > static_cast<std::uint64_t>(high)) {
+    if (_value->is_number_unsigned() &&
+        _value->get<std::uint64_t>() > static_cast<std::uint64_t>(high)) {
         Fail("must be " + std::string(expected) + ", got " + Text());
         return std::nullopt;
     }
@@ -134,8 +138,7 @@ JsonCursor JsonObject::Field(std::string_view name) {
     _known.emplace_back(name);
     const auto found = _object->find(std::string(name));
     if (found == _object->end()) {
-        return JsonCursor(nullptr, JsonCursor::State::Missing, std::move(path),
-                          *_cursor._report);
+        return JsonCursor(nullptr, JsonCursor::State::Missing, std::move(path), *_cursor._report);
     }
     return JsonCursor(&*found, JsonCursor::State::Present, std::move(path), *_cursor._report);
 }

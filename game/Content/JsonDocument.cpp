@@ -92,6 +92,10 @@ std::string_view WithoutTag(std::string_view what) {
 }  // namespace
 
 std::optional<Json> ParseJson(std::string_view text, ContentReport& report) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        report.FailFile("is empty: expected a JSON object");
+        return std::nullopt;
+    }
     DuplicateKeyFinder finder(report);
     try {
         return Json::parse(

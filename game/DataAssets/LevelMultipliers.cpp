@@ -23,8 +23,7 @@ BigFloat LevelMultipliers::ProductFor(::rue::MultiplierType type, std::int32_t l
     return product;
 }
 
-bool LevelMultipliers::GetNextBonusLevel(std::int32_t currentLevel,
-                                         std::int32_t& nextLevel) const {
+bool LevelMultipliers::GetNextBonusLevel(std::int32_t currentLevel, std::int32_t& nextLevel) const {
     if (currentLevel == 0) {
         nextLevel = 1;
         return false;

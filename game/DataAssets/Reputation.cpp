@@ -42,6 +42,8 @@ void Reputation::AddToBonusPerReputationPoint(BigFloat value) {
     _bonusPerReputationPoint = _bonusPerReputationPoint + value;
 }
 
-void Reputation::RestoreToDefault() { _bonusPerReputationPoint = _defaultBonusPerReputationPoint; }
+void Reputation::RestoreToDefault() {
+    _bonusPerReputationPoint = _defaultBonusPerReputationPoint;
+}
 
 }  // namespace rue

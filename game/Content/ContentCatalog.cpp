@@ -1,0 +1,27 @@
+#include "game/Content/ContentCatalog.h"
+
+#include "game/Content/EconomyLoader.h"
+
+namespace rue {
+
+const std::vector<ContentFileKind>& ContentFiles() {
+    static const std::vector<ContentFileKind> files = {
+        {EconomyFileName,
+         [](const Json& document, ContentReport& report) { ReadEconomy(document, report); }},
+    };
+    return files;
+}
+
+std::vector<std::string> CheckAllContent(const ContentDirectory& directory) {
+    std::vector<std::string> errors;
+    for (const ContentFileKind& kind : ContentFiles()) {
+        ContentReport report(directory.DisplayNameOf(kind.FileName));
+        if (const auto document = ReadJsonFile(directory.FileNamed(kind.FileName), report)) {
+            kind.Check(*document, report);
+        }
+        errors.insert(errors.end(), report.Errors().begin(), report.Errors().end());
+    }
+    return errors;
+}
+
+}  // namespace rue

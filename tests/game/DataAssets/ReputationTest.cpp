@@ -1,0 +1,115 @@
+#include "game/DataAssets/Reputation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace rue {
+namespace {
+
+// Equal up to single-precision rounding of the intermediate steps.
+void ExpectEqual(BigFloat actual, BigFloat expected) {
+    if (expected.Value() == 0.0f) {
+        EXPECT_EQ(actual.Value(), 0.0f) << actual.ToString();
+        return;
+    }
+    EXPECT_NEAR(static_cast<float>(actual / expected), 1.0f, 1e-6f)
+        << "actual " << actual.ToString() << ", expected " << expected.ToString();
+}
+
+// With coefficient 1 and denominator 1, reputation is the square root of the
+// earnings, so earnings of z^2 give a reputation of z before the whole-number rule.
+struct ReputationFixture : ::testing::Test {
+    Currency currency;
+    Reputation reputation{currency, BigFloat(1.0f), BigFloat(1.0f), BigFloat(0.01f)};
+};
+
+TEST_F(ReputationFixture, NoEarlierRunsGiveNoReputationAndAMultiplierOfExactlyOne) {
+    currency.SetCurrentRun(BigFloat(1.0f, 6));
+    ExpectEqual(reputation.GetCurrentReputation(), BigFloat(0.0f));
+    const BigFloat multiplier = reputation.GetProfitMultiplier();
+    EXPECT_EQ(multiplier.Value(), 1.0f);
+    EXPECT_EQ(multiplier.Exponent(), 0);
+    // A reset now would bring sqrt(1e6) = 1000 points: 1 + 1000 x 0.01 = 11.
+    ExpectEqual(reputation.GetPendingReputation(), BigFloat(1000.0f));
+    ExpectEqual(reputation.GetRatioIfReset(), BigFloat(11.0f));
+}
+
+TEST(Reputation, WholeNumbersBelowAThousandOnly) {
+    struct Case {
+        const char* name;
+        BigFloat raw;
+        BigFloat whole;
+    };
+    const Case cases[] = {
+        {"12.7 is 12", BigFloat(12.7f), BigFloat(12.0f)},
+        {"0.99 is 0", BigFloat(0.99f), BigFloat(0.0f)},
+        {"999.9 is 999", BigFloat(999.9f), BigFloat(999.0f)},
+        {"1000.5 keeps its fraction", BigFloat(1000.5f), BigFloat(1000.5f)},
+        {"large values unchanged", BigFloat(4.56789f, 40), BigFloat(4.56789f, 40)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BigFloat whole = WholeReputation(c.raw);
+        EXPECT_EQ(whole.Value(), c.whole.Value());
+        EXPECT_EQ(whole.Exponent(), c.whole.Exponent());
+    }
+}
+
+TEST_F(ReputationFixture, HeldAndPendingFollowTheWholeNumberRule) {
+    currency.SetPreviousRuns(BigFloat(161.29f));  // sqrt = 12.7
+    ExpectEqual(reputation.GetCurrentReputation(), BigFloat(12.0f));
+    currency.SetCurrentRun(BigFloat(100.0f));  // sqrt(261.29) = 16.16...; minus 12 is 4.16
+    ExpectEqual(reputation.GetPendingReputation(), BigFloat(4.0f));
+    // 1 + 12 x 0.01 now; 1 + 16 x 0.01 after a reset.
+    ExpectEqual(reputation.GetProfitMultiplier(), BigFloat(1.12f));
+    ExpectEqual(reputation.GetRatioIfReset(), BigFloat(1.16f) / BigFloat(1.12f));
+
+    currency.SetPreviousRuns(BigFloat(1000.5f) * BigFloat(1000.5f));
+    currency.SetCurrentRun(BigFloat(0.0f));
+    // Above a thousand the fraction is kept.
+    EXPECT_NEAR(static_cast<float>(reputation.GetCurrentReputation()), 1000.5f, 1e-3f);
+}
+
+TEST_F(ReputationFixture, CoefficientAndDenominatorScaleTheRoot) {
+    Reputation scaled(currency, BigFloat(150.0f), BigFloat(1.0f, 12), BigFloat(0.01f));
+    currency.SetPreviousRuns(BigFloat(4.0f, 12));  // 150 x sqrt(4) = 300
+    ExpectEqual(scaled.GetCurrentReputation(), BigFloat(300.0f));
+    ExpectEqual(scaled.GetProfitMultiplier(), BigFloat(4.0f));
+}
+
+TEST_F(ReputationFixture, BonusPerPointRestoresToTheDefaultAndAdds) {
+    reputation.AddToBonusPerReputationPoint(BigFloat(0.5f));
+    reputation.RestoreToDefault();
+    ExpectEqual(reputation.BonusPerReputationPoint(), BigFloat(0.01f));
+    reputation.AddToBonusPerReputationPoint(BigFloat(0.01f));
+    reputation.AddToBonusPerReputationPoint(BigFloat(0.01f));
+    ExpectEqual(reputation.BonusPerReputationPoint(), BigFloat(0.03f));
+}
+
+TEST(Reputation, ZeroDenominatorRaisesTheDivisionError) {
+    Currency currency;
+    const Reputation broken(currency, BigFloat(1.0f), BigFloat(0.0f), BigFloat(0.01f));
+    try {
+        broken.GetCurrentReputation();
+        FAIL() << "expected a division error";
+    } catch (const DivideByZeroError& error) {
+        EXPECT_EQ(std::string(error.what()), "other");
+    }
+}
+
+TEST(Currency, ResetAllClearsTheThreeAmounts) {
+    Currency currency;
+    currency.SetValue(BigFloat(5.0f, 10));
+    currency.SetPreviousRuns(BigFloat(2.0f, 30));
+    currency.SetCurrentRun(BigFloat(7.0f));
+    currency.ResetAll();
+    for (const BigFloat& amount :
+         {currency.Value(), currency.PreviousRuns(), currency.CurrentRun()}) {
+        EXPECT_EQ(amount.Value(), 0.0f);
+        EXPECT_EQ(amount.Exponent(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace rue
