@@ -1,6 +1,7 @@
 #include "game/Content/ContentCatalog.h"
 
 #include "game/Content/EconomyLoader.h"
+#include "game/UI/MenusLoader.h"
 
 namespace rue {
 
@@ -8,6 +9,8 @@ const std::vector<ContentFileKind>& ContentFiles() {
     static const std::vector<ContentFileKind> files = {
         {EconomyFileName,
          [](const Json& document, ContentReport& report) { ReadEconomy(document, report); }},
+        {MenusFileName,
+         [](const Json& document, ContentReport& report) { ReadMenus(document, report); }},
     };
     return files;
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/Render/ColorUtil.h"
 #include "engine/Text/Format.h"
+#include "game/DataAssets/UIColors.h"
 
 namespace rue {
 namespace {
@@ -14,6 +16,12 @@ std::string Open(std::string_view hex) {
 constexpr std::string_view kClose = "</color>";
 
 }  // namespace
+
+OfferColors OfferColorsFrom(const UIColors& colors) {
+    return OfferColors{engine::ToHexRGBA(colors.DefaultText()),
+                       engine::ToHexRGBA(colors.GeneratorName()),
+                       engine::ToHexRGBA(colors.Multiplier()), engine::ToHexRGBA(colors.Price())};
+}
 
 std::string OfferPriceText(const BigFloat& price, const OfferColors& colors,
                            const engine::Culture& culture) {

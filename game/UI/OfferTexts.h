@@ -9,6 +9,8 @@
 
 namespace rue {
 
+class UIColors;
+
 // The four colours of an offer row, each as eight uppercase hexadecimal
 // digits (red, green, blue, alpha) ready to go into a colour tag.
 struct OfferColors {
@@ -17,6 +19,9 @@ struct OfferColors {
     std::string Multiplier;
     std::string Price;
 };
+
+// The colours of the UIColors asset in that form.
+OfferColors OfferColorsFrom(const UIColors& colors);
 
 // The rich texts of the upgrade and manager rows. Pure functions: the rows
 // compose them from the offer, the shop's display name and the colours.

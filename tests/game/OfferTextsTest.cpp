@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/DataAssets/UIColors.h"
+
 namespace rue {
 namespace {
 
@@ -66,6 +68,16 @@ TEST(OfferTexts, TheMultiplierFollowsTheCultureButThePriceKeepsAPoint) {
               "<color=#FF8000FF>x 1,5</color></color>");
     EXPECT_EQ(OfferPriceText(BigFloat(12345.0f), kColors, french),
               "<color=#FFD700FF>12.345 thousand</color>");
+}
+
+TEST(OfferTexts, ColoursAreEightUppercaseHexDigitsClampedAndRounded) {
+    const UIColors assets({1.0f, 0.5f, 0.0f, 1.0f}, {0.2f, 0.4f, 0.6f, 0.8f},
+                          {1.5f, -0.25f, 0.999f, 0.0f}, {0.0f, 0.0f, 0.0f, 1.0f});
+    const OfferColors colors = OfferColorsFrom(assets);
+    EXPECT_EQ(colors.DefaultText, "FF8000FF");
+    EXPECT_EQ(colors.GeneratorName, "336699CC");
+    EXPECT_EQ(colors.Multiplier, "FF00FF00");
+    EXPECT_EQ(colors.Price, "000000FF");
 }
 
 TEST(OfferTexts, ManagerDescriptionIsExact) {
