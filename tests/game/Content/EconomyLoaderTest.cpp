@@ -342,9 +342,13 @@ TEST(EconomyContent, TheShippedContentIsValid) {
 TEST(EconomyContent, AMissingFileIsOneError) {
     ContentDirectory nowhere{std::string(RUE_TEST_FIXTURES) + "/no-such-folder", "elsewhere"};
     const auto errors = CheckAllContent(nowhere);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "elsewhere/economy.json: is missing (looked for " +
-                             nowhere.FileNamed("economy.json").string() + ")");
+    // One line per content file, each saying only that it is missing.
+    ASSERT_EQ(errors.size(), ContentFiles().size());
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        const std::string& name = ContentFiles()[i].FileName;
+        EXPECT_EQ(errors[i], "elsewhere/" + name + ": is missing (looked for " +
+                                 nowhere.FileNamed(name).string() + ")");
+    }
 }
 
 }  // namespace
