@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "app/CommandLine.h"
+#include "app/Commands/SaveInfoCommand.h"
 #include "app/ContentCommands.h"
 #include "app/EstimatePacingCommand.h"
 
@@ -17,6 +18,7 @@ int Usage() {
         "  (none)          play the game\n"
         "  check-content   validate every content file and list the errors\n"
         "  estimate-pacing estimate when a greedy player opens each shop (tuning aid)\n"
+        "  save-info FILE  decode one save file (--json for one JSON object)\n"
         "\n"
         "options:\n"
         "  --content DIR   read the content files from DIR instead of content/\n"
@@ -36,6 +38,10 @@ int Play(const rue::app::CommandLine& line, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Commands with arguments of their own parse their whole line.
+    if (argc > 1 && std::string_view(argv[1]) == "save-info") {
+        return rue::app::SaveInfoCommand(argc, argv);
+    }
     const auto line = rue::app::CommandLine::Parse(argc, argv);
     if (!line.Error.empty()) {
         std::fprintf(stderr, "rue: %s (see rue --help)\n", line.Error.c_str());

@@ -67,6 +67,8 @@ public:
     // FileError after trying every file.
     void DeleteAll();
 
+    const engine::Files& GetFiles() const { return *_files; }
+
     // Whether a failed save could not be fully undone yet.
     bool HasPendingUndo() const { return !_pendingUndo.empty(); }
 
