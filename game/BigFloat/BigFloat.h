@@ -50,9 +50,13 @@ struct BigFloatStrings {
 // so they propagate. A NaN difference compares as -1. Converting to float
 // yields the non-finite value (after the range checks); converting +infinity
 // to an unsigned integer raises the overflow error, NaN gives 0. A power by a
-// non-finite exponent is NaN (with exponent 0).
+// non-finite exponent is NaN (with exponent 0), and `Round` leaves a
+// non-finite mantissa as it is. Where a float far outside the game's range
+// (a power by an exponent beyond +-2^31, say) is floored to a 32-bit integer,
+// the result saturates instead of being undefined.
 //
-// No operation allocates except when it raises an error.
+// No arithmetic allocates except when it raises an error; the text forms
+// allocate only their strings.
 class BigFloat {
 public:
     // Zero.
@@ -71,7 +75,8 @@ public:
     constexpr BigFloat(const BigFloat&) = default;
     constexpr BigFloat& operator=(const BigFloat&) = default;
 
-    // The two fields, exactly as stored.
+    // The two fields exactly as given, without normalisation (as a save file
+    // holds them, or a mantissa of 10.00 left by `Round`).
     static constexpr BigFloat FromFields(float value, std::int32_t exponent) {
         BigFloat result;
         result._value = value;

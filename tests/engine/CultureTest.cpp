@@ -1,6 +1,7 @@
 #include "engine/Text/Culture.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -25,7 +26,9 @@ TEST(Culture, UnknownLocalesFallBackToInvariant) {
 }
 
 // A French locale compiled for the test alone (the system need not have it
-// generated), read through LOCPATH as any process would read it.
+// generated), read through LOCPATH as any process would read it. The reading
+// happens in a child process: it changes the environment, and the C library
+// keeps what it loads for good.
 TEST(Culture, ReadsTheSeparatorOfARealLocale) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("rue-locale-" + std::to_string(::getpid()));
@@ -36,15 +39,30 @@ TEST(Culture, ReadsTheSeparatorOfARealLocale) {
         std::filesystem::remove_all(dir);
         GTEST_SKIP() << "localedef or the fr_FR locale source is missing (Debian package locales)";
     }
-    ::setenv("LOCPATH", dir.c_str(), 1);
-    const Culture french = Culture::FromLocaleName("fr_FR.UTF-8");
-    ::setenv("LC_ALL", "fr_FR.UTF-8", 1);
-    const Culture fromEnvironment = Culture::FromProcessLocale();
-    ::unsetenv("LC_ALL");
-    ::unsetenv("LOCPATH");
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipe[0]);
+        ::setenv("LOCPATH", dir.c_str(), 1);
+        const std::string named(Culture::FromLocaleName("fr_FR.UTF-8").DecimalSeparator());
+        ::setenv("LC_ALL", "fr_FR.UTF-8", 1);
+        const std::string fromEnvironment(Culture::FromProcessLocale().DecimalSeparator());
+        const std::string answer = named + "|" + fromEnvironment;
+        const ssize_t written = ::write(pipe[1], answer.data(), answer.size());
+        ::_exit(written == static_cast<ssize_t>(answer.size()) ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    char buffer[64];
+    const ssize_t read = ::read(pipe[0], buffer, sizeof buffer);
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
     std::filesystem::remove_all(dir);
-    EXPECT_EQ(french.DecimalSeparator(), ",");
-    EXPECT_EQ(fromEnvironment.DecimalSeparator(), ",");
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(read, 0);
+    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(read)), ",|,");
 }
 
 }  // namespace
