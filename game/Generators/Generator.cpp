@@ -1,0 +1,379 @@
+#include "game/Generators/Generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Core/Clock.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "game/BigFloat/Incremental.h"
+#include "game/Bonus/BuyableBonuses.h"
+#include "game/DataAssets/Currency.h"
+#include "game/DataAssets/GeneratorData.h"
+#include "game/DataAssets/GeneratorsData.h"
+#include "game/DataAssets/Reputation.h"
+#include "game/Environment/Waypoint.h"
+#include "game/Lighting/LightmapSwapper.h"
+
+namespace rue {
+namespace {
+
+using engine::Clock;
+
+// A time advance in seconds as whole milliseconds of ticks, halves rounded
+// away from zero: a cycle moves the last update by what a date-time that
+// counts in milliseconds would add.
+std::int64_t MillisecondTicks(double seconds) {
+    const double milliseconds = std::round(seconds * 1000.0);
+    return static_cast<std::int64_t>(milliseconds) * Clock::TicksPerMillisecond;
+}
+
+}  // namespace
+
+Generator::Generator(GeneratorType type, const GeneratorsData& generatorsData)
+    : _type(type), _generatorsData(&generatorsData) {
+    const auto value = static_cast<std::int32_t>(type);
+    if (value < static_cast<std::int32_t>(GeneratorType::Bakery) ||
+        value > static_cast<std::int32_t>(GeneratorType::Jewelry)) {
+        throw std::invalid_argument("Generator: type " + std::to_string(value) +
+                                    " is not a shop (1 to 12)");
+    }
+}
+
+const GeneratorData* Generator::Data() const {
+    return _generatorsData->GetDataFor(_type);
+}
+
+// --- Production cycle ---
+
+void Generator::Init(std::int32_t owned, bool isRunning, bool isAuto,
+                     std::int64_t lastUpdateTicks) {
+    if (engine::Component* customer = _customer.Get()) {
+        GetScene().Destroy(customer->GetGameObject());
+    }
+    _customer.Reset();
+
+    if (owned < 1) {
+        CloseShop();
+    } else {
+        OpenShop();
+    }
+
+    _generatorData = _generatorsData->GetDataFor(_type);
+    _currency = &_generatorsData->Currency();
+    _buyableBonuses = &_generatorsData->BuyableBonuses();
+    _reputation = &_generatorsData->Reputation();
+
+    _owned = owned;
+    _isRunning = isRunning;
+    _isAuto = isAuto;
+    _lastUpdate = lastUpdateTicks;
+
+    _currentProduction = GetCurrentProduction();
+    _currentTimer = GetCurrentTimer();
+}
+
+void Generator::Update() {
+    Step(WallClock().NowTicks());
+}
+
+void Generator::Step(std::int64_t now) {
+    if (_isAuto) {
+        if (!_isRunning) {
+            if (_owned < 1) {
+                return;
+            }
+            _lastUpdate = now;
+            _isRunning = true;
+        }
+    } else if (!_isRunning) {
+        return;
+    }
+
+    const double elapsed = Clock::SecondsBetween(_lastUpdate, now);
+    if (_isAuto) {
+        if (elapsed < 0.0) {
+            return;  // the clock went back: wait until it passes _lastUpdate again
+        }
+        const auto cycles = static_cast<std::uint64_t>(BigFloat(elapsed) / _currentTimer);
+        if (cycles == 0) {
+            return;
+        }
+        const auto count = static_cast<float>(static_cast<double>(cycles));
+        Pay(_currentProduction * BigFloat(count));
+        const auto cycleSeconds = static_cast<float>(_currentTimer);
+        _lastUpdate +=
+            MillisecondTicks(static_cast<double>(cycles) * static_cast<double>(cycleSeconds));
+        return;
+    }
+
+    if (BigFloat(elapsed) >= _currentTimer) {
+        Pay(_currentProduction);
+        _lastUpdate += MillisecondTicks(static_cast<double>(static_cast<float>(_currentTimer)));
+        _isRunning = false;
+    }
+}
+
+void Generator::Pay(BigFloat amount) {
+    _currency->SetValue(_currency->Value() + amount);
+    _currency->SetCurrentRun(_currency->CurrentRun() + amount);
+}
+
+void Generator::Launch(std::int64_t now) {
+    if (!_isRunning && _owned != 0) {
+        _isRunning = true;
+        _lastUpdate = now;
+    }
+}
+
+BigFloat Generator::GetCurrentProduction() {
+    const BigFloat milestones =
+        _generatorData->LevelMultipliers().GetProfitMultiplierForLevel(_owned);
+    _currentUnlockedProfitMultiplier = milestones;
+    const BigFloat upgrades = _buyableBonuses->GetProfitMultiplierForGenerator(_type);
+    const BigFloat reputation = _reputation->GetProfitMultiplier();
+    return Incremental::Production(_generatorData->InitialProduction(), _owned,
+                                   (milestones * upgrades) * reputation);
+}
+
+BigFloat Generator::GetCurrentTimer() {
+    const BigFloat milestones =
+        _generatorData->LevelMultipliers().GetSpeedMultiplierForLevel(_owned);
+    _currentUnlockedSpeedMultiplier = milestones;
+    const BigFloat upgrades = _buyableBonuses->GetSpeedMultiplierForGenerator(_type);
+    return _generatorData->InitialTimer() / (milestones * upgrades);
+}
+
+void Generator::RefreshCurrentProduction() {
+    _currentProduction = GetCurrentProduction();
+}
+
+void Generator::RefreshCurrentTimer() {
+    _currentTimer = GetCurrentTimer();
+}
+
+float Generator::GetProgress(std::int64_t now) const {
+    if (!_isRunning) {
+        return 0.0f;
+    }
+    const double elapsed = Clock::SecondsBetween(_lastUpdate, now);
+    const auto cycleSeconds = static_cast<double>(static_cast<float>(_currentTimer));
+    const auto share = static_cast<float>(elapsed / cycleSeconds);
+    if (share < 0.0f) {
+        return 0.0f;
+    }
+    return std::min(share, 1.0f);
+}
+
+float Generator::GetRemainingSeconds(std::int64_t now) const {
+    const auto cycleSeconds = static_cast<float>(_currentTimer);
+    if (!_isRunning) {
+        return cycleSeconds;
+    }
+    return cycleSeconds - static_cast<float>(Clock::SecondsBetween(_lastUpdate, now));
+}
+
+// --- The shop in the street ---
+
+void Generator::OpenShop() {
+    AllowAccess();
+    for (const auto& lightmap : _lightmaps) {
+        if (LightmapSwapper* swapper = lightmap.Get()) {
+            swapper->Open();
+        }
+    }
+    _onShopOpen.Invoke();
+}
+
+void Generator::CloseShop() {
+    DenyAccess();
+    for (const auto& lightmap : _lightmaps) {
+        if (LightmapSwapper* swapper = lightmap.Get()) {
+            swapper->Close();
+        }
+    }
+    _onShopClose.Invoke();
+}
+
+void Generator::AllowAccess() {
+    for (const auto& entry : _entries) {
+        if (Waypoint* waypoint = entry.Get()) {
+            waypoint->SetIsActive(true);
+        }
+    }
+}
+
+void Generator::DenyAccess() {
+    for (const auto& entry : _entries) {
+        if (Waypoint* waypoint = entry.Get()) {
+            waypoint->SetIsActive(false);
+        }
+    }
+}
+
+// --- Purchasing ---
+
+BigFloat Generator::Money() const {
+    return _currency->Value();
+}
+
+BigFloat Generator::CostOf(std::int32_t count) const {
+    return Incremental::Cost(count, _generatorData->InitialCost(), _generatorData->Rate(), _owned);
+}
+
+BigFloatStrings Generator::GetCostNext() const {
+    return GetCurrentCost().GetStrings(false);
+}
+
+BigFloatStrings Generator::GetCostTen() const {
+    return CostOf(10).GetStrings(false);
+}
+
+BigFloatStrings Generator::GetCostHundred() const {
+    return CostOf(100).GetStrings(false);
+}
+
+BigFloatStrings Generator::GetCostThousand() const {
+    return CostOf(1000).GetStrings(false);
+}
+
+BigFloatStrings Generator::GetCostMax() const {
+    return CostOf(GetMaxCountToBuy()).GetStrings(false);
+}
+
+BigFloatStrings Generator::GetCostFor(std::int32_t count) const {
+    return CostOf(count).GetStrings(false);
+}
+
+std::int32_t Generator::GetMaxCountToBuy() const {
+    return Incremental::MaxToBuy(_generatorData->InitialCost(), _generatorData->Rate(), _owned,
+                                 Money());
+}
+
+std::int32_t Generator::GetMaxCountToBuy(BigFloat initialCost, BigFloat rate, BigFloat currency,
+                                         std::int32_t owned) {
+    return Incremental::MaxToBuy(initialCost, rate, owned, currency);
+}
+
+BigFloat Generator::GetCurrentCost() const {
+    return Incremental::CostNext(_generatorData->InitialCost(), _generatorData->Rate(), _owned);
+}
+
+bool Generator::CanBuy() const {
+    return Money() >= GetCurrentCost();
+}
+
+bool Generator::CanBuy(std::int32_t count) const {
+    return Money() >= CostOf(count);
+}
+
+void Generator::BuyOne() {
+    const BigFloat price = GetCurrentCost();
+    if (!(price <= Money())) {
+        return;
+    }
+    _currency->SetValue(Money() - price);
+    _owned += 1;
+    _currentProduction = GetCurrentProduction();
+    _currentTimer = GetCurrentTimer();
+}
+
+void Generator::Buy(std::int32_t count) {
+    // Zero units cost nothing and a negative batch has a negative price: left
+    // to the formula, either would fire the purchase events for no purchase,
+    // or pay the player for selling units back.
+    if (count < 1) {
+        return;
+    }
+    const BigFloat price = CostOf(count);
+    if (!(price <= Money())) {
+        return;
+    }
+    const BigFloat oldProfit = _currentUnlockedProfitMultiplier;
+    const BigFloat oldSpeed = _currentUnlockedSpeedMultiplier;
+
+    _currency->SetValue(Money() - price);
+    _owned += count;
+    _currentProduction = GetCurrentProduction();
+    _currentTimer = GetCurrentTimer();
+
+    _onBuy.Invoke();
+    const bool profitGrew = _currentUnlockedProfitMultiplier > oldProfit;
+    const bool speedGrew = _currentUnlockedSpeedMultiplier > oldSpeed;
+    if (profitGrew && speedGrew) {
+        _onProfitAndSpeedUnlock.Invoke();
+    } else if (profitGrew) {
+        _onProfitUnlock.Invoke();
+    } else if (speedGrew) {
+        _onSpeedUnlock.Invoke();
+    }
+}
+
+// --- Milestones ---
+
+bool Generator::IsNextBonusExists() const {
+    std::int32_t next = 0;
+    return _generatorData->LevelMultipliers().GetNextBonusLevel(_owned, next);
+}
+
+std::int32_t Generator::GetNextBonusLevel() const {
+    std::int32_t next = 0;
+    if (!_generatorData->LevelMultipliers().GetNextBonusLevel(_owned, next)) {
+        return -1;
+    }
+    return next;
+}
+
+std::int32_t Generator::GetCountToNextBonus() const {
+    std::int32_t next = 0;
+    _generatorData->LevelMultipliers().GetNextBonusLevel(_owned, next);
+    return next - _owned;
+}
+
+BigFloat Generator::GetCostToNextBonus() const {
+    return CostOf(GetCountToNextBonus());
+}
+
+float Generator::GetProgressToNextBonus() const {
+    const auto& milestones = _generatorData->LevelMultipliers();
+    std::int32_t previous = 0;
+    milestones.GetPreviousBonusLevel(_owned, previous);
+    std::int32_t next = 0;
+    if (!milestones.GetNextBonusLevel(_owned, next)) {
+        return 1.0f;
+    }
+    const std::int32_t done = _owned - previous;
+    const std::int32_t span = next - previous;
+    return static_cast<float>(done) / static_cast<float>(span);
+}
+
+// --- Gains ---
+
+BigFloat Generator::GetProductionPerSeconds() const {
+    if (_owned == 0) {
+        return BigFloat(0.0f);
+    }
+    return _currentProduction / _currentTimer;
+}
+
+BigFloat Generator::GetProductionGainPerSecondsIfUpgrade() const {
+    const std::int32_t more = _owned + 1;
+    const auto& milestones = _generatorData->LevelMultipliers();
+    const BigFloat production =
+        Incremental::Production(_generatorData->InitialProduction(), more,
+                                (milestones.GetProfitMultiplierForLevel(more) *
+                                 _buyableBonuses->GetProfitMultiplierForGenerator(_type)) *
+                                    _reputation->GetProfitMultiplier());
+    const BigFloat timer =
+        _generatorData->InitialTimer() / (milestones.GetSpeedMultiplierForLevel(more) *
+                                          _buyableBonuses->GetSpeedMultiplierForGenerator(_type));
+    return production / timer - GetProductionPerSeconds();
+}
+
+BigFloat Generator::GetGainCostRatioIfUpgrade() const {
+    return GetProductionGainPerSecondsIfUpgrade() / GetCurrentCost();
+}
+
+}  // namespace rue

@@ -1,0 +1,64 @@
+#include "game/Generators/GeneratorsManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "game/Generators/Generator.h"
+
+namespace rue {
+namespace {
+
+// The registry slot of a shop type, or -1 when the type is not a shop.
+int SlotOf(GeneratorType type) {
+    const auto value = static_cast<int>(type);
+    if (value < static_cast<int>(GeneratorType::Bakery) ||
+        value > static_cast<int>(GeneratorType::Jewelry)) {
+        return -1;
+    }
+    return value - 1;
+}
+
+}  // namespace
+
+void GeneratorsManager::SetGenerator(GeneratorType type, Generator& generator) {
+    const int slot = SlotOf(type);
+    if (slot < 0) {
+        throw std::invalid_argument("GeneratorsManager: type " +
+                                    std::to_string(static_cast<int>(type)) + " is not a shop");
+    }
+    if (generator.Type() != type) {
+        throw std::invalid_argument("GeneratorsManager: the shop set for type " +
+                                    std::to_string(static_cast<int>(type)) + " is of type " +
+                                    std::to_string(static_cast<int>(generator.Type())));
+    }
+    _generators[static_cast<std::size_t>(slot)] = &generator;
+}
+
+void GeneratorsManager::Awake() {
+    for (std::size_t i = 0; i < _generators.size(); ++i) {
+        if (!_generators[i]) {
+            throw std::logic_error("GeneratorsManager: no shop set for type " +
+                                   std::to_string(i + 1));
+        }
+    }
+}
+
+Generator* GeneratorsManager::GetGenerator(GeneratorType type) const {
+    const int slot = SlotOf(type);
+    if (slot < 0) {
+        return nullptr;
+    }
+    return _generators[static_cast<std::size_t>(slot)].Get();
+}
+
+BigFloat GeneratorsManager::GetCurrentGlobalProductionPerSecond() const {
+    BigFloat total(0.0f);
+    for (const auto& generator : _generators) {
+        if (const Generator* shop = generator.Get()) {
+            total = total + shop->GetProductionPerSeconds();
+        }
+    }
+    return total;
+}
+
+}  // namespace rue

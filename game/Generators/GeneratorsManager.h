@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
+#include "game/BigFloat/BigFloat.h"
+#include "game/DataAssets/Enums.h"
+
+namespace rue {
+
+class Generator;
+
+// The registry of the street's twelve shops: every other part of the game
+// reaches a shop through it, by type or in type order. It points at the shops
+// and does not own them; it has no state of its own and no per-frame work.
+class GeneratorsManager : public engine::Component {
+public:
+    static constexpr int ShopCount = 12;
+    using GeneratorArray = std::array<engine::Ref<Generator>, ShopCount>;
+
+    // Sets the shop of `type` (Bakery to Jewelry); the shop must be of that
+    // type. Scene assembly sets all twelve before the registry is created.
+    void SetGenerator(GeneratorType type, Generator& generator);
+
+    // Checks that every shop is set, once to its own type.
+    void Awake() override;
+
+    // Always 12.
+    int Count() const { return ShopCount; }
+
+    // The shops in type order: element i holds the shop of type i + 1
+    // (Bakery, Cheese, Wine, Macarons, Chocolate, Beret, StripedShirts,
+    // Scarves, Perfume, LuxuryDress, LuxuryBag, Jewelry). Read-only: the
+    // registry cannot be changed through it.
+    const GeneratorArray& Generators() const { return _generators; }
+
+    // The shop of that type; nullptr for All, Percent and any other value.
+    Generator* GetGenerator(GeneratorType type) const;
+
+    // Money per second the whole street produces now: the sum, in type
+    // order, of every shop's production per second, running or not. Exactly
+    // 0 when no shop owns a unit.
+    BigFloat GetCurrentGlobalProductionPerSecond() const;
+
+private:
+    // Indexed by type - 1.
+    GeneratorArray _generators;
+};
+
+}  // namespace rue
