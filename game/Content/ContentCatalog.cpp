@@ -7,10 +7,10 @@ namespace rue {
 
 const std::vector<ContentFileKind>& ContentFiles() {
     static const std::vector<ContentFileKind> files = {
-        {EconomyFileName,
-         [](const Json& document, ContentReport& report) { ReadEconomy(document, report); }},
-        {MenusFileName,
-         [](const Json& document, ContentReport& report) { ReadMenus(document, report); }},
+        {EconomyFileName, [](const Json& document, const std::filesystem::path& folder,
+                             ContentReport& report) { ReadEconomy(document, report, folder); }},
+        {MenusFileName, [](const Json& document, const std::filesystem::path&,
+                           ContentReport& report) { ReadMenus(document, report); }},
     };
     return files;
 }
@@ -20,7 +20,7 @@ std::vector<std::string> CheckAllContent(const ContentDirectory& directory) {
     for (const ContentFileKind& kind : ContentFiles()) {
         ContentReport report(directory.DisplayNameOf(kind.FileName));
         if (const auto document = ReadJsonFile(directory.FileNamed(kind.FileName), report)) {
-            kind.Check(*document, report);
+            kind.Check(*document, directory.Path, report);
         }
         errors.insert(errors.end(), report.Errors().begin(), report.Errors().end());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace rue {
 // One content file and the reader that validates it.
 struct ContentFileKind {
     std::string FileName;  // inside the content folder, e.g. "economy.json"
-    void (*Check)(const Json& document, ContentReport& report);
+    // Validates the parsed file; `folder` is the content folder it lies in,
+    // for the files it names.
+    void (*Check)(const Json& document, const std::filesystem::path& folder, ContentReport& report);
 };
 
 // Every content file the game reads. A new file gets a line here, and with it

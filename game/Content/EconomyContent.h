@@ -37,7 +37,6 @@ struct ReputationContent {
 struct BubbleContent {
     float DelayBetweenSpawnSeconds = 30.0f;  // least wall-clock time between bubbles (>= 0)
     float BaseBonusInSeconds = 30.0f;  // seconds of the street's production a x1 bubble pays (> 0)
-    std::string RewardClip;            // sound played when a reward is paid, inside content/
 };
 
 struct ColorsContent {

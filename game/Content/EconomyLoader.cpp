@@ -487,12 +487,11 @@ std::optional<BubbleContent> ReadBubble(const JsonCursor& at) {
                                  [](float s) { return s >= 0.0f; });
     const auto bonus = ReadFloat(bubble.Field("baseBonusInSeconds"), "greater than 0",
                                  [](float s) { return s > 0.0f; });
-    auto clip = ReadContentPath(bubble.Field("rewardClip"), "sounds/bubble-reward.wav");
     bubble.ReportUnknownFields();
-    if (!delay || !bonus || !clip) {
+    if (!delay || !bonus) {
         return std::nullopt;
     }
-    return BubbleContent{*delay, *bonus, std::move(*clip)};
+    return BubbleContent{*delay, *bonus};
 }
 
 std::optional<ColorsContent> ReadColors(const JsonCursor& at) {
@@ -509,13 +508,21 @@ std::optional<ColorsContent> ReadColors(const JsonCursor& at) {
 }
 
 std::optional<std::array<engine::Sprite, EconomyContent::IconCount>> ReadIcons(
-    const JsonCursor& at) {
+    const JsonCursor& at, const std::filesystem::path& contentFolder) {
     JsonObject icons(at, "an object with the fourteen icons");
     std::array<engine::Sprite, EconomyContent::IconCount> sprites;
     bool complete = icons.IsValid();
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const std::string example = "icons/" + std::string(IconKeys[i]) + ".png";
-        if (auto path = ReadContentPath(icons.Field(IconKeys[i]), example)) {
+        const JsonCursor iconAt = icons.Field(IconKeys[i]);
+        auto path = ReadContentPath(iconAt, example);
+        std::error_code error;
+        if (path && !contentFolder.empty() &&
+            !std::filesystem::is_regular_file(contentFolder / *path, error)) {
+            iconAt.Fail("names " + iconAt.Text() + ", which is not a file in the content folder");
+            path.reset();
+        }
+        if (path) {
             sprites[i].Path = std::move(*path);
         } else {
             complete = false;
@@ -530,7 +537,8 @@ std::optional<std::array<engine::Sprite, EconomyContent::IconCount>> ReadIcons(
 
 }  // namespace
 
-std::optional<EconomyContent> ReadEconomy(const Json& document, ContentReport& report) {
+std::optional<EconomyContent> ReadEconomy(const Json& document, ContentReport& report,
+                                          const std::filesystem::path& contentFolder) {
     JsonObject root(JsonCursor(document, report), "an object");
     auto shops = ReadShops(root.Field("generators"));
     auto upgrades = ReadUpgrades(root.Field("upgrades"));
@@ -538,7 +546,7 @@ std::optional<EconomyContent> ReadEconomy(const Json& document, ContentReport& r
     auto reputation = ReadReputation(root.Field("reputation"));
     auto bubble = ReadBubble(root.Field("bubble"));
     auto colors = ReadColors(root.Field("colors"));
-    auto icons = ReadIcons(root.Field("icons"));
+    auto icons = ReadIcons(root.Field("icons"), contentFolder);
     root.ReportUnknownFields();
     if (report.HasErrors() || !shops || !upgrades || !managers || !reputation || !bubble ||
         !colors || !icons) {
@@ -555,7 +563,7 @@ std::optional<EconomyContent> LoadEconomyFile(const std::filesystem::path& file,
     if (!document) {
         return std::nullopt;
     }
-    return ReadEconomy(*document, report);
+    return ReadEconomy(*document, report, file.parent_path());
 }
 
 }  // namespace rue

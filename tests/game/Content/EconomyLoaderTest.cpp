@@ -186,12 +186,6 @@ const BrokenCase BrokenCases[] = {
      R"([{"op":"replace","path":"/bubble/delayBetweenSpawnSeconds","value":-1}])",
      nullptr,
      {"bubble.delayBetweenSpawnSeconds must be at least 0, got -1"}},
-    {"bubble clip outside the content folder",
-     R"([{"op":"replace","path":"/bubble/rewardClip","value":"/etc/passwd"}])",
-     nullptr,
-     {"bubble.rewardClip must be a file path inside the content folder, such as "
-      "\"sounds/bubble-reward.wav\" (relative, '/'-separated names of letters, digits, '_', '-' "
-      "and '.'), got \"/etc/passwd\""}},
     {"short colour",
      R"([{"op":"replace","path":"/colors/price","value":"#FFF"}])",
      nullptr,
@@ -314,7 +308,7 @@ TEST(EconomyContent, TheFixtureReadsIntoPlainValues) {
     EXPECT_EQ(economy->Colors.GeneratorName, (engine::Color{1.0f, 0.8f, 0.0f, 1.0f}));
     EXPECT_EQ(economy->Icons[6].Path, "icons/scarves.png");
     EXPECT_EQ(economy->Icons[7].Path, "icons/stripedShirts.png");
-    EXPECT_EQ(economy->Bubble.RewardClip, "sounds/bubble-reward.wav");
+    EXPECT_EQ(economy->Bubble.BaseBonusInSeconds, 30.0f);
 
     EconomyAssets assets(*economy);
     EXPECT_EQ(&assets.GeneratorsData().Currency(), &assets.Currency());
@@ -337,6 +331,16 @@ TEST(EconomyContent, TheShippedContentIsValid) {
     ASSERT_TRUE(economy);
     EXPECT_GE(economy->Upgrades.size(), 60u);
     EXPECT_EQ(economy->Managers.size(), 12u);
+}
+
+TEST(EconomyContent, IconsMustBeFilesInTheContentFolder) {
+    // The fixture's own folder has no icons/ beside it.
+    ContentReport report("content/economy.json");
+    EXPECT_FALSE(LoadEconomyFile(std::string(RUE_TEST_FIXTURES) + "/economy-minimal.json", report));
+    ASSERT_EQ(report.Errors().size(), 14u);
+    EXPECT_EQ(report.Errors().front(),
+              "content/economy.json: icons.bakery names \"icons/bakery.png\", which is not a file "
+              "in the content folder");
 }
 
 TEST(EconomyContent, AMissingFileIsOneError) {
