@@ -1,0 +1,204 @@
+#include "game/SaveSystem/SaveSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "engine/Core/Clock.h"
+#include "engine/Files/BinaryReader.h"
+#include "game/Bonus/BuyableBonuses.h"
+#include "game/Bonus/BuyableManagers.h"
+#include "game/DataAssets/Currency.h"
+#include "game/DataAssets/Enums.h"
+#include "game/DataAssets/Reputation.h"
+#include "game/Generators/Generator.h"
+#include "game/Generators/GeneratorsManager.h"
+
+namespace rue {
+namespace {
+
+// The first true flag at or beyond `count`, or -1.
+std::int64_t FirstTrueBeyond(const std::vector<bool>& flags, std::int32_t count) {
+    for (std::size_t i = static_cast<std::size_t>(std::max(count, 0)); i < flags.size(); ++i) {
+        if (flags[i]) {
+            return static_cast<std::int64_t>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+SaveSystem::SaveSystem(Currency& currency, engine::Ref<GeneratorsManager> generatorsManager,
+                       BuyableBonuses& buyableBonuses, BuyableManagers& buyableManagers,
+                       std::function<void()> restartBubbleTimer, Reputation& reputation,
+                       const engine::Files& files, engine::Log& log)
+    : _currency(&currency),
+      _generatorsManager(std::move(generatorsManager)),
+      _buyableBonuses(&buyableBonuses),
+      _buyableManagers(&buyableManagers),
+      _restartBubbleTimer(std::move(restartBubbleTimer)),
+      _reputation(&reputation),
+      _log(&log),
+      _slots(files, log, _fileName, _extension) {}
+
+std::int64_t SaveSystem::Now() const {
+    return WallClock().NowTicks();
+}
+
+SaveData SaveSystem::Capture() const {
+    SaveData data;
+    data.version = _currentSaveVersion;
+    data.value = _currency->Value();
+    data.previousRuns = _currency->PreviousRuns();
+    data.currentRun = _currency->CurrentRun();
+    for (std::int32_t i = 0; i < _buyableBonuses->GetCount(); ++i) {
+        data.bonusFlags.push_back(_buyableBonuses->GetIsPurchased(i));
+    }
+    for (std::int32_t i = 0; i < _buyableManagers->GetCount(); ++i) {
+        data.managerFlags.push_back(_buyableManagers->GetIsPurchased(i));
+    }
+    for (std::int32_t type = 1; type <= SaveFile::ShopCount; ++type) {
+        const Generator& shop = *_generatorsManager->GetGenerator(static_cast<GeneratorType>(type));
+        data.shops.push_back({shop.Owned(), shop.IsRunning(), shop.IsAuto(), shop.LastUpdate()});
+    }
+    data.saveTicks = Now();
+    return data;
+}
+
+bool SaveSystem::Save() {
+    try {
+        _slots.Commit(SaveFile::Encode(Capture()));
+    } catch (const engine::FileError& error) {
+        ++_consecutiveFailures;
+        _log->Error("Save failed (" + std::to_string(_consecutiveFailures) +
+                    " in a row), the previous saves are kept: " + error.what());
+        return false;
+    }
+    if (_consecutiveFailures > 0) {
+        _log->Info("Saved again after " + std::to_string(_consecutiveFailures) +
+                   " failed attempts");
+        _consecutiveFailures = 0;
+    }
+    return true;
+}
+
+void SaveSystem::Load(std::int64_t& lastSaveDateTicks) {
+    lastSaveDateTicks = Now();
+    _slots.RemoveLeftovers();
+    bool loaded = false;
+    for (int slot = 0; slot < SaveSlots::Count && !loaded; ++slot) {
+        loaded = TryLoad(slot, lastSaveDateTicks);
+    }
+    if (!loaded) {
+        LoadDefaultData();
+    }
+    if (_restartBubbleTimer) {
+        _restartBubbleTimer();
+    }
+}
+
+bool SaveSystem::TryLoad(int slot, std::int64_t& saveTicks) {
+    const std::string path = _slots.PathOf(slot);
+    try {
+        if (!_slots.GetFiles().Exists(path)) {
+            return false;
+        }
+        SaveData data;
+        {
+            auto file = _slots.GetFiles().OpenRead(path);
+            engine::BinaryReader reader(*file);
+            data = SaveFile::Read(reader);
+        }
+        CheckFits(data);
+        Apply(data);
+        saveTicks = data.saveTicks;
+        return true;
+    } catch (const std::exception&) {
+        // Every failure of one file sends the load on to the next older one.
+        return false;
+    }
+}
+
+void SaveSystem::CheckFits(const SaveData& data) const {
+    // Bytes that never reached the disk read as a game with nothing in it,
+    // saved in year 1: never let that replace the player's progress.
+    if (data.IsAllZero()) {
+        throw SaveFormatError(0, "every byte is zero");
+    }
+    if (const auto extra = FirstTrueBeyond(data.bonusFlags, _buyableBonuses->GetCount());
+        extra >= 0) {
+        throw SaveFormatError(0, "upgrade " + std::to_string(extra) + " is not in the game");
+    }
+    if (const auto extra = FirstTrueBeyond(data.managerFlags, _buyableManagers->GetCount());
+        extra >= 0) {
+        throw SaveFormatError(0, "manager " + std::to_string(extra) + " is not in the game");
+    }
+}
+
+void SaveSystem::Apply(const SaveData& data) {
+    _reputation->RestoreToDefault();
+    _currency->SetValue(BigFloat(data.value.Value(), data.value.Exponent()));
+    _currency->SetPreviousRuns(BigFloat(data.previousRuns.Value(), data.previousRuns.Exponent()));
+    _currency->SetCurrentRun(BigFloat(data.currentRun.Value(), data.currentRun.Exponent()));
+
+    _buyableBonuses->ResetPurchased();
+    const std::int32_t bonusCount = _buyableBonuses->GetCount();
+    for (std::int32_t i = 0;
+         i < bonusCount && i < static_cast<std::int32_t>(data.bonusFlags.size()); ++i) {
+        if (!data.bonusFlags[i]) {
+            continue;
+        }
+        _buyableBonuses->SetIsPurchased(i);
+        const BuyableBonus bonus = _buyableBonuses->GetBonus(i);
+        if (bonus.MultiplierType() == MultiplierType::Reputation) {
+            _reputation->AddToBonusPerReputationPoint(BigFloat(bonus.Multiplier()));
+        }
+    }
+
+    _buyableManagers->ResetPurchased();
+    const std::int32_t managerCount = _buyableManagers->GetCount();
+    for (std::int32_t i = 0;
+         i < managerCount && i < static_cast<std::int32_t>(data.managerFlags.size()); ++i) {
+        if (data.managerFlags[i]) {
+            _buyableManagers->SetIsPurchased(i);
+        }
+    }
+
+    // Shops without a record (only a hand-made file has fewer than twelve)
+    // start as in a new game rather than keeping whatever they held.
+    for (std::int32_t type = 1; type <= SaveFile::ShopCount; ++type) {
+        const auto index = static_cast<std::size_t>(type - 1);
+        if (index < data.shops.size()) {
+            const SavedShop& shop = data.shops[index];
+            _generatorsManager->GetGenerator(static_cast<GeneratorType>(type))
+                ->Init(shop.owned, shop.isRunning, shop.isAuto, shop.lastUpdateTicks);
+        } else {
+            InitNewShop(type);
+        }
+    }
+}
+
+void SaveSystem::InitNewShop(std::int32_t type) const {
+    const bool bakery = type == static_cast<std::int32_t>(GeneratorType::Bakery);
+    _generatorsManager->GetGenerator(static_cast<GeneratorType>(type))
+        ->Init(bakery ? 1 : 0, false, false, Now());
+}
+
+void SaveSystem::LoadDefaultData() {
+    _currency->SetValue(BigFloat());
+    _currency->SetPreviousRuns(BigFloat());
+    _currency->SetCurrentRun(BigFloat());
+    _buyableBonuses->ResetPurchased();
+    _buyableManagers->ResetPurchased();
+    _reputation->RestoreToDefault();
+    for (std::int32_t type = 1; type <= SaveFile::ShopCount; ++type) {
+        InitNewShop(type);
+    }
+}
+
+void SaveSystem::DeleteAllFiles() {
+    _slots.DeleteAll();
+}
+
+}  // namespace rue

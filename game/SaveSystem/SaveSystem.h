@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Core/Log.h"
+#include "engine/Files/Files.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
+#include "game/SaveSystem/SaveFile.h"
+#include "game/SaveSystem/SaveSlots.h"
+
+namespace rue {
+
+class BuyableBonuses;
+class BuyableManagers;
+class Currency;
+class GeneratorsManager;
+class Reputation;
+
+// Writes the economy state of the game (money, purchased upgrades and
+// managers, the twelve shops, the time of saving) to the save set and reads
+// it back at start-up. It holds none of that state itself: it lives in the
+// data assets and the shops.
+//
+// Saving never loses what was saved before: the new file is written and
+// synced aside, and only then joins the set (see SaveSlots). A failed save
+// is logged, leaves the files as they were and is simply made again, from
+// memory, at the next autosave, focus loss or quit; after three failures in
+// a row the window shows a short notice until a save succeeds.
+//
+// Loading reads slot 0 to 4 and keeps the first file that is a whole save
+// that fits the game's lists (see Load); otherwise it sets up a new game.
+class SaveSystem : public engine::Component {
+public:
+    static constexpr int FailuresBeforeNotice = 3;
+
+    // The data assets must outlive the scene. `restartBubbleTimer` restarts
+    // the wait before the next reward bubble from now; it runs after every
+    // load and may be empty when no bubble manager is in the scene.
+    SaveSystem(Currency& currency, engine::Ref<GeneratorsManager> generatorsManager,
+               BuyableBonuses& buyableBonuses, BuyableManagers& buyableManagers,
+               std::function<void()> restartBubbleTimer, Reputation& reputation,
+               const engine::Files& files, engine::Log& log);
+
+    // Writes the present state as the newest save ("Save" for developers).
+    // Returns false when the save failed; the failure is logged and the files
+    // are as they were.
+    bool Save();
+
+    // Restores the state from the newest readable save, or sets up a new
+    // game. `lastSaveDateTicks` receives the save time of the file read, or
+    // the present time when none was. Never fails towards the caller.
+    void Load(std::int64_t& lastSaveDateTicks);
+
+    // A new game: no money, no upgrade, no manager, one bakery unit.
+    void LoadDefaultData();
+
+    // Deletes every file of the save set ("Delete all" for developers).
+    // Raises the FileError of a file that could not be deleted.
+    void DeleteAllFiles();
+
+    // The present state as it would be written.
+    SaveData Capture() const;
+
+    // Saves that failed since the last one that succeeded.
+    int ConsecutiveFailures() const { return _consecutiveFailures; }
+    // Whether the player should be told that the game cannot save.
+    bool ShowFailureNotice() const { return _consecutiveFailures >= FailuresBeforeNotice; }
+
+    const SaveSlots& Slots() const { return _slots; }
+
+private:
+    // Reads one slot; false (with the state possibly half restored) when it
+    // is missing, unreadable or does not fit.
+    bool TryLoad(int slot, std::int64_t& saveTicks);
+    // Refuses data the game cannot take (raises SaveFormatError).
+    void CheckFits(const SaveData& data) const;
+    void Apply(const SaveData& data);
+    // The shop of `type` as a new game has it.
+    void InitNewShop(std::int32_t type) const;
+    std::int64_t Now() const;
+
+    Currency* _currency;
+    engine::Ref<GeneratorsManager> _generatorsManager;
+    BuyableBonuses* _buyableBonuses;
+    BuyableManagers* _buyableManagers;
+    std::function<void()> _restartBubbleTimer;
+    Reputation* _reputation;
+    engine::Log* _log;
+    const std::string _fileName = "data";
+    const std::string _extension = ".qel";
+    const std::int32_t _currentSaveVersion = SaveFile::CurrentVersion;
+    SaveSlots _slots;  // after the names it is built from
+    int _consecutiveFailures = 0;
+};
+
+}  // namespace rue
