@@ -17,6 +17,10 @@ const ImWchar kRanges[] = {
     0x2013, 0x2026,  // dashes, quotes, ellipsis
     0x20AC, 0x20AC,  // euro
     0x2190, 0x2193,  // arrows
+    0x25B2, 0x25C0,  // triangles pointing up, right, down, left
+    0x2605, 0x2606,  // stars
+    0x2630, 0x2630,  // the menu's three bars
+    0x2713, 0x2715,  // check mark and cross
     0,
 };
 

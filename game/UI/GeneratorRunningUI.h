@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
+
+namespace rue::engine {
+class GameObject;
+class Image;
+class Label;
+class Slider;
+}  // namespace rue::engine
+
+namespace rue {
+
+class Generator;
+class GeneratorBuyButton;
+class GeneratorIcons;
+
+// The view of a shop panel once the shop owns a unit: name and icon, the
+// production bar and revenue, units owned, progress to the next milestone,
+// time left in the cycle, and the quantity buy button.
+class GeneratorRunningUI : public engine::Component {
+public:
+    struct Widgets {
+        engine::Ref<engine::Label> title;
+        engine::Ref<engine::Image> icon;
+        engine::Ref<engine::Label> revenue;
+        engine::Ref<engine::Slider> progressBar;
+        engine::Ref<engine::GameObject> fastProgressBar;
+        engine::Ref<engine::Image> bonusProgressBar;
+        engine::Ref<GeneratorBuyButton> buyButton;
+        engine::Ref<engine::Label> count;
+        engine::Ref<engine::Label> nextBonus;
+        engine::Ref<engine::Label> remainingTime;
+        engine::Ref<engine::GameObject> inactiveIndicator;
+    };
+
+    GeneratorRunningUI(const GeneratorIcons& icons, Widgets widgets)
+        : _icons(&icons), _w(std::move(widgets)) {}
+
+    // Attaches the view to its shop: sets the title to the shop's name and
+    // the icon to its picture, once.
+    void SetGenerator(Generator& generator);
+    // Shows or hides the view, touching it only when its state differs.
+    void SetActive(bool active);
+
+    void Update() override;
+
+    // Bound to the press of the buy button.
+    void ClickOnBuy();
+    // Bound to the press of the panel's milestones button.
+    void ShowUnlocks();
+
+    // The remaining-time text for `seconds` left (already 0 for very short
+    // cycles): whole seconds rounded up from 5 s on, tenths below, hours
+    // and minutes as they apply; no sign and no days.
+    static std::string FormatRemainingTime(float seconds);
+
+private:
+    void UpdateProgressBar();
+    void UpdateCounter();
+    void UpdateTimer();
+
+    const GeneratorIcons* _icons;
+    Widgets _w;
+    engine::Ref<Generator> _generator;
+};
+
+}  // namespace rue

@@ -1,0 +1,109 @@
+#include "game/UI/GeneratorUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Core/Clock.h"
+#include "engine/Render/Camera.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/CanvasGroup.h"
+#include "game/Audio/SFXPlayer.h"
+#include "game/Generators/Generator.h"
+#include "game/UI/GeneratorFirstBuyButton.h"
+#include "game/UI/GeneratorRunningUI.h"
+
+namespace rue {
+
+float GeneratorUI::HorizontalAngle(const engine::Vector3& panel, const engine::Vector3& camera,
+                                   const engine::Vector3& forward) {
+    const engine::Vector3 d{panel.x - camera.x, 0.0f, panel.z - camera.z};
+    const engine::Vector3 g{forward.x, 0.0f, forward.z};
+    const float root = std::sqrt(glm::dot(d, d) * glm::dot(g, g));
+    if (root < 1e-15f) {
+        return 0.0f;
+    }
+    const float cosine = std::clamp(glm::dot(d, g) / root, -1.0f, 1.0f);
+    return std::acos(cosine) * 57.29578f;
+}
+
+bool GeneratorUI::IsVisible() const {
+    const engine::CanvasGroup* group = _canvasGroup.Get();
+    return group != nullptr && group->Alpha() > 0.0f;
+}
+
+bool GeneratorUI::IsPaused() const {
+    const Generator* generator = _generator.Get();
+    if (generator == nullptr) {
+        return false;
+    }
+    if (generator->Owned() == 0) {
+        return generator->CanBuy(1);
+    }
+    return !generator->IsAuto() && !generator->IsRunning();
+}
+
+float GeneratorUI::PositionX() const {
+    return GetTransform().Position().x;
+}
+
+void GeneratorUI::Awake() {
+    if (engine::Camera* camera = engine::Camera::Main(GetScene())) {
+        _cameraTransform = &camera->GetTransform();
+    }
+    if (Generator* generator = _generator.Get()) {
+        if (GeneratorRunningUI* running = _runningUI.Get()) {
+            running->SetGenerator(*generator);
+        }
+        if (GeneratorFirstBuyButton* first = _firstButtonUI.Get()) {
+            first->SetGenerator(*generator);
+        }
+    }
+}
+
+void GeneratorUI::HandleVisibility() {
+    engine::CanvasGroup* group = _canvasGroup.Get();
+    const engine::Transform* camera = _cameraTransform.Get();
+    if (group == nullptr || camera == nullptr) {
+        return;
+    }
+    const float angle =
+        HorizontalAngle(GetTransform().Position(), camera->Position(), camera->Forward());
+    const float target = angle > _angleLimit ? 0.0f : 1.0f;
+    const float step = _fadeSpeed * DeltaTime();
+    const float alpha = group->Alpha();
+    if (std::abs(target - alpha) <= step) {
+        group->SetAlpha(target);
+    } else {
+        group->SetAlpha(alpha + (target > alpha ? step : -step));
+    }
+    group->SetBlocksRaycasts(group->Alpha() >= 0.1f);
+}
+
+void GeneratorUI::Update() {
+    HandleVisibility();
+    const Generator* generator = _generator.Get();
+    if (generator == nullptr || !IsVisible()) {
+        return;
+    }
+    const bool owned = generator->Owned() > 0;
+    if (GeneratorFirstBuyButton* first = _firstButtonUI.Get()) {
+        first->SetActive(!owned);
+    }
+    if (GeneratorRunningUI* running = _runningUI.Get()) {
+        running->SetActive(owned);
+    }
+}
+
+void GeneratorUI::ClickOnBar() {
+    Generator* generator = _generator.Get();
+    if (generator == nullptr || generator->IsRunning()) {
+        return;
+    }
+    generator->Launch(WallClock().NowTicks());
+    if (SFXPlayer* player = SFXPlayer::Player()) {
+        player->PlayOneShot(_startClip);
+    }
+}
+
+}  // namespace rue

@@ -1,0 +1,157 @@
+#include "game/UI/Hud.h"
+
+#include <string>
+
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "game/UI/BuyOptionSelector.h"
+#include "game/UI/CurrencyDisplay.h"
+#include "game/UI/GeneratorUI.h"
+#include "game/UI/Layout.h"
+#include "game/UI/MenuIndicators.h"
+#include "game/UI/OffScreenIndicators.h"
+#include "game/UI/Pulse.h"
+#include "game/UI/UISafeArea.h"
+#include "game/UI/Widgets.h"
+
+namespace rue {
+namespace {
+
+using engine::Color;
+using layout::RectOf;
+
+constexpr Color kGold{0.98f, 0.78f, 0.22f, 1.0f};
+constexpr Color kGoldDark{0.80f, 0.55f, 0.10f, 1.0f};
+constexpr Color kBar{0.10f, 0.10f, 0.16f, 0.62f};
+constexpr Color kCream{1.0f, 0.95f, 0.82f, 1.0f};
+
+// The money at the top: a coin, the amount, and its unit name under it.
+void BuildMoney(engine::Transform& root, const Currency& currency) {
+    engine::Image& bar = widgets::Panel(root, "Money", kBar, 48.0f);
+    RectOf(bar).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f}, {820.0f, 200.0f});
+    bar.SetRaycastTarget(false);
+    engine::Transform& b = bar.GetGameObject().GetTransform();
+    engine::Image& coin = widgets::Panel(b, "Coin", kGoldDark, 70.0f);
+    RectOf(coin).Place({0.0f, 0.5f}, {0.0f, 0.5f}, {30.0f, 0.0f}, {140.0f, 140.0f});
+    coin.SetRaycastTarget(false);
+    engine::Image& face =
+        widgets::Panel(coin.GetGameObject().GetTransform(), "Coin Face", kGold, 58.0f);
+    RectOf(face).Stretch(12, 12, 12, 12);
+    face.SetRaycastTarget(false);
+    engine::Image& shine = widgets::Panel(face.GetGameObject().GetTransform(), "Coin Shine",
+                                          Color{1, 1, 1, 0.35f}, 20.0f);
+    RectOf(shine).Place({0.3f, 0.7f}, {0.5f, 0.5f}, {0, 0}, {40.0f, 40.0f});
+    shine.SetRaycastTarget(false);
+
+    engine::Label& real = widgets::Text(b, "Money Amount", "", 92.0f, Color{1, 1, 1, 1});
+    real.SetBold(true);
+    real.SetAutoSize(true, 40.0f);
+    real.SetShadowColor(Color{0, 0, 0, 0.45f});
+    real.SetAlignment(engine::Label::HorizontalAlign::Left, engine::Label::VerticalAlign::Bottom);
+    RectOf(real).Stretch(200, 80, 30, 12);
+    engine::Label& unit = widgets::Text(b, "Money Unit", "", 46.0f, kCream);
+    unit.SetAutoSize(true, 24.0f);
+    unit.SetAlignment(engine::Label::HorizontalAlign::Left, engine::Label::VerticalAlign::Top);
+    RectOf(unit).Stretch(204, 16, 30, 124);
+    bar.GetGameObject().AddComponent<CurrencyDisplay>(currency, &real, &unit);
+}
+
+// An arrow at a screen edge; hidden until a waiting shop lies that way.
+engine::GameObject& EdgeArrow(engine::Transform& root, const std::string& name, bool left) {
+    engine::Image& arrow = widgets::Panel(root, name, widgets::Palette::Action, 40.0f);
+    RectOf(arrow).Place({left ? 0.0f : 1.0f, 0.55f}, {left ? 0.0f : 1.0f, 0.5f},
+                        {left ? 18.0f : -18.0f, 0.0f}, {120.0f, 170.0f});
+    // The arrows only point: drags across them still pan the street.
+    arrow.SetRaycastTarget(false);
+    engine::Label& glyph =
+        widgets::Text(arrow.GetGameObject().GetTransform(), "Glyph", left ? "◀" : "▶", 80.0f);
+    glyph.SetShadowColor(Color{0, 0, 0, 0.35f});
+    RectOf(glyph).Stretch();
+    arrow.GetGameObject().AddComponent<Pulse>(Pulse::Kind::Nudge, 0.9f, left ? -10.0f : 10.0f);
+    arrow.GetGameObject().SetActive(false);
+    return arrow.GetGameObject();
+}
+
+engine::Button& MenuEntry(engine::Transform& body, const std::string& caption, float y,
+                          const Color& color) {
+    engine::Button& button = widgets::TextButton(body, caption + " Button", caption, color, 52.0f);
+    RectOf(button).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {680.0f, 150.0f});
+    return button;
+}
+
+}  // namespace
+
+HudObjects BuildHud(engine::Transform& canvas, const HudAssets& assets,
+                    std::vector<engine::Ref<GeneratorUI>> panels) {
+    HudObjects hud;
+    engine::RectTransform& safe = widgets::Filling(canvas, "Safe Area");
+    safe.GetGameObject().AddComponent<UISafeArea>(&safe);
+    engine::Transform& root = safe.GetTransform();
+    hud.root = &safe.GetGameObject();
+
+    BuildMoney(root, *assets.currency);
+
+    engine::Button& menu =
+        widgets::TextButton(root, "Menu Button", "☰", widgets::Palette::Neutral, 84.0f);
+    RectOf(menu).Place({0.0f, 0.0f}, {0.0f, 0.0f}, {30.0f, 30.0f}, {190.0f, 160.0f});
+    engine::GameObject& menuBadge =
+        widgets::Badge(menu.GetGameObject().GetTransform(), "Menu Badge");
+    hud.menuButton = &menu.GetGameObject();
+
+    engine::Button& selector =
+        widgets::TextButton(root, "Buy Option", "Buy x1", widgets::Palette::Action, 56.0f);
+    RectOf(selector).Place({1.0f, 0.0f}, {1.0f, 0.0f}, {-30.0f, 30.0f}, {330.0f, 160.0f});
+    auto& chooser =
+        selector.GetGameObject().AddComponent<BuyOptionSelector>(widgets::CaptionOf(selector));
+    const engine::Ref<BuyOptionSelector> chooserRef(chooser);
+    selector.OnClick().AddListener([chooserRef] {
+        if (chooserRef) {
+            chooserRef->ChangeBuyOption();
+        }
+    });
+    hud.buyOption = &selector.GetGameObject();
+
+    engine::GameObject& left = EdgeArrow(root, "Left Arrow", true);
+    engine::GameObject& right = EdgeArrow(root, "Right Arrow", false);
+    safe.GetGameObject().AddComponent<OffScreenIndicators>(&left, &right, std::move(panels));
+
+    // The main menu and the badges of its entries.
+    widgets::MenuWindow window =
+        widgets::Window(root, "Main Menu", "Menu", engine::Vector2{860.0f, 1000.0f});
+    hud.mainMenu = window.Window;
+    engine::Button& upgrades =
+        MenuEntry(*window.Body, "Upgrades", -180.0f, widgets::Palette::Action);
+    engine::Button& managers =
+        MenuEntry(*window.Body, "Managers", -370.0f, widgets::Palette::Action);
+    engine::Button& reputation =
+        MenuEntry(*window.Body, "Reputation", -560.0f, widgets::Palette::Accept);
+    engine::Button& settings =
+        MenuEntry(*window.Body, "Settings", -750.0f, widgets::Palette::Neutral);
+    hud.upgradesButton = &upgrades;
+    hud.managersButton = &managers;
+    hud.reputationButton = &reputation;
+    hud.settingsButton = &settings;
+    MenuIndicators::Badges badges;
+    badges.menuIndicator = &menuBadge;
+    badges.bonusIndicator =
+        &widgets::Badge(upgrades.GetGameObject().GetTransform(), "Upgrades Badge");
+    badges.managerIndicator =
+        &widgets::Badge(managers.GetGameObject().GetTransform(), "Managers Badge");
+    badges.reputationIndicator =
+        &widgets::Badge(reputation.GetGameObject().GetTransform(), "Reputation Badge");
+    safe.GetGameObject().AddComponent<MenuIndicators>(*assets.currency, *assets.buyableBonuses,
+                                                      *assets.buyableManagers, *assets.reputation,
+                                                      badges);
+    const engine::Ref<engine::GameObject> mainMenu(window.Window);
+    menu.OnClick().AddListener([mainMenu] {
+        if (mainMenu) {
+            mainMenu->SetActive(true);
+        }
+    });
+    return hud;
+}
+
+}  // namespace rue

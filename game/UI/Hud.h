@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Scene/Ref.h"
+
+namespace rue::engine {
+class Button;
+class GameObject;
+class Transform;
+}  // namespace rue::engine
+
+namespace rue {
+
+class BuyableBonuses;
+class BuyableManagers;
+class Currency;
+class GeneratorUI;
+class Reputation;
+
+// The head-up display's pieces that the rest of the interface reaches: the
+// menu buttons (other screens bind their windows to them) and what the
+// milestones list hides while it is open.
+struct HudObjects {
+    engine::Ref<engine::GameObject> root;        // the safe-area root
+    engine::Ref<engine::GameObject> buyOption;   // the buy-option selector button
+    engine::Ref<engine::GameObject> menuButton;  // the main menu button
+    engine::Ref<engine::GameObject> mainMenu;    // the main menu window (hidden)
+    engine::Ref<engine::Button> upgradesButton;  // in the main menu
+    engine::Ref<engine::Button> managersButton;
+    engine::Ref<engine::Button> reputationButton;
+    engine::Ref<engine::Button> settingsButton;
+};
+
+struct HudAssets {
+    const Currency* currency = nullptr;
+    const BuyableBonuses* buyableBonuses = nullptr;
+    const BuyableManagers* buyableManagers = nullptr;
+    const Reputation* reputation = nullptr;
+};
+
+// Builds the head-up display under the screen canvas `canvas`, fitted to the
+// safe area: the money at the top, the main menu button with its badge and
+// the buy-option selector at the bottom, the two edge arrows pointing to
+// waiting shops out of view, and the main menu window with its upgrades,
+// managers, reputation and settings buttons and their badges.
+HudObjects BuildHud(engine::Transform& canvas, const HudAssets& assets,
+                    std::vector<engine::Ref<GeneratorUI>> panels);
+
+}  // namespace rue

@@ -1,0 +1,47 @@
+#include "game/UI/OffScreenIndicators.h"
+
+#include "engine/Render/Camera.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "game/UI/GeneratorUI.h"
+
+namespace rue {
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& arrow, bool shown) {
+    if (engine::GameObject* object = arrow.Get(); object && object->ActiveSelf() != shown) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void OffScreenIndicators::Awake() {
+    if (engine::Camera* camera = engine::Camera::Main(GetScene())) {
+        _mainCamera = &camera->GetTransform();
+    }
+}
+
+void OffScreenIndicators::Update() {
+    bool left = false;
+    bool right = false;
+    if (const engine::Transform* camera = _mainCamera.Get()) {
+        const float cameraX = camera->Position().x;
+        for (const auto& ref : _generatorsUI) {
+            const GeneratorUI* panel = ref.Get();
+            if (panel == nullptr || panel->IsVisible() || !panel->IsPaused()) {
+                continue;
+            }
+            const float x = panel->PositionX();
+            if (x < cameraX) {
+                left = true;
+            } else if (x > cameraX) {
+                right = true;
+            }
+        }
+    }
+    Show(_leftIndicator, left);
+    Show(_rightIndicator, right);
+}
+
+}  // namespace rue

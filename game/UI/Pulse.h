@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+
+namespace rue {
+
+// Gently pulses the look of its object's UI element so the eye goes to it:
+// a hint to tap, an arrow at the edge. Purely decorative.
+class Pulse : public engine::Component {
+public:
+    enum class Kind {
+        Fade,   // alpha between MinAlpha and 1
+        Nudge,  // slides back and forth along x by Amplitude canvas units
+    };
+
+    explicit Pulse(Kind kind, float periodSeconds = 1.2f, float amplitude = 14.0f)
+        : _kind(kind), _period(periodSeconds), _amplitude(amplitude) {}
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    Kind _kind;
+    float _period;
+    float _amplitude;
+    float _baseX = 0.0f;
+};
+
+}  // namespace rue

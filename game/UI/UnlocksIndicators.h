@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Animation/Animator.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
+
+namespace rue {
+
+// The small animated sign over a shop that plays when a purchase reaches a
+// milestone: one animation for profit, one for speed, one for both. Its
+// three operations listen to the shop's milestone events.
+class UnlocksIndicators : public engine::Component {
+public:
+    explicit UnlocksIndicators(engine::Ref<engine::Animator> animator)
+        : _animator(std::move(animator)) {}
+
+    void DisplayProfitOnlyIndicator() { Trigger(_profitId); }
+    void DisplaySpeedOnlyIndicator() { Trigger(_speedId); }
+    void DisplaySpeedAndProfitIndicator() { Trigger(_speedAndProfitId); }
+
+private:
+    void Trigger(int id) {
+        if (engine::Animator* animator = _animator.Get()) {
+            animator->SetTrigger(id);
+        }
+    }
+
+    engine::Ref<engine::Animator> _animator;
+    int _profitId = engine::Animator::StringToHash("Profit");
+    int _speedId = engine::Animator::StringToHash("Speed");
+    int _speedAndProfitId = engine::Animator::StringToHash("SpeedAndProfit");
+};
+
+}  // namespace rue
