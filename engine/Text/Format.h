@@ -53,14 +53,19 @@ inline constexpr std::array<std::uint32_t, 1000> ThreeDigits = [] {
     return table;
 }();
 
-// Just above 0.5 x 10^(c - 6): how close to a half the fraction of
-// |value| x 10^decimals may come, when that product has c + 1 digits before
-// the point, before the rounding to 7 significant digits could change the
-// pattern's rounding.
-inline constexpr std::array<double, 6> HalfWindows = {5.000001e-7, 5.000001e-6, 5.000001e-5,
-                                                      5.000001e-4, 5.000001e-3, 5.000001e-2};
-
-inline constexpr std::array<double, 4> DecimalScales = {1.0, 10.0, 100.0, 1000.0};
+// How close to a half the fraction of y = |value| x 10^decimals may come,
+// when y has c + 1 digits before the point, before the rounding to 7
+// significant digits (which moves y by at most 0.5 x 10^(c - 6)) could change
+// the pattern's rounding: a little above that bound, in units of 2^-40.
+inline constexpr std::array<std::uint64_t, 6> HalfWindows = [] {
+    std::array<std::uint64_t, 6> windows{};
+    double bound = 0.5000001e-6 * 1099511627776.0;  // 2^40
+    for (auto& window : windows) {
+        window = static_cast<std::uint64_t>(bound) + 1;
+        bound *= 10.0;
+    }
+    return windows;
+}();
 
 // The texts of at most 8 bytes ("-999.999") that round the same with and
 // without the 7-digit step, written without a loop or a call: the common
@@ -73,19 +78,33 @@ bool TryWriteShort(FixedText& text, float value, int minIntegerDigits,
         minIntegerDigits > 3) {
         return false;
     }
-    // Exact: 24 bits times at most 10 more.
-    const double y = static_cast<double>(std::fabs(value)) * DecimalScales[Decimals];
-    if (!(y < 1e6)) {
+    constexpr std::uint32_t Scale = Decimals == 1 ? 10 : (Decimals == 2 ? 100 : 1000);
+    // y = |value| x 10^decimals must stay below 10^6.
+    constexpr float Limit = 1e6f / static_cast<float>(Scale);
+    const std::uint32_t magnitude = std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu;
+    if (magnitude >= std::bit_cast<std::uint32_t>(Limit)) {
         return false;  // also NaN and infinities
     }
-    const auto whole = static_cast<std::int64_t>(y);
-    const double fraction = y - static_cast<double>(whole);
-    const int c = (y >= 1e1) + (y >= 1e2) + (y >= 1e3) + (y >= 1e4) + (y >= 1e5);
-    if (!(std::fabs(fraction - 0.5) > HalfWindows[static_cast<std::size_t>(c)])) {
-        return false;
+    // Below 2^-16 (and for zero and subnormals) every pattern here shows 0.
+    std::uint32_t m = 0;
+    const int biased = static_cast<int>(magnitude >> 23);
+    if (biased >= 111) {
+        // y exactly, in fixed point: the 24-bit significand times 10^decimals,
+        // with `shift` (7 to 39) bits after the point.
+        const std::uint64_t product = ((magnitude & 0x7FFFFFu) | 0x800000u) * std::uint64_t{Scale};
+        const int shift = 150 - biased;
+        const std::uint64_t whole = product >> shift;
+        const std::uint64_t fraction = product & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        const int c =
+            (whole >= 10) + (whole >= 100) + (whole >= 1000) + (whole >= 10000) + (whole >= 100000);
+        const std::uint64_t window = HalfWindows[static_cast<std::size_t>(c)] >> (40 - shift);
+        const std::uint64_t distance = fraction > half ? fraction - half : half - fraction;
+        if (distance <= window) {
+            return false;
+        }
+        m = static_cast<std::uint32_t>(whole) + (fraction > half ? 1u : 0u);
     }
-    constexpr std::uint32_t Scale = Decimals == 1 ? 10 : (Decimals == 2 ? 100 : 1000);
-    const auto m = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
     const std::uint32_t integer = m / Scale;
     if (integer >= 1000) {
         return false;

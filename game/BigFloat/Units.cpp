@@ -53,14 +53,11 @@ std::string Units::BuildName(std::size_t k) {
     return name;
 }
 
-const std::array<std::string, Units::Count>& Units::Names() {
-    static const std::array<std::string, Count> names = [] {
-        std::array<std::string, Count> table;
-        for (std::size_t k = 0; k < Count; ++k) {
-            table[k] = BuildName(k);
-        }
-        return table;
-    }();
+std::array<std::string, Units::Count> Units::BuildNames() {
+    std::array<std::string, Count> names;
+    for (std::size_t k = 0; k < Count; ++k) {
+        names[k] = BuildName(k);
+    }
     return names;
 }
 

@@ -15,11 +15,17 @@ public:
     static constexpr std::size_t Count = 1001;
 
     // The table, built once on first use and never changed.
-    static const std::array<std::string, Count>& Names();
+    static const std::array<std::string, Count>& Names() {
+        static const std::array<std::string, Count> names = BuildNames();
+        return names;
+    }
 
     // The name of 10^(3k) built by the rule; `k` must be below `Count`.
     // `Names()` holds exactly these.
     static std::string BuildName(std::size_t k);
+
+private:
+    static std::array<std::string, Count> BuildNames();
 };
 
 }  // namespace rue
