@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "app/CommandLine.h"
+#include "app/Commands/AdsTestCommand.h"
 #include "app/Commands/SaveInfoCommand.h"
 #include "app/ContentCommands.h"
 #include "app/EstimatePacingCommand.h"
@@ -19,6 +20,7 @@ int Usage() {
         "  check-content   validate every content file and list the errors\n"
         "  estimate-pacing estimate when a greedy player opens each shop (tuning aid)\n"
         "  save-info FILE  decode one save file (--json for one JSON object)\n"
+        "  ads-test        the ads test screen (rue ads-test --help)\n"
         "\n"
         "options:\n"
         "  --content DIR   read the content files from DIR instead of content/\n"
@@ -41,6 +43,9 @@ int main(int argc, char** argv) {
     // Commands with arguments of their own parse their whole line.
     if (argc > 1 && std::string_view(argv[1]) == "save-info") {
         return rue::app::SaveInfoCommand(argc, argv);
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "ads-test") {
+        return rue::app::AdsTestCommand(argc, argv);
     }
     const auto line = rue::app::CommandLine::Parse(argc, argv);
     if (!line.Error.empty()) {

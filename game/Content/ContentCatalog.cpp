@@ -1,5 +1,6 @@
 #include "game/Content/ContentCatalog.h"
 
+#include "game/Ads/AdsSettingsLoader.h"
 #include "game/Content/EconomyLoader.h"
 #include "game/UI/MenusLoader.h"
 
@@ -11,6 +12,8 @@ const std::vector<ContentFileKind>& ContentFiles() {
                              ContentReport& report) { ReadEconomy(document, report, folder); }},
         {MenusFileName, [](const Json& document, const std::filesystem::path&,
                            ContentReport& report) { ReadMenus(document, report); }},
+        {AdsFileName, [](const Json& document, const std::filesystem::path&,
+                         ContentReport& report) { ReadAdsSettings(document, report); }},
     };
     return files;
 }

@@ -1,0 +1,121 @@
+#include "game/Ads/AdsSettingsLoader.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "engine/Ads/SimulatedAdsProvider.h"
+#include "game/Content/JsonCursor.h"
+
+namespace rue {
+namespace {
+
+std::optional<std::string> ReadAccountValue(const JsonCursor& at, std::string_view expected,
+                                            bool (*valid)(std::string_view)) {
+    const auto text = at.String(expected);
+    if (!text) {
+        return std::nullopt;
+    }
+    if (!valid(*text)) {
+        at.Fail("must be " + std::string(expected) + ", got " + at.Text());
+        return std::nullopt;
+    }
+    return text;
+}
+
+// A number in [min, max]; `expected` describes the range.
+std::optional<float> ReadNumber(const JsonCursor& at, float min, float max,
+                                std::string_view expected) {
+    const auto number = at.Number(expected);
+    if (!number) {
+        return std::nullopt;
+    }
+    const auto narrowed = static_cast<float>(*number);
+    if (!std::isfinite(narrowed) || narrowed < min || narrowed > max) {
+        at.Fail("must be " + std::string(expected) + ", got " + at.Text());
+        return std::nullopt;
+    }
+    return narrowed;
+}
+
+std::optional<int> ReadCount(const JsonCursor& at) {
+    constexpr std::string_view kExpected = "a whole number of 0 or more";
+    const auto number = at.Integer(kExpected);
+    if (!number) {
+        return std::nullopt;
+    }
+    if (*number < 0) {
+        at.Fail("must be " + std::string(kExpected) + ", got " + at.Text());
+        return std::nullopt;
+    }
+    return *number;
+}
+
+std::optional<engine::ads::ProviderSettings> ReadNetwork(const JsonCursor& at) {
+    JsonObject network(at, "an object with the simulated ads network's values");
+    if (!network.IsValid()) {
+        return std::nullopt;
+    }
+    constexpr float kMaxSeconds = 3600.0f;
+    constexpr std::string_view kRate = "a number from 0 to 1";
+    constexpr std::string_view kSeconds = "a number of seconds from 0 to 3600";
+    const auto initFailures = ReadCount(network.Field("initFailures"));
+    const auto initFailureRate = ReadNumber(network.Field("initFailureRate"), 0, 1, kRate);
+    const auto loadFailures = ReadCount(network.Field("loadFailures"));
+    const auto fill = ReadNumber(network.Field("fill"), 0, 1, kRate);
+    const auto displayFailures = ReadCount(network.Field("displayFailures"));
+    const auto initLatency = ReadNumber(network.Field("initLatency"), 0, kMaxSeconds, kSeconds);
+    const auto loadLatency = ReadNumber(network.Field("loadLatency"), 0, kMaxSeconds, kSeconds);
+    const auto video = ReadNumber(network.Field("videoSeconds"), 0, kMaxSeconds, kSeconds);
+    const auto refresh = ReadNumber(network.Field("refreshSeconds"), 0, kMaxSeconds, kSeconds);
+    const auto seed = ReadCount(network.Field("seed"));
+    network.ReportUnknownFields();
+    if (!initFailures || !initFailureRate || !loadFailures || !fill || !displayFailures ||
+        !initLatency || !loadLatency || !video || !refresh || !seed) {
+        return std::nullopt;
+    }
+    engine::ads::ProviderSettings settings;
+    settings.initFailures = *initFailures;
+    settings.initFailureRate = *initFailureRate;
+    settings.loadFailures = *loadFailures;
+    settings.fill = *fill;
+    settings.displayFailures = *displayFailures;
+    settings.initLatency = *initLatency;
+    settings.loadLatency = *loadLatency;
+    settings.videoSeconds = *video;
+    settings.refreshSeconds = *refresh;
+    settings.seed = static_cast<std::uint64_t>(*seed);
+    return settings;
+}
+
+}  // namespace
+
+std::optional<AdsSettings> ReadAdsSettings(const Json& document, ContentReport& report) {
+    JsonObject root(JsonCursor(document, report), "an object with the ads settings");
+    if (!root.IsValid()) {
+        return std::nullopt;
+    }
+    const auto appKey = ReadAccountValue(root.Field("appKey"), "9 lowercase hexadecimal characters",
+                                         &engine::ads::SimulatedAdsProvider::IsValidAppKey);
+    const auto adUnitId =
+        ReadAccountValue(root.Field("rewardedAdUnitId"), "16 lowercase letters and digits",
+                         &engine::ads::SimulatedAdsProvider::IsValidAdUnitId);
+    const auto network = ReadNetwork(root.Field("network"));
+    root.ReportUnknownFields();
+    if (report.HasErrors() || !appKey || !adUnitId || !network) {
+        return std::nullopt;
+    }
+    return AdsSettings{*appKey, *adUnitId, *network};
+}
+
+std::optional<AdsSettings> LoadAdsSettingsFile(const std::filesystem::path& file,
+                                               ContentReport& report) {
+    const auto document = ReadJsonFile(file, report);
+    if (!document) {
+        return std::nullopt;
+    }
+    return ReadAdsSettings(*document, report);
+}
+
+}  // namespace rue
