@@ -2,6 +2,7 @@
 
 #include "game/Ads/AdsSettingsLoader.h"
 #include "game/Content/EconomyLoader.h"
+#include "game/Content/StreetLoader.h"
 #include "game/UI/MenusLoader.h"
 
 namespace rue {
@@ -10,6 +11,8 @@ const std::vector<ContentFileKind>& ContentFiles() {
     static const std::vector<ContentFileKind> files = {
         {EconomyFileName, [](const Json& document, const std::filesystem::path& folder,
                              ContentReport& report) { ReadEconomy(document, report, folder); }},
+        {StreetFileName, [](const Json& document, const std::filesystem::path&,
+                            ContentReport& report) { ReadStreet(document, report); }},
         {MenusFileName, [](const Json& document, const std::filesystem::path&,
                            ContentReport& report) { ReadMenus(document, report); }},
         {AdsFileName, [](const Json& document, const std::filesystem::path&,
