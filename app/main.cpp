@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/Commands/AdsTestCommand.h"
 #include "app/Commands/SaveInfoCommand.h"
+#include "app/Commands/SimulateCommand.h"
 #include "app/ContentCommands.h"
 #include "app/EstimatePacingCommand.h"
 
@@ -21,6 +22,7 @@ int Usage() {
         "  estimate-pacing estimate when a greedy player opens each shop (tuning aid)\n"
         "  save-info FILE  decode one save file (--json for one JSON object)\n"
         "  ads-test        the ads test screen (rue ads-test --help)\n"
+        "  simulate        run the street headless with a bot (rue simulate --help)\n"
         "\n"
         "options:\n"
         "  --content DIR   read the content files from DIR instead of content/\n"
@@ -46,6 +48,9 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::string_view(argv[1]) == "ads-test") {
         return rue::app::AdsTestCommand(argc, argv);
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "simulate") {
+        return rue::app::SimulateCommand(argc, argv);
     }
     const auto line = rue::app::CommandLine::Parse(argc, argv);
     if (!line.Error.empty()) {

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/Scene/Prefab.h"
+#include "engine/Scene/Ref.h"
+#include "engine/Scene/Scene.h"
+#include "game/Content/EconomyAssets.h"
+#include "game/DataAssets/BoolVariable.h"
+#include "game/Scenes/GameContent.h"
+
+namespace rue {
+
+class Generator;
+class GeneratorsManager;
+class LightmapSwapper;
+class Waypoint;
+
+// The scene objects that code outside the assembly reaches (the simulation,
+// tests, the front end), filled in by the assembly steps.
+struct GameSceneObjects {
+    engine::Ref<engine::GameObject> Street;  // root of the street's objects
+    // Indexed by type - 1, like the registry.
+    std::array<engine::Ref<Generator>, StreetContent::ShopCount> Shops;
+    engine::Ref<GeneratorsManager> Registry;  // the shop registry
+    // In the order of StreetContent::Waypoints.
+    std::vector<engine::Ref<Waypoint>> Waypoints;
+    // The items handed out at drop points, in the order of StreetContent::Items.
+    std::vector<engine::Prefab> Items;
+};
+
+// The game scene: the street with its twelve shops and all game logic, built
+// from the content the way an editor's scene file would be. It owns the
+// shared data assets and the scene, in that order, so the assets outlive
+// every component that points at them.
+//
+// Assembly runs in steps, one per subsystem, each in its own file
+// (Assemble*.cpp, declared in Assembly.h), inside one build scope: every
+// component is created first and wakes up once all exist, in creation order,
+// so references "set in the scene" are in place when Awake runs.
+class GameScene {
+public:
+    // Builds the data assets from `content` and assembles the scene, whose
+    // wall clock is `clock` and whose random numbers start from `seed`.
+    // `content`, `clock` and `log` must outlive the game scene.
+    GameScene(const GameContent& content, const engine::Clock& clock, std::uint64_t seed,
+              engine::Log* log = nullptr);
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    engine::Scene& Scene() { return _scene; }
+    const engine::Scene& Scene() const { return _scene; }
+    const GameContent& Content() const { return _content; }
+    EconomyAssets& Economy() { return _economy; }
+    const EconomyAssets& Economy() const { return _economy; }
+    // The shared switch that draws the waypoint network for debugging.
+    BoolVariable& DisplayGizmos() { return _displayGizmos; }
+
+    GameSceneObjects& Objects() { return _objects; }
+    const GameSceneObjects& Objects() const { return _objects; }
+
+    // Shortcuts into Objects().
+    GeneratorsManager& Generators() const;
+    // The shop of a type (Bakery to Jewelry).
+    Generator& Shop(GeneratorType type) const;
+    // The waypoint with that content id, or nullptr.
+    Waypoint* FindWaypoint(std::string_view id) const;
+
+private:
+    const GameContent& _content;
+    EconomyAssets _economy;
+    BoolVariable _displayGizmos;
+    engine::Scene _scene;
+    GameSceneObjects _objects;
+};
+
+// Sets up the state of a new game without reading any save: no money, no
+// upgrade, manager or reputation bonus, one bakery unit and every other shop
+// closed, none running, none automatic, last update now. For runs that must
+// not touch the player's saves (simulations, tests, benchmarks).
+void StartNewGame(GameScene& game);
+
+}  // namespace rue

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Core/Clock.h"
+#include "engine/Scene/HeadlessRunner.h"
+#include "game/BigFloat/BigFloat.h"
+#include "game/Scenes/GameContent.h"
+#include "game/Scenes/GameScene.h"
+#include "game/Simulation/Bot.h"
+
+namespace rue {
+
+struct SimulationSettings {
+    double Seconds = 600.0;              // simulated time to run
+    float FrameTime = 1.0f / 60.0f;      // seconds per frame
+    std::uint64_t Seed = 1;              // the scene's random numbers
+    Bot::Kind Player = Bot::Kind::None;  // who plays
+    double ReportEvery = 60.0;           // seconds between progress lines
+};
+
+// A headless run of the real game scene: a new game, a bot playing between
+// frames, and a wall clock that moves with the frames, so a run of an hour
+// takes the time it takes to compute its frames.
+class Simulation {
+public:
+    // `content` must outlive the simulation.
+    Simulation(const GameContent& content, const SimulationSettings& settings);
+
+    // Runs to the end; `onProgress` is called with the simulated seconds
+    // after every `ReportEvery` seconds and once at the end.
+    void Run(const std::function<void(double seconds)>& onProgress = nullptr);
+
+    GameScene& Game() { return _game; }
+    const engine::HeadlessRunner& Runner() const { return _runner; }
+    const Bot& GetBot() const { return _bot; }
+
+    // The run's state at this moment as one JSON object: the settings, the
+    // money (mantissa, exponent and the text the player reads) and every
+    // shop's type, units, running and automatic state, in type order.
+    nlohmann::ordered_json StateJson() const;
+
+private:
+    SimulationSettings _settings;
+    engine::FakeClock _clock;
+    GameScene _game;
+    engine::HeadlessRunner _runner;
+    Bot _bot;
+};
+
+// An amount as the money display shows it: the number, and the unit name
+// after one blank when there is one ("250.00", "12.345 thousand").
+std::string AmountText(BigFloat amount);
+
+}  // namespace rue

@@ -1,0 +1,192 @@
+#include "game/Scenes/GameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Core/Clock.h"
+#include "engine/Core/Log.h"
+#include "engine/Lighting/LightmapSettings.h"
+#include "engine/Render/ShapeRenderer.h"
+#include "engine/Scene/HeadlessRunner.h"
+#include "game/DataAssets/Currency.h"
+#include "game/Environment/Waypoint.h"
+#include "game/Generators/Generator.h"
+#include "game/Generators/GeneratorsManager.h"
+#include "game/Lighting/LightmapSwapper.h"
+#include "game/Simulation/Bot.h"
+#include "game/Simulation/Simulation.h"
+
+namespace rue {
+namespace {
+
+const GameContent& ShippedContent() {
+    static const GameContent content = [] {
+        const ContentDirectory directory{std::filesystem::path(RUE_SOURCE_DIR) / "content",
+                                         "content"};
+        std::vector<std::string> errors;
+        auto loaded = LoadGameContent(directory, errors);
+        if (!loaded) {
+            ADD_FAILURE() << (errors.empty() ? "no content" : errors.front());
+            std::abort();
+        }
+        return std::move(*loaded);
+    }();
+    return content;
+}
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    GameSceneTest() { StartNewGame(game); }
+
+    std::string LookOf(const Generator& shop) const {
+        const auto& settings = *game.Scene().FindService<engine::LightmapSettings>();
+        const LightmapSwapper& swapper = *shop.Lightmaps().at(0);
+        const auto* renderer = swapper.GetGameObject().GetComponent<engine::Renderer>();
+        return settings.Find(renderer->LightmapIndex())->lightmapColor.name;
+    }
+
+    engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
+    engine::MemoryLog log;
+    GameScene game{ShippedContent(), clock, 3, &log};
+    engine::HeadlessRunner runner{game.Scene(), clock};
+};
+
+TEST_F(GameSceneTest, ANewGameOpensTheBakeryAndClosesEveryOtherShop) {
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    const GeneratorsManager& registry = game.Generators();
+    EXPECT_EQ(game.Economy().Currency().Value().Value(), 0.0f);
+    for (int type = 1; type <= 12; ++type) {
+        SCOPED_TRACE(type);
+        const Generator& shop = *registry.Generators()[static_cast<std::size_t>(type - 1)];
+        EXPECT_EQ(shop.Type(), static_cast<GeneratorType>(type));
+        const bool bakery = type == 1;
+        EXPECT_EQ(shop.Owned(), bakery ? 1 : 0);
+        EXPECT_FALSE(shop.IsRunning());
+        EXPECT_FALSE(shop.IsAuto());
+        EXPECT_EQ(shop.LastUpdate(), clock.NowTicks());
+        ASSERT_FALSE(shop.Entries().empty());
+        for (const auto& entry : shop.Entries()) {
+            EXPECT_EQ(entry->IsActive(), bakery);
+            EXPECT_EQ(entry->AssociatedShop(), &shop);
+        }
+        EXPECT_EQ(LookOf(shop).ends_with(bakery ? "_open_light" : "_close_light"), true)
+            << LookOf(shop);
+    }
+}
+
+TEST_F(GameSceneTest, TheWaypointNetworkIsWiredAsTheContentSays) {
+    Waypoint* sidewalk = game.FindWaypoint("ltr.bakery");
+    Waypoint* entry = game.FindWaypoint("bakery.entry");
+    Waypoint* counter = game.FindWaypoint("bakery.counter");
+    Waypoint* exit = game.FindWaypoint("bakery.exit");
+    ASSERT_TRUE(sidewalk && entry && counter && exit);
+    EXPECT_EQ(game.FindWaypoint("nowhere"), nullptr);
+
+    EXPECT_EQ(sidewalk->NextWaypoints().front(), entry);
+    EXPECT_TRUE(entry->IsShopEntry());
+    EXPECT_EQ(entry->AssociatedShop(), &game.Shop(GeneratorType::Bakery));
+    EXPECT_EQ(entry->NextWaypoints().front(), counter);
+    EXPECT_GT(counter->GetPauseDuration(), 0.0f);
+    EXPECT_TRUE(counter->RequireRotation());
+    EXPECT_TRUE(exit->IsShopExit());
+    EXPECT_FALSE(exit->IsShopEntry());
+    EXPECT_EQ(entry->GetTransform().Position(), (engine::Vector3{-1.0f, 0.0f, 5.4f}));
+    EXPECT_EQ(&entry->GetTransform().Parent()->GetGameObject(),
+              &game.Shop(GeneratorType::Bakery).GetGameObject());
+
+    // A drop point hands out copies of its items.
+    ASSERT_FALSE(counter->ItemsToDrop().empty());
+    engine::GameObject& item =
+        game.Scene().Instantiate(counter->ItemsToDrop().front(), &exit->GetTransform());
+    EXPECT_EQ(item.Name(), "baguette");
+    EXPECT_NE(item.GetComponent<engine::ShapeRenderer>(), nullptr);
+}
+
+TEST_F(GameSceneTest, AShopTappedInTheStreetPaysItsCycleIntoTheMoney) {
+    Generator& bakery = game.Shop(GeneratorType::Bakery);
+    const BigFloat production = bakery.GetCurrentProduction();
+    const double cycle = static_cast<double>(static_cast<float>(bakery.GetCurrentTimer()));
+    Bot::TapBar(bakery, clock.NowTicks());
+    runner.RunSeconds(cycle - 0.05, 0.02f);
+    EXPECT_TRUE(bakery.IsRunning());
+    EXPECT_EQ(game.Economy().Currency().Value().Value(), 0.0f);
+    runner.RunSeconds(0.1, 0.02f);
+    EXPECT_FALSE(bakery.IsRunning());
+    EXPECT_EQ(game.Economy().Currency().Value().CompareTo(production), 0);
+    EXPECT_EQ(game.Economy().Currency().CurrentRun().CompareTo(production), 0);
+}
+
+TEST_F(GameSceneTest, BuyingTheFirstUnitOfAShopOpensIt) {
+    Generator& cheese = game.Shop(GeneratorType::Cheese);
+    game.Economy().Currency().SetValue(cheese.GetCurrentCost());
+    Bot::BuyFirst(cheese, clock.NowTicks());
+    EXPECT_EQ(cheese.Owned(), 1);
+    EXPECT_TRUE(cheese.IsRunning());
+    EXPECT_TRUE(cheese.Entries().front()->IsActive());
+    EXPECT_TRUE(LookOf(cheese).ends_with("_open_light"));
+}
+
+TEST(SimulationTest, AGreedyBotEarnsMoneyAndBuysUnitsInTenMinutes) {
+    SimulationSettings settings;
+    settings.Seconds = 600.0;
+    settings.Player = Bot::Kind::Greedy;
+    Simulation simulation(ShippedContent(), settings);
+    std::vector<double> progress;
+    simulation.Run([&](double seconds) { progress.push_back(seconds); });
+
+    ASSERT_EQ(progress.size(), 10u);
+    EXPECT_NEAR(progress.back(), 600.0, 0.02);
+    EXPECT_GT(simulation.GetBot().UnitsBought(), 10);
+    const Currency& money = simulation.Game().Economy().Currency();
+    EXPECT_GT(money.CurrentRun(), BigFloat(1000.0f));
+    EXPECT_GT(simulation.Game().Shop(GeneratorType::Cheese).Owned(), 0);
+
+    const auto state = simulation.StateJson();
+    EXPECT_EQ(state["bot"], "greedy");
+    EXPECT_EQ(state["money"]["text"], AmountText(money.Value()));
+    EXPECT_EQ(state["money"]["exponent"], money.Value().Exponent());
+    ASSERT_EQ(state["shops"].size(), 12u);
+    EXPECT_EQ(state["shops"][0]["type"], "Bakery");
+    EXPECT_EQ(state["shops"][11]["type"], "Jewelry");
+    EXPECT_EQ(state["shops"][1]["owned"], simulation.Game().Shop(GeneratorType::Cheese).Owned());
+}
+
+TEST(SimulationTest, ARunIsReplayedExactlyAndBotsPlayAsNamed) {
+    SimulationSettings settings;
+    settings.Seconds = 120.0;
+    settings.Player = Bot::Kind::Greedy;
+    Simulation first(ShippedContent(), settings);
+    Simulation second(ShippedContent(), settings);
+    first.Run();
+    second.Run();
+    EXPECT_EQ(first.StateJson().dump(), second.StateJson().dump());
+
+    settings.Player = Bot::Kind::Tapper;
+    Simulation tapper(ShippedContent(), settings);
+    tapper.Run();
+    EXPECT_EQ(tapper.GetBot().UnitsBought(), 0);
+    EXPECT_GT(tapper.Game().Economy().Currency().Value(), BigFloat(0.0f));
+
+    settings.Player = Bot::Kind::None;
+    Simulation idle(ShippedContent(), settings);
+    idle.Run();
+    EXPECT_EQ(idle.Game().Economy().Currency().Value().Value(), 0.0f);
+    EXPECT_EQ(idle.StateJson()["shops"][0]["owned"], 1);
+}
+
+TEST(BotTest, NamesRoundTrip) {
+    for (Bot::Kind kind : {Bot::Kind::None, Bot::Kind::Tapper, Bot::Kind::Greedy}) {
+        EXPECT_EQ(Bot::Parse(Bot::NameOf(kind)), kind);
+    }
+    EXPECT_EQ(Bot::Parse("lazy"), std::nullopt);
+}
+
+TEST(AmountTextTest, JoinsTheNumberAndItsUnitWithOneBlank) {
+    EXPECT_EQ(AmountText(BigFloat(250.0f)), "250.00");
+    EXPECT_EQ(AmountText(BigFloat(1.2345f, 4)), "12.345 thousand");
+}
+
+}  // namespace
+}  // namespace rue
