@@ -8,6 +8,7 @@
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "game/AcceptTerms/AcceptTerms.h"
+#include "game/Audio/SceneAudio.h"
 #include "game/UI/Widgets.h"
 
 namespace rue {
@@ -41,6 +42,9 @@ void BuildStartScreen(engine::Scene& scene, const StartScreenSettings& settings)
     root.AddComponent<engine::Canvas>();
     engine::Transform& canvas = root.GetTransform();
     BuildBackdrop(canvas);
+    if (settings.Content != nullptr && settings.Mixer != nullptr) {
+        AddSceneAudio(canvas, *settings.Content, *settings.Mixer);
+    }
 
     engine::RectTransform& window = widgets::Filling(canvas, "TermsWindow");
     engine::GameObject& windowObject = window.GetGameObject();

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "game/UI/MenusContent.h"
+
 namespace rue::engine {
+class AudioMixer;
 class Scene;
-}
+}  // namespace rue::engine
 
 namespace rue {
 
@@ -13,6 +16,10 @@ namespace rue {
 struct StartScreenSettings {
     std::string GameScene = "Street";
     std::string SiteHost;
+    // When both are given, the screen plays the music at the remembered
+    // volumes, like every scene.
+    const MenusContent* Content = nullptr;
+    engine::AudioMixer* Mixer = nullptr;
 };
 
 // Assembles the start screen: a backdrop with the game's title and the terms

@@ -9,9 +9,9 @@
 #include "game/DataAssets/GeneratorIcons.h"
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/GeneratorNames.h"
-#include "game/UI/DisplayCulture.h"
 #include "game/UI/OfferTexts.h"
 #include "game/UI/SpawnBuyableBonuses.h"
+#include "game/UI/UICulture.h"
 
 namespace rue {
 
@@ -32,7 +32,7 @@ void BuyableBonusUI::UpdateText() {
     }
     const BuyableBonus& bonus = _currentBonus->Bonus;
     const OfferColors colors = OfferColorsFrom(*_assets.ColorsData);
-    const engine::Culture& culture = DisplayCulture(GetScene());
+    const engine::Culture& culture = UICulture(GetScene());
     if (_widgets.Price) {
         _widgets.Price->SetText(OfferPriceText(bonus.Price(), colors, culture));
     }

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "engine/Scene/GameObject.h"
-#include "engine/Scene/Scene.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
-#include "game/Audio/LoadAudioVolume.h"
 #include "game/Audio/VolumeSlider.h"
 #include "game/UI/ExternalLinkButton.h"
 #include "game/UI/SaveSlider.h"
@@ -88,16 +86,6 @@ engine::GameObject& BuildSettingsPanel(engine::Transform& parent, const MenusCon
         y -= 130.0f;
     }
     return *window.Window;
-}
-
-void AddVolumeLoaders(engine::Transform& parent, const MenusContent& content,
-                      engine::AudioMixer& mixer) {
-    engine::GameObject& object =
-        parent.GetGameObject().GetScene().CreateGameObject("VolumeLoaders", &parent);
-    for (const VolumeContent& volume : content.Volumes) {
-        object.AddComponent<LoadAudioVolume>(mixer, volume.MixerParameter, volume.PrefsKey,
-                                             volume.DefaultVolume);
-    }
 }
 
 }  // namespace rue

@@ -17,9 +17,4 @@ namespace rue {
 engine::GameObject& BuildSettingsPanel(engine::Transform& parent, const MenusContent& content,
                                        engine::AudioMixer& mixer);
 
-// Adds, under `parent`, the components that apply every remembered volume to
-// the mixer when the scene starts.
-void AddVolumeLoaders(engine::Transform& parent, const MenusContent& content,
-                      engine::AudioMixer& mixer);
-
 }  // namespace rue

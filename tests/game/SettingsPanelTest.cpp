@@ -1,6 +1,7 @@
 #include "game/UI/SettingsPanel.h"
 
 #include "game/Audio/GameMixer.h"
+#include "game/Audio/SceneAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio/AudioDevice.h"
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
@@ -55,7 +57,7 @@ public:
         engine::GameObject& root = scene.CreateGameObject("Canvas");
         root.AddComponent<engine::RectTransform>();
         root.AddComponent<engine::Canvas>();
-        AddVolumeLoaders(root.GetTransform(), kContent, mixer);
+        AddSceneAudio(root.GetTransform(), kContent, mixer);
         window = &BuildSettingsPanel(root.GetTransform(), kContent, mixer);
         scene.Step(1.0f / 60.0f);
     }
@@ -140,6 +142,14 @@ TEST_F(SettingsPanelTest, VolumesChangedInTheMenuAreRememberedAtTheNextLaunch) {
     second.Open();
     EXPECT_EQ(second.SliderValue("MusicSlider"), 1.0f);
     EXPECT_FLOAT_EQ(second.SliderValue("EffectsSlider"), 0.5f);
+}
+
+TEST_F(SettingsPanelTest, TheSceneStartsItsMusicOnTheMusicGroup) {
+    SettingsLaunch launch(folder, mixer);
+    const auto& played = launch.scene.Service<engine::AudioSystem>().Silent().PlayedClips();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].clip, "street-tune");
+    EXPECT_EQ(played[0].group, mixer.FindGroup("Music"));
 }
 
 TEST_F(SettingsPanelTest, LinkButtonsOpenTheirPagesAndKeepTheMenu) {

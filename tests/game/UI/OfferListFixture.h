@@ -1,16 +1,23 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/Audio/AudioDevice.h"
+#include "engine/Audio/AudioMixer.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
+#include "engine/Files/FileSystem.h"
+#include "engine/Files/Files.h"
+#include "engine/Platform/Application.h"
+#include "engine/Prefs/Prefs.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Button.h"
@@ -20,6 +27,8 @@
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Screen.h"
+#include "game/Audio/GameMixer.h"
+#include "game/Audio/SceneAudio.h"
 #include "game/Audio/SFXPlayer.h"
 #include "game/Bonus/BuyableBonuses.h"
 #include "game/Bonus/BuyableManagers.h"
@@ -32,9 +41,20 @@
 #include "game/DataAssets/UIColors.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
+#include "game/UI/GameMenus.h"
+#include "game/UI/Hud.h"
+#include "game/UI/MenusContent.h"
 #include "game/UI/OfferLists.h"
 
 namespace rue::testing {
+
+struct RecordingOpener final : engine::UrlOpener {
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
 
 inline std::array<engine::Sprite, GeneratorIcons::IconCount> TestIcons() {
     std::array<engine::Sprite, GeneratorIcons::IconCount> icons;
@@ -50,8 +70,11 @@ inline std::array<engine::Sprite, GeneratorIcons::IconCount> TestIcons() {
 // production per second shows whether its caches were refreshed.
 class OfferListScene {
 public:
+    // With `withHud`, the menus are reached as the player reaches them: from
+    // the head-up display's main menu, with the settings and reputation
+    // windows beside them (the preference store lives in a fresh folder).
     OfferListScene(std::vector<BuyableBonus> upgrades, std::vector<BuyableManager> hires,
-                   int maxShown = 20)
+                   int maxShown = 20, bool withHud = false)
         : bonuses(std::move(upgrades)),
           managers(std::move(hires)),
           reputation(currency, BigFloat(1.0f), BigFloat(1.0f), BigFloat(0.01f)),
@@ -82,10 +105,20 @@ public:
                                      OfferRowAssets{&currency, &reputation, &colors, &icons,
                                                     engine::AudioClip("buy", 1000, {0.5f})},
                                      &manager};
-        upgradesWindow = &BuildUpgradesWindow(root.GetTransform(), assets, maxShown);
-        managersWindow = &BuildManagersWindow(root.GetTransform(), assets, maxShown);
+        if (withHud) {
+            BuildFullMenus(root, assets, maxShown);
+        } else {
+            upgradesWindow = &BuildUpgradesWindow(root.GetTransform(), assets, maxShown);
+            managersWindow = &BuildManagersWindow(root.GetTransform(), assets, maxShown);
+        }
         for (Generator* shop : shops) {
             shop->Init(1, false, false, clock.NowTicks());
+        }
+    }
+
+    ~OfferListScene() {
+        if (!folder.empty()) {
+            std::filesystem::remove_all(folder);
         }
     }
 
@@ -128,6 +161,14 @@ public:
         return *FindIn(row, "BuyButton")->GetComponent<engine::Button>();
     }
 
+    // Taps the middle of an element, then runs a frame.
+    void Tap(engine::GameObject& element) {
+        const auto* rect = element.GetComponent<engine::RectTransform>();
+        engine::EventSystem::For(scene).Tap(rect->GetRect().Center());
+        Frame();
+    }
+    void Tap(const std::string& name) { Tap(*scene.Find(name)); }
+
     // Lets a frame show the present money on the buttons, taps a row's buy
     // button where it is on the screen, then runs a frame.
     void TapBuy(engine::GameObject& row) {
@@ -156,14 +197,47 @@ public:
     GeneratorsData data;
     UIColors colors;
     GeneratorIcons icons;
-    engine::FakeClock clock;
+    // What the scene's components point at, so declared before it.
     engine::MemoryLog log;
+    std::filesystem::path folder;
+    engine::PosixFileSystem posix;
+    std::unique_ptr<engine::Prefs> prefs;
+    RecordingOpener opener;
+    std::unique_ptr<engine::Application> application;
+    engine::AudioMixer mixer;
+    MenusContent content;
+    engine::FakeClock clock;
     engine::Scene scene{clock, 3, &log};
+    HudObjects hud;
+    GameMenus menus;
     std::vector<Generator*> shops;
     engine::GameObject* upgradesWindow = nullptr;
     engine::GameObject* managersWindow = nullptr;
 
 private:
+    void BuildFullMenus(engine::GameObject& root, const OfferListAssets& assets, int maxShown) {
+        folder = std::filesystem::temp_directory_path() /
+                 ("rue-menus-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder);
+        prefs = std::make_unique<engine::Prefs>(engine::Files(posix, folder.string()), log);
+        application = std::make_unique<engine::Application>(opener, log);
+        scene.AttachService(*prefs);
+        scene.AttachService(*application);
+        content.SiteHost = "maker.example";
+        content.Volumes = {{"Music", "Music", "MusicVolume", "MusicVolume", 0.5f}};
+        content.Links = {{"Privacy Policy", "https://maker.example/policy.shtml"}};
+        content.MaxShownBonuses = maxShown;
+        content.MaxShownManagers = maxShown;
+        ConfigureGameMixer(mixer, content);
+        AddSceneAudio(root.GetTransform(), content, mixer);
+        hud = BuildHud(root.GetTransform(), HudAssets{&currency, &bonuses, &managers, &reputation},
+                       {});
+        menus = BuildGameMenus(hud.root->GetTransform(), hud,
+                               GameMenusAssets{assets, &content, &mixer});
+        upgradesWindow = menus.upgrades.Get();
+        managersWindow = menus.managers.Get();
+    }
+
     static std::array<GeneratorData, 12> Shops() {
         auto one = [] {
             return GeneratorData(

@@ -1,0 +1,102 @@
+#include "game/UI/GameMenus.h"
+
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RectTransform.h"
+#include "game/UI/ReputationUI.h"
+#include "game/UI/SettingsPanel.h"
+#include "game/UI/Widgets.h"
+
+namespace rue {
+namespace {
+
+engine::RectTransform& RectOf(engine::Component& component) {
+    return *component.GetGameObject().GetComponent<engine::RectTransform>();
+}
+
+// A caption and, under it, a large value label; gives the value label.
+engine::Label& ValueBlock(engine::Transform& body, const std::string& name,
+                          const std::string& caption, float y) {
+    engine::Label& title =
+        widgets::Text(body, name + " Caption", caption, 44.0f, widgets::Palette::Text);
+    RectOf(title).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {860.0f, 70.0f});
+    engine::Label& value = widgets::Text(body, name, "0", 96.0f, widgets::Palette::Title);
+    value.SetBold(true);
+    value.SetAutoSize(true, 40.0f);
+    value.SetShadowColor({0.0f, 0.0f, 0.0f, 0.35f});
+    RectOf(value).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y - 70.0f}, {860.0f, 120.0f});
+    return value;
+}
+
+engine::GameObject& BuildReputationWindow(engine::Transform& parent,
+                                          const OfferListAssets& assets) {
+    const widgets::MenuWindow window =
+        widgets::Window(parent, "ReputationMenu", "Reputation", {960.0f, 1380.0f});
+    engine::Transform& body = *window.Body;
+    engine::Label& current = ValueBlock(body, "CurrentReputation", "Reputation held", -150.0f);
+    engine::Label& pending =
+        ValueBlock(body, "PendingReputation", "Reputation if you start over", -380.0f);
+
+    engine::Label& description =
+        widgets::Text(body, "Description", "", 42.0f, widgets::Palette::Text);
+    description.SetWordWrap(true);
+    RectOf(description).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -620.0f}, {860.0f, 420.0f});
+
+    engine::Button& claim =
+        widgets::TextButton(body, "ClaimButton", "Start Over", widgets::Palette::Action, 54.0f);
+    RectOf(claim).Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {640.0f, 150.0f});
+
+    auto& ui = window.Window->AddComponent<ReputationUI>(
+        &current, &pending, &description, assets.Generators, *assets.Bonuses, *assets.Managers,
+        *assets.Row.CurrencyData, *assets.Row.ReputationData, &claim);
+    const engine::Ref<ReputationUI> ref(ui);
+    claim.OnClick().AddListener([ref] {
+        if (ref) {
+            ref->ResetGame();
+        }
+    });
+    return *window.Window;
+}
+
+// The main menu entry closes the main menu and opens `window`.
+void Bind(const engine::Ref<engine::Button>& entry, const engine::Ref<engine::GameObject>& menu,
+          engine::GameObject& window) {
+    if (!entry) {
+        return;
+    }
+    const engine::Ref<engine::GameObject> target(window);
+    entry->OnClick().AddListener([menu, target] {
+        if (menu) {
+            menu->SetActive(false);
+        }
+        if (target) {
+            target->SetActive(true);
+        }
+    });
+}
+
+}  // namespace
+
+GameMenus BuildGameMenus(engine::Transform& parent, const HudObjects& hud,
+                         const GameMenusAssets& assets) {
+    const MenusContent& content = *assets.Content;
+    GameMenus menus;
+    engine::GameObject& upgrades =
+        BuildUpgradesWindow(parent, assets.Offers, content.MaxShownBonuses);
+    engine::GameObject& managers =
+        BuildManagersWindow(parent, assets.Offers, content.MaxShownManagers);
+    engine::GameObject& reputation = BuildReputationWindow(parent, assets.Offers);
+    engine::GameObject& settings = BuildSettingsPanel(parent, content, *assets.Mixer);
+    menus.upgrades = &upgrades;
+    menus.managers = &managers;
+    menus.reputation = &reputation;
+    menus.settings = &settings;
+    Bind(hud.upgradesButton, hud.mainMenu, upgrades);
+    Bind(hud.managersButton, hud.mainMenu, managers);
+    Bind(hud.reputationButton, hud.mainMenu, reputation);
+    Bind(hud.settingsButton, hud.mainMenu, settings);
+    return menus;
+}
+
+}  // namespace rue

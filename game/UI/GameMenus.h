@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Scene/Ref.h"
+#include "game/UI/Hud.h"
+#include "game/UI/MenusContent.h"
+#include "game/UI/OfferLists.h"
+
+namespace rue::engine {
+class AudioMixer;
+class GameObject;
+class Transform;
+}  // namespace rue::engine
+
+namespace rue {
+
+// The windows the main menu opens.
+struct GameMenus {
+    engine::Ref<engine::GameObject> upgrades;
+    engine::Ref<engine::GameObject> managers;
+    engine::Ref<engine::GameObject> reputation;
+    engine::Ref<engine::GameObject> settings;
+};
+
+// What the menus show and change.
+struct GameMenusAssets {
+    OfferListAssets Offers;
+    const MenusContent* Content = nullptr;
+    engine::AudioMixer* Mixer = nullptr;
+};
+
+// Builds the upgrades, managers, reputation and settings windows under
+// `parent` (above the main menu), each hidden with its close button, and
+// binds the main menu's entries of `hud` to them: an entry closes the main
+// menu and opens its window, whose close button goes back to the street.
+GameMenus BuildGameMenus(engine::Transform& parent, const HudObjects& hud,
+                         const GameMenusAssets& assets);
+
+}  // namespace rue
