@@ -86,7 +86,7 @@ private:
 
 // The normalisation of every constructor and result: a zero mantissa takes
 // exponent 0; otherwise the mantissa is divided by 10^floor(log10|m|) and
-// the exponent takes the difference. Non-finite mantissas stay as they are.
+// that power is added to the exponent. Non-finite mantissas stay as they are.
 inline void Normalise(float& value, std::int32_t& exponent) {
     if (value == 0.0f) {
         exponent = 0;
