@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rue::engine {
 
@@ -16,6 +17,20 @@ public:
     // Opens `url`, already checked by Application; false when the system
     // could not.
     virtual bool Open(const std::string& url) = 0;
+};
+
+// An opener that only remembers what it was asked to open: headless runs and
+// tests, where no browser may start.
+class RecordingUrlOpener final : public UrlOpener {
+public:
+    bool Open(const std::string& url) override {
+        _opened.push_back(url);
+        return true;
+    }
+    const std::vector<std::string>& Opened() const { return _opened; }
+
+private:
+    std::vector<std::string> _opened;
 };
 
 // What the running application offers the game beyond the scene: for now,

@@ -45,13 +45,15 @@ Prefs::Prefs(const Files& files, Log& log, std::string_view fileName)
     Read();
 }
 
+Prefs::Prefs(Log& log) : _log(&log) {}
+
 void Prefs::Read() {
     std::string text;
     try {
-        if (!_files.Exists(_path)) {
+        if (!_files->Exists(_path)) {
             return;
         }
-        const auto file = _files.OpenRead(_path);
+        const auto file = _files->OpenRead(_path);
         std::byte buffer[4096];
         while (const std::size_t n = file->Read(buffer)) {
             text.append(reinterpret_cast<const char*>(buffer), n);
@@ -203,23 +205,26 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Write() {
+    if (!_files) {
+        return;
+    }
     // Temporary file, flushed to the disk, renamed over the old one, then the
     // folder flushed so the rename itself survives a power cut.
     const std::string temp = _path + ".tmp";
     const std::string text = Serialize();
     try {
-        _files.CreateDataFolder();
-        const auto file = _files.CreateTruncate(temp);
+        _files->CreateDataFolder();
+        const auto file = _files->CreateTruncate(temp);
         file->Write(std::as_bytes(std::span(text.data(), text.size())));
         file->Sync();
         file->Close();
-        _files.Rename(temp, _path);
-        _files.SyncDataFolder();
+        _files->Rename(temp, _path);
+        _files->SyncDataFolder();
     } catch (const FileError& error) {
         _log->Warning(std::string("Preferences not saved: ") + error.what());
         try {
-            if (_files.Exists(temp)) {
-                _files.Delete(temp);
+            if (_files->Exists(temp)) {
+                _files->Delete(temp);
             }
         } catch (const FileError&) {
             // The next write truncates it anyway.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,6 +35,9 @@ public:
     // Reads the file `fileName` of the data folder if it exists. The file
     // system behind `files` and `log` must outlive the store.
     Prefs(const Files& files, Log& log, std::string_view fileName = DefaultFileName);
+    // A store kept in memory only, never written: for headless runs, which
+    // must leave the player's settings alone.
+    explicit Prefs(Log& log);
 
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
@@ -53,7 +57,7 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Full path of the file.
+    // Full path of the file ("" for a store in memory).
     const std::string& Path() const { return _path; }
 
     // The file's text for the current values (also what is written).
@@ -69,7 +73,7 @@ private:
     void Read();
     void Write();
 
-    Files _files;
+    std::optional<Files> _files;  // none: in memory only
     std::string _path;
     Log* _log;
     std::map<std::string, Value, std::less<>> _values;

@@ -7,6 +7,7 @@
 #include "game/Content/ContentDirectory.h"
 #include "game/Content/EconomyContent.h"
 #include "game/Content/StreetContent.h"
+#include "game/UI/MenusContent.h"
 
 namespace rue {
 
@@ -14,10 +15,12 @@ namespace rue {
 struct GameContent {
     EconomyContent Economy;
     StreetContent Street;
+    MenusContent Menus;
 };
 
-// Reads economy.json and street.json from the content folder. Gives nothing
-// when either is broken, with every error of both files in `errors`.
+// Reads economy.json, street.json and menus.json from the content folder.
+// Gives nothing when any is broken, with every error of every file in
+// `errors`.
 std::optional<GameContent> LoadGameContent(const ContentDirectory& directory,
                                            std::vector<std::string>& errors);
 

@@ -16,8 +16,11 @@
 namespace rue {
 
 GameScene::GameScene(const GameContent& content, const engine::Clock& clock, std::uint64_t seed,
-                     engine::Log* log)
+                     engine::Log* log, const Setup& setup)
     : _content(content), _economy(content.Economy), _scene(clock, seed, log) {
+    if (setup) {
+        setup(_scene);
+    }
     engine::Scene::BuildScope scope(_scene);
     AssembleShops(*this);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -43,11 +44,16 @@ struct GameSceneObjects {
 // so references "set in the scene" are in place when Awake runs.
 class GameScene {
 public:
+    // Makes the platform's services (preferences, mixer, application...)
+    // reachable in a new scene, before anything is assembled into it.
+    using Setup = std::function<void(engine::Scene&)>;
+
     // Builds the data assets from `content` and assembles the scene, whose
     // wall clock is `clock` and whose random numbers start from `seed`.
-    // `content`, `clock` and `log` must outlive the game scene.
+    // `content`, `clock` and `log` must outlive the game scene. `setup` runs
+    // on the empty scene first.
     GameScene(const GameContent& content, const engine::Clock& clock, std::uint64_t seed,
-              engine::Log* log = nullptr);
+              engine::Log* log = nullptr, const Setup& setup = {});
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 

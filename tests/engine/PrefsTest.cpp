@@ -210,6 +210,16 @@ TEST_F(PrefsTest, ReplacesTheFileWholeAndLeavesNoTemporary) {
     EXPECT_FALSE(fs::exists(folder / "prefs.tmp"));
 }
 
+TEST_F(PrefsTest, AStoreInMemoryKeepsValuesButWritesNothing) {
+    Prefs prefs(log);
+    prefs.SetInt("Terms", 1);
+    prefs.SetFloat("Volume", 0.25f);
+    EXPECT_EQ(prefs.GetInt("Terms"), 1);
+    EXPECT_EQ(prefs.GetFloat("Volume"), 0.25f);
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(PrefsTest, RejectsKeysThatCannotBeStored) {
     Prefs prefs(DataFolder(), log);
     EXPECT_THROW(prefs.SetInt("", 1), std::invalid_argument);
