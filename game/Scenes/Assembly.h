@@ -12,4 +12,15 @@ class GameScene;
 // lighting switches and entries, and the registry (AssembleShops.cpp).
 void AssembleShops(GameScene& game);
 
+// The street as the player sees it: road, sidewalk, buildings with the shop
+// fronts, lamps and trees, sun and sky, and the main camera
+// (AssembleStreetLook.cpp).
+void AssembleStreetLook(GameScene& game);
+
+// The shop panels, the milestones list, the head-up display and the sound
+// effect player; with the menus' content and the mixer as scene services,
+// also the menus behind the main menu and the scene's music
+// (AssembleInterface.cpp).
+void AssembleInterface(GameScene& game);
+
 }  // namespace rue

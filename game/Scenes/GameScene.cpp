@@ -23,6 +23,8 @@ GameScene::GameScene(const GameContent& content, const engine::Clock& clock, std
     }
     engine::Scene::BuildScope scope(_scene);
     AssembleShops(*this);
+    AssembleStreetLook(*this);
+    AssembleInterface(*this);
 }
 
 GeneratorsManager& GameScene::Generators() const {

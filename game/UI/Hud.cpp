@@ -31,11 +31,11 @@ constexpr Color kCream{1.0f, 0.95f, 0.82f, 1.0f};
 // The money at the top: a coin, the amount, and its unit name under it.
 void BuildMoney(engine::Transform& root, const Currency& currency) {
     engine::Image& bar = widgets::Panel(root, "Money", kBar, 48.0f);
-    RectOf(bar).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f}, {820.0f, 200.0f});
+    RectOf(bar).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -16.0f}, {760.0f, 170.0f});
     bar.SetRaycastTarget(false);
     engine::Transform& b = bar.GetGameObject().GetTransform();
     engine::Image& coin = widgets::Panel(b, "Coin", kGoldDark, 70.0f);
-    RectOf(coin).Place({0.0f, 0.5f}, {0.0f, 0.5f}, {30.0f, 0.0f}, {140.0f, 140.0f});
+    RectOf(coin).Place({0.0f, 0.5f}, {0.0f, 0.5f}, {26.0f, 0.0f}, {124.0f, 124.0f});
     coin.SetRaycastTarget(false);
     engine::Image& face =
         widgets::Panel(coin.GetGameObject().GetTransform(), "Coin Face", kGold, 58.0f);
@@ -46,16 +46,16 @@ void BuildMoney(engine::Transform& root, const Currency& currency) {
     RectOf(shine).Place({0.3f, 0.7f}, {0.5f, 0.5f}, {0, 0}, {40.0f, 40.0f});
     shine.SetRaycastTarget(false);
 
-    engine::Label& real = widgets::Text(b, "Money Amount", "", 92.0f, Color{1, 1, 1, 1});
+    engine::Label& real = widgets::Text(b, "Money Amount", "", 84.0f, Color{1, 1, 1, 1});
     real.SetBold(true);
     real.SetAutoSize(true, 40.0f);
     real.SetShadowColor(Color{0, 0, 0, 0.45f});
     real.SetAlignment(engine::Label::HorizontalAlign::Left, engine::Label::VerticalAlign::Bottom);
-    RectOf(real).Stretch(200, 80, 30, 12);
-    engine::Label& unit = widgets::Text(b, "Money Unit", "", 46.0f, kCream);
+    RectOf(real).Stretch(176, 66, 30, 8);
+    engine::Label& unit = widgets::Text(b, "Money Unit", "", 42.0f, kCream);
     unit.SetAutoSize(true, 24.0f);
     unit.SetAlignment(engine::Label::HorizontalAlign::Left, engine::Label::VerticalAlign::Top);
-    RectOf(unit).Stretch(204, 16, 30, 124);
+    RectOf(unit).Stretch(180, 12, 30, 108);
     bar.GetGameObject().AddComponent<CurrencyDisplay>(currency, &real, &unit);
 }
 

@@ -1,0 +1,186 @@
+#include <array>
+#include <vector>
+
+#include "engine/Animation/Animator.h"
+#include "engine/Audio/AudioMixer.h"
+#include "engine/Audio/AudioSource.h"
+#include "engine/Render/Camera.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RectTransform.h"
+#include "game/Audio/GameMixer.h"
+#include "game/Audio/GameSounds.h"
+#include "game/Audio/SFXPlayer.h"
+#include "game/Audio/SceneAudio.h"
+#include "game/Generators/Generator.h"
+#include "game/Generators/GeneratorsManager.h"
+#include "game/Scenes/Assembly.h"
+#include "game/Scenes/GameScene.h"
+#include "game/Scenes/StreetLook.h"
+#include "game/UI/GameInterface.h"
+#include "game/UI/GameMenus.h"
+#include "game/UI/GeneratorUI.h"
+#include "game/UI/Hud.h"
+#include "game/UI/Layout.h"
+#include "game/UI/MenusContent.h"
+#include "game/UI/MilestonesList.h"
+#include "game/UI/ShopPanel.h"
+#include "game/UI/SpawnUnlocks.h"
+#include "game/UI/UnlockIndicatorView.h"
+#include "game/UI/UnlocksIndicators.h"
+#include "game/UI/Widgets.h"
+
+namespace rue {
+namespace {
+
+using engine::GameObject;
+
+// Where a shop's panel floats: over its sign, a little towards the street,
+// turned to face the camera.
+constexpr float kPanelHeight = 6.15f;
+constexpr float kPanelForward = 2.2f;
+constexpr float kIndicatorHeight = 8.8f;
+
+SFXPlayer& BuildSoundPlayer(engine::Scene& scene, engine::Transform& root) {
+    GameObject& object = scene.CreateGameObject("SFX Player", &root);
+    auto& source = object.AddComponent<engine::AudioSource>();
+    if (const engine::AudioMixer* mixer = scene.FindService<engine::AudioMixer>()) {
+        source.SetOutputGroup(mixer->FindGroup(MixerGroups::Effects));
+    }
+    return object.AddComponent<SFXPlayer>(&source);
+}
+
+// The little sign over a shop that rises when a purchase reaches a
+// milestone, driven by its animator.
+void BuildIndicator(engine::Scene& scene, engine::Transform& root, Generator& shop,
+                    const engine::Vector3& position, const engine::Quaternion& rotation) {
+    GameObject& object = scene.CreateGameObject("Milestone Indicator", &root);
+    object.GetTransform().SetPosition(position);
+    object.GetTransform().SetRotation(rotation);
+    object.GetTransform().SetLocalScale(engine::Vector3(0.01f));
+    object.AddComponent<engine::RectTransform>().SetSizeDelta({520.0f, 140.0f});
+    object.AddComponent<engine::Canvas>().SetMode(engine::Canvas::RenderMode::WorldSpace);
+    auto& group = object.AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    group.SetBlocksRaycasts(false);
+    engine::RectTransform& body = widgets::Filling(object.GetTransform(), "Body");
+    engine::Image& badge = widgets::Panel(body.GetTransform(), "Badge",
+                                          engine::Color{0.18f, 0.55f, 0.24f, 0.95f}, 60.0f);
+    layout::RectOf(badge).Stretch();
+    badge.SetRaycastTarget(false);
+    engine::Label& caption = widgets::Text(badge.GetGameObject().GetTransform(), "Caption", "",
+                                           64.0f, engine::Color{1, 1, 1, 1});
+    caption.SetBold(true);
+    caption.SetAutoSize(true, 30.0f);
+    caption.SetShadowColor(engine::Color{0, 0, 0, 0.4f});
+    layout::RectOf(caption).Stretch(20, 10, 20, 10);
+    auto& animator = object.AddComponent<engine::Animator>(UnlockIndicatorView::Controller());
+    auto& indicators = object.AddComponent<UnlocksIndicators>(&animator);
+    object.AddComponent<UnlockIndicatorView>(&animator, &group, &caption, &body);
+    const engine::Ref<UnlocksIndicators> ref(indicators);
+    shop.OnProfitUnlock().AddListener([ref] {
+        if (ref) {
+            ref->DisplayProfitOnlyIndicator();
+        }
+    });
+    shop.OnSpeedUnlock().AddListener([ref] {
+        if (ref) {
+            ref->DisplaySpeedOnlyIndicator();
+        }
+    });
+    shop.OnProfitAndSpeedUnlock().AddListener([ref] {
+        if (ref) {
+            ref->DisplaySpeedAndProfitIndicator();
+        }
+    });
+}
+
+}  // namespace
+
+void AssembleInterface(GameScene& game) {
+    engine::Scene& scene = game.Scene();
+    const StreetContent& street = game.Content().Street;
+    EconomyAssets& economy = game.Economy();
+    const GameSounds& sounds = scene.AddService<GameSounds>(GameSounds::Make());
+    GameInterface& ui = scene.AddService<GameInterface>();
+
+    GameObject& root = scene.CreateGameObject("Interface");
+    BuildSoundPlayer(scene, root.GetTransform());
+
+    // The panels face the camera the way it looks at the street.
+    const engine::Quaternion facing = engine::EulerRotation(street.Camera.Pitch, 0.0f, 0.0f);
+    GameObject& panels = scene.CreateGameObject("Shop Panels", &root.GetTransform());
+    std::vector<engine::Ref<GeneratorUI>> panelRefs;
+    for (const ShopPlotContent& plot : street.Shops) {
+        Generator& shop = game.Shop(plot.Type);
+        ShopPanelSettings settings;
+        settings.position = {plot.Position.x, kPanelHeight, plot.Position.z - kPanelForward};
+        settings.rotation = facing;
+        settings.accent = ColorsFor(plot.Type).Front;
+        settings.startClip = &sounds.Start;
+        settings.buyClip = &sounds.Buy;
+        GeneratorUI& panel =
+            BuildShopPanel(scene, &panels.GetTransform(), shop, economy.GeneratorIcons(), settings);
+        ui.Panels[static_cast<std::size_t>(static_cast<int>(plot.Type) - 1)] = &panel;
+        panelRefs.emplace_back(&panel);
+        BuildIndicator(scene, panels.GetTransform(), shop,
+                       {plot.Position.x, kIndicatorHeight, plot.Position.z - kPanelForward},
+                       facing);
+        // Every purchase made with the quantity button rings the till.
+        const engine::AudioClip* buy = &sounds.Buy;
+        shop.OnBuy().AddListener([buy] {
+            if (SFXPlayer* player = SFXPlayer::Player()) {
+                player->PlayOneShot(buy);
+            }
+        });
+    }
+
+    GameObject& hudObject = scene.CreateGameObject("HUD", &root.GetTransform());
+    hudObject.AddComponent<engine::RectTransform>();
+    hudObject.AddComponent<engine::Canvas>().SetSortingOrder(10);
+    HudAssets assets;
+    assets.currency = &economy.Currency();
+    assets.buyableBonuses = &economy.BuyableBonuses();
+    assets.buyableManagers = &economy.BuyableManagers();
+    assets.reputation = &economy.Reputation();
+    ui.Hud = BuildHud(hudObject.GetTransform(), assets, std::move(panelRefs));
+
+    // The windows behind the main menu and the music need the menus'
+    // content and the mixer, which the application provides as services.
+    const MenusContent* menus = scene.FindService<MenusContent>();
+    engine::AudioMixer* mixer = scene.FindService<engine::AudioMixer>();
+    if (menus != nullptr && mixer != nullptr && ui.Hud.root) {
+        GameMenusAssets menuAssets;
+        menuAssets.Offers.Bonuses = &economy.BuyableBonuses();
+        menuAssets.Offers.Managers = &economy.BuyableManagers();
+        menuAssets.Offers.Row.CurrencyData = &economy.Currency();
+        menuAssets.Offers.Row.ReputationData = &economy.Reputation();
+        menuAssets.Offers.Row.ColorsData = &economy.UIColors();
+        menuAssets.Offers.Row.IconsData = &economy.GeneratorIcons();
+        menuAssets.Offers.Row.PurchaseClip = sounds.Buy;
+        menuAssets.Offers.Generators = &game.Generators();
+        menuAssets.Content = menus;
+        menuAssets.Mixer = mixer;
+        BuildGameMenus(ui.Hud.root->GetTransform(), ui.Hud, menuAssets);
+        AddSceneAudio(root.GetTransform(), *menus, *mixer);
+    }
+
+    MilestonesListParts parts;
+    parts.buyOption = ui.Hud.buyOption;
+    parts.menuButton = ui.Hud.menuButton;
+    for (int t = 1; t <= StreetContent::ShopCount; ++t) {
+        parts.levelMultipliers[static_cast<std::size_t>(t - 1)] =
+            &economy.GeneratorsData().GetDataFor(static_cast<GeneratorType>(t))->LevelMultipliers();
+    }
+    parts.manager = &game.Generators();
+    ui.Milestones = &BuildMilestonesList(hudObject.GetTransform(), parts, economy.UIColors(),
+                                         economy.GeneratorIcons());
+    // Start-up publishes the list; until the session does, the scene does.
+    SpawnUnlocks::Instance = ui.Milestones;
+}
+
+}  // namespace rue
