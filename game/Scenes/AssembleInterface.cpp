@@ -149,11 +149,11 @@ void AssembleInterface(GameScene& game) {
     assets.reputation = &economy.Reputation();
     ui.Hud = BuildHud(hudObject.GetTransform(), assets, std::move(panelRefs));
 
-    // The windows behind the main menu and the music need the menus'
-    // content and the mixer, which the application provides as services.
-    const MenusContent* menus = scene.FindService<MenusContent>();
+    // The windows behind the main menu, and the music. The mixer comes from
+    // the application (or the headless stand-in).
+    const MenusContent* menus = &game.Content().Menus;
     engine::AudioMixer* mixer = scene.FindService<engine::AudioMixer>();
-    if (menus != nullptr && mixer != nullptr && ui.Hud.root) {
+    if (mixer != nullptr && ui.Hud.root) {
         GameMenusAssets menuAssets;
         menuAssets.Offers.Bonuses = &economy.BuyableBonuses();
         menuAssets.Offers.Managers = &economy.BuyableManagers();

@@ -12,6 +12,7 @@
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Scenes/Assembly.h"
+#include "game/Scenes/HeadlessPlatform.h"
 
 namespace rue {
 
@@ -21,6 +22,7 @@ GameScene::GameScene(const GameContent& content, const engine::Clock& clock, std
     if (setup) {
         setup(_scene);
     }
+    AddMissingPlatformServices(_scene, content.Menus);
     engine::Scene::BuildScope scope(_scene);
     AssembleShops(*this);
     AssembleStreetLook(*this);
