@@ -372,11 +372,12 @@ std::optional<BuyableBonus> ReadUpgrade(const JsonCursor& at) {
         return std::nullopt;
     }
     const JsonCursor generatorAt = upgrade.Field("generator");
-    auto generator =
+    const auto generator =
         generatorAt.OneOf<GeneratorType>(std::span(UpgradeTargetNames), UpgradeTargetList);
     const auto type = upgrade.Field("type").OneOf<MultiplierType>(std::span(UpgradeTypeNames),
                                                                   "Profit, Speed or Reputation");
     std::optional<float> multiplier;
+    bool generatorRefused = false;
     const JsonCursor multiplierAt = upgrade.Field("multiplier");
     if (type == MultiplierType::Reputation) {
         // The fraction added to the bonus per reputation point: 0.05 is + 5%.
@@ -387,14 +388,14 @@ std::optional<BuyableBonus> ReadUpgrade(const JsonCursor& at) {
                 "must be All for a Reputation upgrade, which raises the profit "
                 "of every shop, got " +
                 generatorAt.Text());
-            generator.reset();
+            generatorRefused = true;
         }
     } else {
         multiplier = ReadFloat(multiplierAt, "greater than 1", [](float m) { return m > 1.0f; });
     }
     const auto price = ReadPositiveAmount(upgrade.Field("price"));
     upgrade.ReportUnknownFields();
-    if (!generator || !type || !multiplier || !price) {
+    if (!generator || generatorRefused || !type || !multiplier || !price) {
         return std::nullopt;
     }
     return BuyableBonus(*generator, *multiplier, *type, *price);
