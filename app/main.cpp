@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Commands/AdsTestCommand.h"
+#include "app/Commands/DevCommand.h"
 #include "app/Commands/SaveInfoCommand.h"
 #include "app/Commands/SimulateCommand.h"
 #include "app/ContentCommands.h"
@@ -23,6 +24,7 @@ int Usage() {
         "  save-info FILE  decode one save file (--json for one JSON object)\n"
         "  ads-test        the ads test screen (rue ads-test --help)\n"
         "  simulate        run the street headless with a bot (rue simulate --help)\n"
+        "  dev             developer commands: save, delete-all (rue dev --help)\n"
         "\n"
         "options:\n"
         "  --content DIR   read the content files from DIR instead of content/\n"
@@ -51,6 +53,9 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::string_view(argv[1]) == "simulate") {
         return rue::app::SimulateCommand(argc, argv);
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "dev") {
+        return rue::app::DevCommand(argc, argv);
     }
     const auto line = rue::app::CommandLine::Parse(argc, argv);
     if (!line.Error.empty()) {

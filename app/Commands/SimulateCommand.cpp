@@ -3,11 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/Session/DataFolder.h"
+#include "engine/Core/Clock.h"
 #include "game/Content/ContentDirectory.h"
 #include "game/DataAssets/Currency.h"
 #include "game/Generators/Generator.h"
@@ -21,11 +24,14 @@ namespace {
 
 constexpr const char* Help =
     "usage: rue simulate [--seconds S] [--bot none|tapper|greedy] [--json] [--seed N]\n"
-    "                    [--frame-time F] [--content DIR]\n"
+    "                    [--frame-time F] [--content DIR] [--data-dir DIR]\n"
     "\n"
     "Runs the game scene without a window from a new game (one bakery unit), with a\n"
     "wall clock that moves with the frames, and prints the money as the player\n"
     "reads it every simulated minute, then each shop's state.\n"
+    "With --data-dir the run loads the save files of DIR instead, autosaves every\n"
+    "30 s and saves when it ends, exactly as the game does: `rue simulate --seconds\n"
+    "0 --data-dir DIR --json` shows what a save set loads as.\n"
     "\n"
     "  --seconds S      simulated seconds to run (default 600)\n"
     "  --bot KIND       who plays: none (default), tapper (starts every stopped\n"
@@ -34,13 +40,16 @@ constexpr const char* Help =
     "  --json           print one JSON object with the end state instead\n"
     "  --seed N         seed of the scene's random numbers (default 1)\n"
     "  --frame-time F   seconds per frame, above 0 and at most 3600 (default 1/60)\n"
-    "  --content DIR    the content folder (default: the game's own)\n";
+    "  --content DIR    the content folder (default: the game's own)\n"
+    "  --data-dir DIR   the data folder to load from and save to (default: none,\n"
+    "                   nothing is read or written)\n";
 
 struct Options {
     SimulationSettings Settings;
     bool Json = false;
     bool Help = false;
     std::optional<std::string> ContentDir;
+    std::optional<std::string> DataDir;
 };
 
 template <typename T>
@@ -107,6 +116,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.ContentDir = std::string(*text);
+        } else if (option == "--data-dir") {
+            const auto text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            options.DataDir = std::string(*text);
         } else {
             error = "unknown option " + std::string(option) + " (see rue simulate --help)";
             return std::nullopt;
@@ -162,13 +177,29 @@ int SimulateCommand(int argc, char** argv) {
         return 1;
     }
 
-    Simulation simulation(*content, options->Settings);
+    SimulationSettings settings = options->Settings;
+    // The log lines carry the real time of the run, not the simulated one.
+    engine::SystemClock logClock;
+    std::unique_ptr<DataFolder> dataFolder;
+    if (options->DataDir) {
+        dataFolder = DataFolder::Open(options->DataDir, logClock, error);
+        if (!dataFolder) {
+            std::fprintf(stderr, "rue simulate: %s\n", error.c_str());
+            return 1;
+        }
+        settings.Session.DataFolder = &dataFolder->GetFiles();
+        settings.Log = &dataFolder->GetLog();
+    }
+
+    Simulation simulation(*content, settings);
     if (options->Json) {
         simulation.Run();
+        simulation.Quit();
         std::puts(simulation.StateJson().dump(2).c_str());
         return 0;
     }
     simulation.Run([&](double seconds) { PrintProgress(simulation, seconds); });
+    simulation.Quit();
     PrintSummary(simulation);
     return 0;
 }

@@ -32,15 +32,18 @@ std::int64_t FirstTrueBeyond(const std::vector<bool>& flags, std::int32_t count)
 SaveSystem::SaveSystem(Currency& currency, engine::Ref<GeneratorsManager> generatorsManager,
                        BuyableBonuses& buyableBonuses, BuyableManagers& buyableManagers,
                        std::function<void()> restartBubbleTimer, Reputation& reputation,
-                       const engine::Files& files, engine::Log& log)
+                       const engine::Files* files, engine::Log& log)
     : _currency(&currency),
       _generatorsManager(std::move(generatorsManager)),
       _buyableBonuses(&buyableBonuses),
       _buyableManagers(&buyableManagers),
       _restartBubbleTimer(std::move(restartBubbleTimer)),
       _reputation(&reputation),
-      _log(&log),
-      _slots(files, log, _fileName, _extension) {}
+      _log(&log) {
+    if (files != nullptr) {
+        _slots.emplace(*files, log, _fileName, _extension);
+    }
+}
 
 std::int64_t SaveSystem::Now() const {
     return WallClock().NowTicks();
@@ -67,8 +70,11 @@ SaveData SaveSystem::Capture() const {
 }
 
 bool SaveSystem::Save() {
+    if (!_slots) {
+        return true;
+    }
     try {
-        _slots.Commit(SaveFile::Encode(Capture()));
+        _slots->Commit(SaveFile::Encode(Capture()));
     } catch (const engine::FileError& error) {
         ++_consecutiveFailures;
         _log->Error("Save failed (" + std::to_string(_consecutiveFailures) +
@@ -85,9 +91,11 @@ bool SaveSystem::Save() {
 
 void SaveSystem::Load(std::int64_t& lastSaveDateTicks) {
     lastSaveDateTicks = Now();
-    _slots.RemoveLeftovers();
     bool loaded = false;
-    for (int slot = 0; slot < SaveSlots::Count && !loaded; ++slot) {
+    if (_slots) {
+        _slots->RemoveLeftovers();
+    }
+    for (int slot = 0; _slots && slot < SaveSlots::Count && !loaded; ++slot) {
         loaded = TryLoad(slot, lastSaveDateTicks);
     }
     if (!loaded) {
@@ -99,14 +107,14 @@ void SaveSystem::Load(std::int64_t& lastSaveDateTicks) {
 }
 
 bool SaveSystem::TryLoad(int slot, std::int64_t& saveTicks) {
-    const std::string path = _slots.PathOf(slot);
+    const std::string path = _slots->PathOf(slot);
     try {
-        if (!_slots.GetFiles().Exists(path)) {
+        if (!_slots->GetFiles().Exists(path)) {
             return false;
         }
         SaveData data;
         {
-            auto file = _slots.GetFiles().OpenRead(path);
+            auto file = _slots->GetFiles().OpenRead(path);
             engine::BinaryReader reader(*file);
             data = SaveFile::Read(reader);
         }
@@ -198,7 +206,9 @@ void SaveSystem::LoadDefaultData() {
 }
 
 void SaveSystem::DeleteAllFiles() {
-    _slots.DeleteAll();
+    if (_slots) {
+        _slots->DeleteAll();
+    }
 }
 
 }  // namespace rue

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Core/Log.h"
@@ -38,15 +39,18 @@ public:
 
     // The data assets must outlive the scene. `restartBubbleTimer` restarts
     // the wait before the next reward bubble from now; it runs after every
-    // load and may be empty when no bubble manager is in the scene.
+    // load and may be empty when no bubble manager is in the scene. `files`
+    // is the data folder; without one (simulations, tests that must not
+    // touch the player's saves) every load is a new game and saving writes
+    // nothing. `files` and `log` must outlive the component.
     SaveSystem(Currency& currency, engine::Ref<GeneratorsManager> generatorsManager,
                BuyableBonuses& buyableBonuses, BuyableManagers& buyableManagers,
                std::function<void()> restartBubbleTimer, Reputation& reputation,
-               const engine::Files& files, engine::Log& log);
+               const engine::Files* files, engine::Log& log);
 
     // Writes the present state as the newest save ("Save" for developers).
     // Returns false when the save failed; the failure is logged and the files
-    // are as they were.
+    // are as they were. Without a data folder, does nothing.
     bool Save();
 
     // Restores the state from the newest readable save, or sets up a new
@@ -69,7 +73,8 @@ public:
     // Whether the player should be told that the game cannot save.
     bool ShowFailureNotice() const { return _consecutiveFailures >= FailuresBeforeNotice; }
 
-    const SaveSlots& Slots() const { return _slots; }
+    // The save set, or nullptr without a data folder.
+    const SaveSlots* Slots() const { return _slots ? &*_slots : nullptr; }
 
 private:
     // Reads one slot; false (with the state possibly half restored) when it
@@ -92,7 +97,7 @@ private:
     const std::string _fileName = "data";
     const std::string _extension = ".qel";
     const std::int32_t _currentSaveVersion = SaveFile::CurrentVersion;
-    SaveSlots _slots;  // after the names it is built from
+    std::optional<SaveSlots> _slots;  // after the names it is built from
     int _consecutiveFailures = 0;
 };
 

@@ -23,4 +23,10 @@ void AssembleStreetLook(GameScene& game);
 // (AssembleInterface.cpp).
 void AssembleInterface(GameScene& game);
 
+// The save system, the session manager and the session's screens (the
+// welcome-back summary, the reputation screen, the save failure notice and,
+// for developers, the save commands) (AssembleSession.cpp). It runs last: the
+// manager's start-up reaches everything the others built.
+void AssembleSession(GameScene& game);
+
 }  // namespace rue

@@ -27,6 +27,7 @@ GameScene::GameScene(const GameContent& content, const engine::Clock& clock, std
     AssembleShops(*this);
     AssembleStreetLook(*this);
     AssembleInterface(*this);
+    AssembleSession(*this);
 }
 
 GeneratorsManager& GameScene::Generators() const {

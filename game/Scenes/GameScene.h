@@ -18,7 +18,11 @@ namespace rue {
 class Generator;
 class GeneratorsManager;
 class LightmapSwapper;
+class Manager;
+class ReputationUI;
+class SaveSystem;
 class Waypoint;
+class WelcomeBack;
 
 // The scene objects that code outside the assembly reaches (the simulation,
 // tests, the front end), filled in by the assembly steps.
@@ -31,6 +35,12 @@ struct GameSceneObjects {
     std::vector<engine::Ref<Waypoint>> Waypoints;
     // The items handed out at drop points, in the order of StreetContent::Items.
     std::vector<engine::Prefab> Items;
+    // The session: the save system, the manager that loads and saves, and
+    // its screens.
+    engine::Ref<SaveSystem> Saves;
+    engine::Ref<Manager> Session;
+    engine::Ref<WelcomeBack> Welcome;
+    engine::Ref<ReputationUI> ReputationScreen;
 };
 
 // The game scene: the street with its twelve shops and all game logic, built

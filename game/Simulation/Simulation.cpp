@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "game/Bonus/BuyableBonuses.h"
+#include "game/Bonus/BuyableManagers.h"
 #include "game/DataAssets/Currency.h"
+#include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
 
@@ -42,6 +45,12 @@ const char* TypeName(GeneratorType type) {
 
 }  // namespace
 
+nlohmann::ordered_json AmountJson(BigFloat amount) {
+    return {{"mantissa", static_cast<double>(amount.Value())},
+            {"exponent", amount.Exponent()},
+            {"text", AmountText(amount)}};
+}
+
 std::string AmountText(BigFloat amount) {
     const BigFloatStrings strings = amount.GetStrings(false);
     return strings.unit.empty() ? strings.real : strings.real + " " + strings.unit;
@@ -50,10 +59,13 @@ std::string AmountText(BigFloat amount) {
 Simulation::Simulation(const GameContent& content, const SimulationSettings& settings)
     : _settings(settings),
       _clock(engine::SystemClock().NowTicks()),
-      _game(content, _clock, settings.Seed),
+      _game(content, _clock, settings.Seed, settings.Log,
+            [&settings](engine::Scene& scene) { UseSession(scene, settings.Session); }),
       _runner(_game.Scene(), _clock),
       _bot(settings.Player) {
-    StartNewGame(_game);
+    if (settings.Session.DataFolder == nullptr) {
+        StartNewGame(_game);
+    }
     _runner.SetBeforeFrame([this] { _bot.Act(_game, _clock.NowTicks()); });
 }
 
@@ -71,6 +83,10 @@ void Simulation::Run(const std::function<void(double seconds)>& onProgress) {
     }
 }
 
+void Simulation::Quit() {
+    _game.Scene().SendApplicationQuit();
+}
+
 nlohmann::ordered_json Simulation::StateJson() const {
     nlohmann::ordered_json state;
     state["seconds"] = _runner.SimulatedSeconds();
@@ -78,10 +94,10 @@ nlohmann::ordered_json Simulation::StateJson() const {
     state["frameTime"] = _settings.FrameTime;
     state["seed"] = _settings.Seed;
     state["bot"] = std::string(Bot::NameOf(_settings.Player));
-    const BigFloat money = _game.Economy().Currency().Value();
-    state["money"] = {{"mantissa", static_cast<double>(money.Value())},
-                      {"exponent", money.Exponent()},
-                      {"text", AmountText(money)}};
+    const EconomyAssets& economy = _game.Economy();
+    state["money"] = AmountJson(economy.Currency().Value());
+    state["previousRuns"] = AmountJson(economy.Currency().PreviousRuns());
+    state["currentRun"] = AmountJson(economy.Currency().CurrentRun());
     nlohmann::ordered_json shops = nlohmann::ordered_json::array();
     for (const auto& ref : _game.Generators().Generators()) {
         const Generator& shop = *ref;
@@ -91,6 +107,30 @@ nlohmann::ordered_json Simulation::StateJson() const {
                          {"automatic", shop.IsAuto()}});
     }
     state["shops"] = std::move(shops);
+    nlohmann::ordered_json upgrades = nlohmann::ordered_json::array();
+    for (std::int32_t i = 0; i < economy.BuyableBonuses().GetCount(); ++i) {
+        if (economy.BuyableBonuses().GetIsPurchased(i)) {
+            upgrades.push_back(i);
+        }
+    }
+    state["upgrades"] = std::move(upgrades);
+    nlohmann::ordered_json managers = nlohmann::ordered_json::array();
+    for (std::int32_t i = 0; i < economy.BuyableManagers().GetCount(); ++i) {
+        if (economy.BuyableManagers().GetIsPurchased(i)) {
+            managers.push_back(i);
+        }
+    }
+    state["managers"] = std::move(managers);
+    // Reputation reads in whole points, as the reputation screen shows it.
+    auto points = [](BigFloat amount) {
+        const BigFloatStrings strings = amount.GetStrings(true);
+        return nlohmann::ordered_json{
+            {"mantissa", static_cast<double>(amount.Value())},
+            {"exponent", amount.Exponent()},
+            {"text", strings.unit.empty() ? strings.real : strings.real + " " + strings.unit}};
+    };
+    state["reputation"] = {{"held", points(economy.Reputation().GetCurrentReputation())},
+                           {"pending", points(economy.Reputation().GetPendingReputation())}};
     return state;
 }
 

@@ -11,6 +11,7 @@
 #include "game/BigFloat/BigFloat.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Scenes/GameScene.h"
+#include "game/Scenes/SessionSettings.h"
 #include "game/Simulation/Bot.h"
 
 namespace rue {
@@ -21,11 +22,16 @@ struct SimulationSettings {
     std::uint64_t Seed = 1;              // the scene's random numbers
     Bot::Kind Player = Bot::Kind::None;  // who plays
     double ReportEvery = 60.0;           // seconds between progress lines
+    // Where the run loads from and saves to; by default a new game that
+    // saves nothing.
+    SessionSettings Session;
+    engine::Log* Log = nullptr;  // the scene's log; stderr when none
 };
 
-// A headless run of the real game scene: a new game, a bot playing between
-// frames, and a wall clock that moves with the frames, so a run of an hour
-// takes the time it takes to compute its frames.
+// A headless run of the real game scene: a new game (or, with a data folder,
+// the saved game, loaded and saved by the session as in play), a bot playing
+// between frames, and a wall clock that moves with the frames, so a run of
+// an hour takes the time it takes to compute its frames.
 class Simulation {
 public:
     // `content` must outlive the simulation.
@@ -39,9 +45,14 @@ public:
     const engine::HeadlessRunner& Runner() const { return _runner; }
     const Bot& GetBot() const { return _bot; }
 
+    // Ends the run the way closing the game does: the session saves.
+    void Quit();
+
     // The run's state at this moment as one JSON object: the settings, the
-    // money (mantissa, exponent and the text the player reads) and every
-    // shop's type, units, running and automatic state, in type order.
+    // money, previous and current run (mantissa, exponent and the text the
+    // player reads), every shop's type, units, running and automatic state in
+    // type order, the purchased upgrade and manager indices, and the held and
+    // pending reputation.
     nlohmann::ordered_json StateJson() const;
 
 private:
@@ -55,5 +66,7 @@ private:
 // An amount as the money display shows it: the number, and the unit name
 // after one blank when there is one ("250.00", "12.345 thousand").
 std::string AmountText(BigFloat amount);
+// An amount as JSON: its mantissa, exponent and AmountText.
+nlohmann::ordered_json AmountJson(BigFloat amount);
 
 }  // namespace rue

@@ -272,7 +272,7 @@ TEST(SaveSystemListsTest, AnOlderSaveWithFewerUpgradesLoadsIntoALongerList) {
         void TestBody() override {}
     } longer(std::move(twelve));
     longer.Build();
-    WriteBytes(longer.saveSystem->Slots().PathOf(0), SaveFile::Encode(data));
+    WriteBytes(longer.saveSystem->Slots()->PathOf(0), SaveFile::Encode(data));
     std::int64_t ticks = 0;
     longer.saveSystem->Load(ticks);
     EXPECT_EQ(ticks, SessionFixture::Start);
@@ -302,9 +302,9 @@ TEST_F(SaveSystemTest, AFileOfZerosNeverReplacesAnOlderSave) {
 TEST_F(SaveSystemTest, LoadRemovesWhatAnInterruptedSaveLeft) {
     Play();
     ASSERT_TRUE(saveSystem->Save());
-    WriteBytes(saveSystem->Slots().TempPath(), {std::byte{1}, std::byte{2}});
+    WriteBytes(saveSystem->Slots()->TempPath(), {std::byte{1}, std::byte{2}});
     Load();
-    EXPECT_FALSE(posix.Exists(saveSystem->Slots().TempPath()));
+    EXPECT_FALSE(posix.Exists(saveSystem->Slots()->TempPath()));
     EXPECT_EQ(Shop(12).Owned(), 34);
 }
 
@@ -328,7 +328,7 @@ TEST_F(SaveSystemTest, AFailedSaveKeepsTheSetAndIsReportedAfterThreeInARow) {
         EXPECT_EQ(ReadBytes(Slot(0)), slot0);
         EXPECT_EQ(ReadBytes(Slot(1)), slot1);
         EXPECT_FALSE(SlotExists(2));
-        EXPECT_FALSE(posix.Exists(saveSystem->Slots().TempPath()));
+        EXPECT_FALSE(posix.Exists(saveSystem->Slots()->TempPath()));
         EXPECT_TRUE(log.Contains("Save failed (" + std::to_string(failure) + " in a row)"));
     }
     EXPECT_TRUE(saveSystem->ShowFailureNotice());

@@ -80,12 +80,12 @@ public:
         }
         saveSystem = &scene.CreateGameObject("save").AddComponent<SaveSystem>(
             economy.currency, registry, economy.bonuses, managers, [this] { ++bubbleRestarts; },
-            economy.reputation, files, log);
+            economy.reputation, &files, log);
     }
 
     Generator& Shop(int type) { return *shops[static_cast<std::size_t>(type - 1)]; }
 
-    std::string Slot(int slot) const { return saveSystem->Slots().PathOf(slot); }
+    std::string Slot(int slot) const { return saveSystem->Slots()->PathOf(slot); }
     bool SlotExists(int slot) { return posix.Exists(Slot(slot)); }
     // Saves completed: renames of the temporary file into slot 0.
     int SavesMade() const {

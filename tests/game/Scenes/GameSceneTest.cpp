@@ -54,7 +54,9 @@ protected:
 };
 
 TEST_F(GameSceneTest, ANewGameOpensTheBakeryAndClosesEveryOtherShop) {
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    // Start-up logs only the time since the last save (none: a new game).
+    ASSERT_EQ(log.Lines().size(), 1u) << log.Lines().back().text;
+    EXPECT_EQ(log.Lines()[0].text, "Elapsed time since last save: 00:00:00");
     const GeneratorsManager& registry = game.Generators();
     EXPECT_EQ(game.Economy().Currency().Value().Value(), 0.0f);
     for (int type = 1; type <= 12; ++type) {

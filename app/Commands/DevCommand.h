@@ -1,0 +1,11 @@
+#pragma once
+
+namespace rue::app {
+
+// `rue dev save|delete-all [--data-dir DIR] [--content DIR]`: the developer
+// commands "Save" (load the saved game and save it again, rotating the save
+// set) and "Delete all" (delete every file of the save set). Exit status 0,
+// 1 when the command failed, 2 for a wrong command line.
+int DevCommand(int argc, const char* const* argv);
+
+}  // namespace rue::app

@@ -1,0 +1,59 @@
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/RectTransform.h"
+#include "game/Manager/Manager.h"
+#include "game/SaveSystem/SaveSystem.h"
+#include "game/Scenes/Assembly.h"
+#include "game/Scenes/GameScene.h"
+#include "game/Scenes/SessionSettings.h"
+#include "game/UI/ReputationUI.h"
+#include "game/UI/SessionScreens.h"
+#include "game/UI/UISafeArea.h"
+#include "game/UI/WelcomeBack.h"
+#include "game/UI/Widgets.h"
+
+namespace rue {
+
+void AssembleSession(GameScene& game) {
+    engine::Scene& scene = game.Scene();
+    EconomyAssets& economy = game.Economy();
+    GameSceneObjects& objects = game.Objects();
+    const SessionSettings* found = scene.FindService<SessionSettings>();
+    const SessionSettings settings = found ? *found : SessionSettings{};
+
+    engine::GameObject& session = scene.CreateGameObject("Session");
+    // The bubble timer restarts after every load once the bubble manager
+    // is part of the scene.
+    auto& saves = session.AddComponent<SaveSystem>(
+        economy.Currency(), objects.Registry, economy.BuyableBonuses(), economy.BuyableManagers(),
+        nullptr, economy.Reputation(), settings.DataFolder, scene.GetLog());
+    objects.Saves = &saves;
+
+    // The session's screens, over the rest of the interface.
+    engine::GameObject& canvasObject = scene.CreateGameObject("Session Interface");
+    canvasObject.AddComponent<engine::RectTransform>();
+    canvasObject.AddComponent<engine::Canvas>().SetSortingOrder(20);
+    engine::RectTransform& safe = widgets::Filling(canvasObject.GetTransform(), "Safe Area");
+    safe.GetGameObject().AddComponent<UISafeArea>(&safe);
+    engine::Transform& root = safe.GetTransform();
+
+    ReputationScreenAssets reputation;
+    reputation.generatorsManager = objects.Registry;
+    reputation.bonuses = &economy.BuyableBonuses();
+    reputation.managers = &economy.BuyableManagers();
+    reputation.currency = &economy.Currency();
+    reputation.reputation = &economy.Reputation();
+    objects.ReputationScreen = &BuildReputationScreen(root, reputation);
+    BuildSaveFailureNotice(root, &saves);
+    if (settings.DeveloperCommands) {
+        BuildDeveloperCommands(root, &saves);
+    }
+    WelcomeBack& welcome = BuildWelcomeBackPanel(root, economy.Currency());
+    objects.Welcome = &welcome;
+
+    // Created last, so that everything its start-up reaches is awake.
+    objects.Session = &session.AddComponent<Manager>(&saves, &welcome, Manager::StartUpSteps{});
+}
+
+}  // namespace rue

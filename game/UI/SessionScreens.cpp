@@ -1,0 +1,171 @@
+#include "game/UI/SessionScreens.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RectTransform.h"
+#include "game/SaveSystem/SaveSystem.h"
+#include "game/UI/ReputationUI.h"
+#include "game/UI/SaveFailureNotice.h"
+#include "game/UI/WelcomeBack.h"
+#include "game/UI/Widgets.h"
+
+namespace rue {
+namespace {
+
+using engine::Vector2;
+
+engine::RectTransform& RectOf(engine::Component& component) {
+    return *component.GetGameObject().GetComponent<engine::RectTransform>();
+}
+
+// A text placed from the top centre of `body`, `y` down, `width` x `height`.
+engine::Label& TextAt(engine::Transform& body, const std::string& name, const std::string& text,
+                      float fontSize, const engine::Color& color, float y, float width,
+                      float height) {
+    engine::Label& label = widgets::Text(body, name, text, fontSize, color);
+    RectOf(label).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -y}, {width, height});
+    return label;
+}
+
+engine::Button& ButtonAt(engine::Transform& body, const std::string& name,
+                         const std::string& caption, const engine::Color& color, float y,
+                         float width) {
+    engine::Button& button = widgets::TextButton(body, name, caption, color, 52.0f);
+    RectOf(button).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -y}, {width, 150.0f});
+    return button;
+}
+
+void HideOnClick(engine::Button& button, engine::GameObject& target) {
+    const engine::Ref<engine::GameObject> ref(target);
+    button.OnClick().AddListener([ref] {
+        if (ref) {
+            ref->SetActive(false);
+        }
+    });
+}
+
+}  // namespace
+
+WelcomeBack& BuildWelcomeBackPanel(engine::Transform& parent, Currency& currency) {
+    const widgets::MenuWindow window =
+        widgets::Window(parent, "Welcome Back Window", "Welcome back!", Vector2{900.0f, 980.0f});
+    engine::Transform& body = *window.Body;
+    engine::Label& duration =
+        TextAt(body, "Duration", "", 54.0f, widgets::Palette::Text, 170.0f, 800.0f, 180.0f);
+    duration.SetWordWrap(true);
+    TextAt(body, "Earned", "Your shops earned", 46.0f, widgets::Palette::Text, 400.0f, 800.0f,
+           80.0f);
+    engine::Label& amount =
+        TextAt(body, "Amount", "", 84.0f, widgets::Palette::Title, 490.0f, 800.0f, 130.0f);
+    amount.SetBold(true);
+    amount.SetAutoSize(true, 40.0f);
+    engine::Button& collect =
+        ButtonAt(body, "Collect", "Collect", widgets::Palette::Accept, 720.0f, 520.0f);
+    HideOnClick(collect, *window.Window);
+
+    engine::RectTransform& holder = widgets::Element(parent, "Welcome Back");
+    return holder.GetGameObject().AddComponent<WelcomeBack>(&duration, &amount, window.Window,
+                                                            currency);
+}
+
+ReputationUI& BuildReputationScreen(engine::Transform& parent,
+                                    const ReputationScreenAssets& assets) {
+    const widgets::MenuWindow window =
+        widgets::Window(parent, "Reputation Window", "Reputation", Vector2{900.0f, 1320.0f});
+    engine::Transform& body = *window.Body;
+    TextAt(body, "Held Caption", "Your reputation", 44.0f, widgets::Palette::Text, 160.0f, 800.0f,
+           70.0f);
+    engine::Label& held =
+        TextAt(body, "Held", "", 80.0f, widgets::Palette::Title, 230.0f, 800.0f, 110.0f);
+    held.SetBold(true);
+    TextAt(body, "Pending Caption", "Reputation if you start again", 44.0f, widgets::Palette::Text,
+           370.0f, 800.0f, 70.0f);
+    engine::Label& pending =
+        TextAt(body, "Pending", "", 80.0f, widgets::Palette::Title, 440.0f, 800.0f, 110.0f);
+    pending.SetBold(true);
+    engine::Label& description =
+        TextAt(body, "Description", "", 40.0f, widgets::Palette::Text, 590.0f, 800.0f, 400.0f);
+    description.SetWordWrap(true);
+    engine::Button& claim =
+        ButtonAt(body, "Claim", "Start again", widgets::Palette::Accept, 1080.0f, 600.0f);
+
+    auto& ui = window.Window->AddComponent<ReputationUI>(
+        &held, &pending, &description, assets.generatorsManager, *assets.bonuses, *assets.managers,
+        *assets.currency, *assets.reputation, &claim);
+    const engine::Ref<ReputationUI> ref(ui);
+    claim.OnClick().AddListener([ref] {
+        if (ref) {
+            ref->ResetGame();
+        }
+    });
+    return ui;
+}
+
+SaveFailureNotice& BuildSaveFailureNotice(engine::Transform& parent,
+                                          engine::Ref<SaveSystem> saveSystem) {
+    engine::Image& banner =
+        widgets::Panel(parent, "Save Failure Banner", widgets::Palette::Close, 28.0f);
+    RectOf(banner).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -190.0f}, {1000.0f, 170.0f});
+    banner.SetRaycastTarget(false);
+    engine::Label& text = widgets::Text(banner.GetGameObject().GetTransform(), "Text", "", 40.0f,
+                                        widgets::Palette::Text);
+    text.SetWordWrap(true);
+    RectOf(text).Stretch(30.0f, 15.0f, 30.0f, 15.0f);
+    banner.GetGameObject().SetActive(false);
+
+    engine::RectTransform& holder = widgets::Element(parent, "Save Failure Notice");
+    return holder.GetGameObject().AddComponent<SaveFailureNotice>(std::move(saveSystem),
+                                                                  &banner.GetGameObject(), &text);
+}
+
+engine::GameObject& BuildDeveloperCommands(engine::Transform& parent,
+                                           engine::Ref<SaveSystem> saveSystem) {
+    const widgets::MenuWindow window =
+        widgets::Window(parent, "Developer Window", "Developer", Vector2{800.0f, 760.0f});
+    engine::Transform& body = *window.Body;
+    engine::Label& status =
+        TextAt(body, "Status", "", 40.0f, widgets::Palette::Text, 560.0f, 700.0f, 140.0f);
+    status.SetWordWrap(true);
+    engine::Button& save = ButtonAt(body, "Save", "Save", widgets::Palette::Action, 180.0f, 500.0f);
+    engine::Button& deleteAll =
+        ButtonAt(body, "Delete All", "Delete all", widgets::Palette::Close, 370.0f, 500.0f);
+    const engine::Ref<engine::Label> statusRef(status);
+    save.OnClick().AddListener([saveSystem, statusRef] {
+        if (!saveSystem || !statusRef) {
+            return;
+        }
+        statusRef->SetText(saveSystem->Save() ? "Saved." : "The save failed; see the log.");
+    });
+    deleteAll.OnClick().AddListener([saveSystem, statusRef] {
+        if (!saveSystem || !statusRef) {
+            return;
+        }
+        try {
+            saveSystem->DeleteAllFiles();
+            statusRef->SetText("Every save file is deleted; the next save writes a new one.");
+        } catch (const std::exception& error) {
+            statusRef->SetText(std::string("Could not delete: ") + error.what());
+        }
+    });
+
+    engine::Button& open =
+        widgets::TextButton(parent, "Developer", "Dev", widgets::Palette::Neutral, 40.0f);
+    RectOf(open).Place({0.0f, 1.0f}, {0.0f, 1.0f}, {20.0f, -20.0f}, {140.0f, 90.0f});
+    const engine::Ref<engine::GameObject> windowRef(window.Window);
+    open.OnClick().AddListener([windowRef, statusRef] {
+        if (windowRef) {
+            if (statusRef) {
+                statusRef->SetText("");
+            }
+            windowRef->SetActive(true);
+        }
+    });
+    return *window.Window;
+}
+
+}  // namespace rue

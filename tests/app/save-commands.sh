@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The save commands of the rue executable on a throw-away data folder: the
+# developer commands save and delete-all, save-info on what the game wrote and
+# on a damaged file, simulate loading a save set, and a second copy of the
+# game refused on a folder in use.
+#   save-commands.sh RUE
+set -uo pipefail
+rue=$1
+data=$(mktemp -d)
+background=
+trap '[ -n "$background" ] && kill "$background" 2>/dev/null; rm -rf "$data"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL $1"; shift; printf '%s\n' "$@"; failures=$((failures + 1))
+}
+expect_status() {  # NAME WANTED ACTUAL OUTPUT
+    [ "$3" -eq "$2" ] || fail "$1: exit status $3, expected $2" "$4"
+}
+expect_line() {  # NAME OUTPUT EXTENDED-REGEX
+    grep -qxE -- "$3" <<<"$2" || fail "$1: no line matching $3" "$2"
+}
+
+output=$("$rue" dev save --data-dir "$data" 2>&1); status=$?
+expect_status "dev save" 0 "$status" "$output"
+"$rue" dev save --data-dir "$data" >/dev/null 2>&1
+[ -f "$data/data_0.qel" ] && [ -f "$data/data_1.qel" ] || fail "two saves make two slots" "$(ls "$data")"
+
+output=$("$rue" save-info "$data/data_0.qel" 2>&1); status=$?
+expect_status "save-info" 0 "$status" "$output"
+expect_line "save-info" "$output" "version +1"
+expect_line "save-info" "$output" "shops +12 records"
+expect_line "save-info" "$output" " +1 Bakery +owned +1 .*"
+
+output=$("$rue" save-info "$data/data_0.qel" --json 2>&1); status=$?
+expect_status "save-info --json" 0 "$status" "$output"
+expect_line "save-info --json" "$output" ' *"version": 1,'
+
+head -c 140 "$data/data_0.qel" >"$data/cut.qel"
+output=$("$rue" save-info "$data/cut.qel" 2>&1); status=$?
+expect_status "save-info on a cut file" 1 "$status" "$output"
+[ "$(wc -l <<<"$output")" -eq 1 ] || fail "save-info on a cut file: one line" "$output"
+expect_line "save-info on a cut file" "$output" \
+    ".*cut.qel: ends at byte 140, inside shop record [0-9]+ of 12"
+
+output=$("$rue" simulate --seconds 0 --data-dir "$data" --json 2>/dev/null); status=$?
+expect_status "simulate on a save set" 0 "$status" "$output"
+expect_line "simulate on a save set" "$output" ' *"frames": 0,'
+
+"$rue" simulate --seconds 100000000 --frame-time 60 --data-dir "$data" >/dev/null 2>&1 &
+background=$!
+for _ in $(seq 100); do
+    [ "$(cat "$data/rue.lock" 2>/dev/null)" = "$background" ] && break
+    sleep 0.05
+done
+output=$("$rue" dev save --data-dir "$data" 2>&1); status=$?
+expect_status "a second copy" 1 "$status" "$output"
+expect_line "a second copy" "$output" \
+    "rue dev: cannot use the data folder '.*': another copy of the game is already running on this data folder \(process $background\)"
+kill "$background" 2>/dev/null
+wait "$background" 2>/dev/null
+background=
+
+output=$("$rue" dev delete-all --data-dir "$data" 2>&1); status=$?
+expect_status "dev delete-all" 0 "$status" "$output"
+ls "$data"/data_*.qel >/dev/null 2>&1 && fail "dev delete-all leaves no slot" "$(ls "$data")"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failed"
+    exit 1
+fi
+echo "save commands: all cases passed"
