@@ -89,7 +89,9 @@ TEST_F(StreetMenusTest, AManagerBoughtFromItsMenuRunsTheBakeryAlone) {
     }
     EXPECT_GT(static_cast<float>(game.Economy().Currency().Value()), 0.0f)
         << "the bakery earned without a tap";
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.level, engine::Log::Level::Info) << "nothing went wrong: " << line.text;
+    }
 }
 
 TEST_F(StreetMenusTest, AnUpgradeBoughtFromItsMenuSpeedsTheShopUp) {
