@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Canvas.h"
@@ -7,8 +9,10 @@
 #include "game/Scenes/Assembly.h"
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/SessionSettings.h"
+#include "game/UI/GameInterface.h"
 #include "game/UI/ReputationUI.h"
 #include "game/UI/SessionScreens.h"
+#include "game/UI/SpawnUnlocks.h"
 #include "game/UI/UISafeArea.h"
 #include "game/UI/WelcomeBack.h"
 #include "game/UI/Widgets.h"
@@ -38,13 +42,6 @@ void AssembleSession(GameScene& game) {
     safe.GetGameObject().AddComponent<UISafeArea>(&safe);
     engine::Transform& root = safe.GetTransform();
 
-    ReputationScreenAssets reputation;
-    reputation.generatorsManager = objects.Registry;
-    reputation.bonuses = &economy.BuyableBonuses();
-    reputation.managers = &economy.BuyableManagers();
-    reputation.currency = &economy.Currency();
-    reputation.reputation = &economy.Reputation();
-    objects.ReputationScreen = &BuildReputationScreen(root, reputation);
     BuildSaveFailureNotice(root, &saves);
     if (settings.DeveloperCommands) {
         BuildDeveloperCommands(root, &saves);
@@ -52,8 +49,18 @@ void AssembleSession(GameScene& game) {
     WelcomeBack& welcome = BuildWelcomeBackPanel(root, economy.Currency());
     objects.Welcome = &welcome;
 
+    // The reputation screen is one of the main menu's windows.
+    if (engine::GameObject* menu = scene.Find("ReputationMenu")) {
+        objects.ReputationScreen = menu->GetComponent<ReputationUI>();
+    }
+
+    Manager::StartUpSteps steps;
+    if (const GameInterface* ui = scene.FindService<GameInterface>()) {
+        const engine::Ref<SpawnUnlocks> milestones = ui->Milestones;
+        steps.publishSpawnUnlocks = [milestones] { SpawnUnlocks::Instance = milestones; };
+    }
     // Created last, so that everything its start-up reaches is awake.
-    objects.Session = &session.AddComponent<Manager>(&saves, &welcome, Manager::StartUpSteps{});
+    objects.Session = &session.AddComponent<Manager>(&saves, &welcome, std::move(steps));
 }
 
 }  // namespace rue

@@ -9,7 +9,6 @@
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "game/SaveSystem/SaveSystem.h"
-#include "game/UI/ReputationUI.h"
 #include "game/UI/SaveFailureNotice.h"
 #include "game/UI/WelcomeBack.h"
 #include "game/UI/Widgets.h"
@@ -71,39 +70,6 @@ WelcomeBack& BuildWelcomeBackPanel(engine::Transform& parent, Currency& currency
     engine::RectTransform& holder = widgets::Element(parent, "Welcome Back");
     return holder.GetGameObject().AddComponent<WelcomeBack>(&duration, &amount, window.Window,
                                                             currency);
-}
-
-ReputationUI& BuildReputationScreen(engine::Transform& parent,
-                                    const ReputationScreenAssets& assets) {
-    const widgets::MenuWindow window =
-        widgets::Window(parent, "Reputation Window", "Reputation", Vector2{900.0f, 1320.0f});
-    engine::Transform& body = *window.Body;
-    TextAt(body, "Held Caption", "Your reputation", 44.0f, widgets::Palette::Text, 160.0f, 800.0f,
-           70.0f);
-    engine::Label& held =
-        TextAt(body, "Held", "", 80.0f, widgets::Palette::Title, 230.0f, 800.0f, 110.0f);
-    held.SetBold(true);
-    TextAt(body, "Pending Caption", "Reputation if you start again", 44.0f, widgets::Palette::Text,
-           370.0f, 800.0f, 70.0f);
-    engine::Label& pending =
-        TextAt(body, "Pending", "", 80.0f, widgets::Palette::Title, 440.0f, 800.0f, 110.0f);
-    pending.SetBold(true);
-    engine::Label& description =
-        TextAt(body, "Description", "", 40.0f, widgets::Palette::Text, 590.0f, 800.0f, 400.0f);
-    description.SetWordWrap(true);
-    engine::Button& claim =
-        ButtonAt(body, "Claim", "Start again", widgets::Palette::Accept, 1080.0f, 600.0f);
-
-    auto& ui = window.Window->AddComponent<ReputationUI>(
-        &held, &pending, &description, assets.generatorsManager, *assets.bonuses, *assets.managers,
-        *assets.currency, *assets.reputation, &claim);
-    const engine::Ref<ReputationUI> ref(ui);
-    claim.OnClick().AddListener([ref] {
-        if (ref) {
-            ref->ResetGame();
-        }
-    });
-    return ui;
 }
 
 SaveFailureNotice& BuildSaveFailureNotice(engine::Transform& parent,

@@ -10,12 +10,7 @@ class Transform;
 
 namespace rue {
 
-class BuyableBonuses;
-class BuyableManagers;
 class Currency;
-class GeneratorsManager;
-class Reputation;
-class ReputationUI;
 class SaveFailureNotice;
 class SaveSystem;
 class WelcomeBack;
@@ -28,21 +23,6 @@ class WelcomeBack;
 // that closes it. Shown by WelcomeBack (two frames after Show); the component
 // sits on an object of its own that stays active while the window is hidden.
 WelcomeBack& BuildWelcomeBackPanel(engine::Transform& parent, Currency& currency);
-
-struct ReputationScreenAssets {
-    engine::Ref<GeneratorsManager> generatorsManager;
-    BuyableBonuses* bonuses = nullptr;
-    BuyableManagers* managers = nullptr;
-    Currency* currency = nullptr;
-    Reputation* reputation = nullptr;
-};
-
-// The reputation screen: held and pending reputation, the bonus per point
-// and the claim button bound to the prestige reset. The component is on the
-// window, so it refreshes whenever the window opens and follows the money
-// only while open. Shown by whatever opens it (the main menu's button).
-ReputationUI& BuildReputationScreen(engine::Transform& parent,
-                                    const ReputationScreenAssets& assets);
 
 // A banner at the top of the screen telling the player the game cannot
 // save, shown while several saves in a row have failed.

@@ -20,6 +20,7 @@
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/SessionSettings.h"
 #include "game/Simulation/Simulation.h"
+#include "game/UI/GameInterface.h"
 #include "game/UI/ReputationUI.h"
 #include "game/UI/WelcomeBack.h"
 #include "tests/support/TempFolder.h"
@@ -122,19 +123,21 @@ TEST_F(SessionSceneTest, APlayerWhoComesBackIsGreetedWithWhatTheManagersEarned) 
     EXPECT_FALSE(window->ActiveSelf());
 }
 
-TEST_F(SessionSceneTest, TheReputationScreenResetsTheRunFromItsClaimButton) {
+TEST_F(SessionSceneTest, ThePrestigeResetIsReachedFromTheMainMenu) {
     auto game = Open();
     Currency& money = game->Economy().Currency();
     money.SetCurrentRun(BigFloat(1.0f, 15));
     money.SetValue(BigFloat(5.0f, 14));
     game->Shop(GeneratorType::Wine).Init(4, true, true, clock.NowTicks());
 
-    ReputationUI& screen = *game->Objects().ReputationScreen;
-    engine::GameObject& window = screen.GetGameObject();
-    window.SetActive(true);
+    const GameInterface& ui = *game->Scene().FindService<GameInterface>();
+    ui.Hud.menuButton->GetComponent<engine::Button>()->OnClick().Invoke();
+    ui.Hud.reputationButton->OnClick().Invoke();
+    ASSERT_TRUE(game->Objects().ReputationScreen);
+    EXPECT_TRUE(game->Objects().ReputationScreen->GetGameObject().ActiveSelf());
     engine::HeadlessRunner runner(game->Scene(), clock);
     runner.RunFrames(1, 0.02f);
-    engine::Button& claim = ButtonNamed(game->Scene(), "Reputation Window", "Claim");
+    engine::Button& claim = ButtonNamed(game->Scene(), "ReputationMenu", "ClaimButton");
     ASSERT_TRUE(claim.Interactable()) << "a run worth reputation";
     const BigFloat pending = game->Economy().Reputation().GetPendingReputation();
 
