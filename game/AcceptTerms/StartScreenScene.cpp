@@ -48,7 +48,8 @@ void BuildStartScreen(engine::Scene& scene, const StartScreenSettings& settings)
 
     engine::RectTransform& window = widgets::Filling(canvas, "TermsWindow");
     engine::GameObject& windowObject = window.GetGameObject();
-    windowObject.AddComponent<engine::Image>().SetColor(widgets::Palette::Backdrop);
+    // Clear, but it takes every tap beside the window's buttons.
+    windowObject.AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});
     windowObject.SetActive(false);
 
     engine::Image& panel =
@@ -67,6 +68,7 @@ void BuildStartScreen(engine::Scene& scene, const StartScreenSettings& settings)
         "Privacy Policy. Both open in your browser.",
         44.0f, widgets::Palette::Text);
     text.SetWordWrap(true);
+    text.SetAlignment(engine::Label::HorizontalAlign::Center, engine::Label::VerticalAlign::Top);
     RectOf(text).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -170.0f}, {820.0f, 360.0f});
 
     auto& terms =

@@ -38,7 +38,7 @@ engine::RectTransform& RowRect(engine::GameObject& row) {
 // The look of an offer row: icon, description over price, buy button.
 OfferRowWidgets BuildOfferRow(engine::GameObject& row) {
     RowRect(row);
-    row.AddComponent<engine::Image>().SetColor(widgets::Palette::Row);
+    row.AddComponent<engine::Image>().SetColor(widgets::Palette::Card);
     row.GetComponent<engine::Image>()->SetCornerRadius(22.0f);
     engine::Transform& t = row.GetTransform();
 
@@ -48,13 +48,15 @@ OfferRowWidgets BuildOfferRow(engine::GameObject& row) {
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
 
-    engine::Label& description = widgets::Text(t, "Description", "", 40.0f);
+    // The texts carry their own colours; black is what untagged text gets.
+    engine::Label& description =
+        widgets::Text(t, "Description", "", 40.0f, {0.0f, 0.0f, 0.0f, 1.0f});
     description.SetAlignment(engine::Label::HorizontalAlign::Left,
                              engine::Label::VerticalAlign::Middle);
     description.SetAutoSize(true, 24.0f);
     RectOf(description).Place({0.0f, 1.0f}, {0.0f, 1.0f}, {180.0f, -14.0f}, {510.0f, 90.0f});
 
-    engine::Label& price = widgets::Text(t, "Price", "", 38.0f);
+    engine::Label& price = widgets::Text(t, "Price", "", 38.0f, {0.0f, 0.0f, 0.0f, 1.0f});
     price.SetAlignment(engine::Label::HorizontalAlign::Left, engine::Label::VerticalAlign::Middle);
     price.SetBold(true);
     price.SetAutoSize(true, 24.0f);

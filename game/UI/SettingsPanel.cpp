@@ -71,8 +71,9 @@ void AddLinkButton(engine::Transform& body, const LinkContent& link, std::size_t
 
 engine::GameObject& BuildSettingsPanel(engine::Transform& parent, const MenusContent& content,
                                        engine::AudioMixer& mixer) {
-    const float height = 260.0f + kRowHeight * static_cast<float>(content.Volumes.size()) +
-                         130.0f * static_cast<float>(content.Links.size()) + 60.0f;
+    // Title, the sliders, a gap, the links, and a margin under the last one.
+    const float height = -kTop + kRowHeight * static_cast<float>(content.Volumes.size()) + 20.0f +
+                         130.0f * static_cast<float>(content.Links.size()) + 40.0f;
     const widgets::MenuWindow window =
         widgets::Window(parent, "SettingsMenu", "Settings", {960.0f, height});
     float y = kTop;

@@ -26,6 +26,8 @@ struct Palette {
     static constexpr engine::Color Backdrop{0.0f, 0.0f, 0.0f, 0.55f};
     static constexpr engine::Color Panel{0.16f, 0.19f, 0.33f, 0.97f};
     static constexpr engine::Color Row{0.24f, 0.28f, 0.45f, 1.0f};
+    // Light cards for rows whose rich text uses the content's dark colours.
+    static constexpr engine::Color Card{0.99f, 0.96f, 0.89f, 1.0f};
     static constexpr engine::Color Title{1.0f, 0.95f, 0.82f, 1.0f};
     static constexpr engine::Color Text{0.94f, 0.94f, 0.96f, 1.0f};
     static constexpr engine::Color Accept{0.30f, 0.69f, 0.31f, 1.0f};
