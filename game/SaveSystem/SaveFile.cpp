@@ -13,13 +13,15 @@ using engine::BinaryWriter;
 using engine::EndOfFileError;
 
 // Runs one read; an early end becomes a message saying where it happened.
-template <typename F>
-auto Inside(const std::string& where, F&& read) {
+// `where` names the place only when that message is needed, so reading a
+// good file builds no text.
+template <typename Where, typename F>
+auto Inside(Where&& where, F&& read) {
     try {
         return read();
     } catch (const EndOfFileError& end) {
-        throw SaveFormatError(
-            end.Position(), "ends at byte " + std::to_string(end.Position()) + ", inside " + where);
+        throw SaveFormatError(end.Position(), "ends at byte " + std::to_string(end.Position()) +
+                                                  ", inside " + std::string(where()));
     }
 }
 
@@ -33,8 +35,10 @@ void WriteBigFloat(BinaryWriter& writer, const BigFloat& value) {
 }
 
 BigFloat ReadBigFloat(BinaryReader& reader, const std::string& what) {
-    const float mantissa = Inside(what + " (mantissa)", [&] { return reader.ReadSingle(); });
-    const std::int32_t exponent = Inside(what + " (exponent)", [&] { return reader.ReadInt32(); });
+    const float mantissa =
+        Inside([&] { return what + " (mantissa)"; }, [&] { return reader.ReadSingle(); });
+    const std::int32_t exponent =
+        Inside([&] { return what + " (exponent)"; }, [&] { return reader.ReadInt32(); });
     return BigFloat::FromFields(mantissa, exponent);
 }
 
@@ -46,11 +50,12 @@ void WriteFlags(BinaryWriter& writer, const std::vector<bool>& flags) {
 }
 
 std::vector<bool> ReadFlags(BinaryReader& reader, const std::string& what) {
-    const std::int32_t count = Inside("the " + what + " count", [&] { return reader.ReadInt32(); });
+    const std::int32_t count =
+        Inside([&] { return "the " + what + " count"; }, [&] { return reader.ReadInt32(); });
     std::vector<bool> flags;
     for (std::int32_t i = 0; i < count; ++i) {
-        flags.push_back(
-            Inside(what + " flag " + Of(i, count), [&] { return reader.ReadBoolean(); }));
+        flags.push_back(Inside([&] { return what + " flag " + Of(i, count); },
+                               [&] { return reader.ReadBoolean(); }));
     }
     return flags;
 }
@@ -102,7 +107,7 @@ void SaveTime(BinaryWriter& writer, const SaveData& data) {
 }
 
 void LoadCurrentVersion(BinaryReader& reader, SaveData& data) {
-    data.version = Inside("the version", [&] { return reader.ReadInt32(); });
+    data.version = Inside([] { return "the version"; }, [&] { return reader.ReadInt32(); });
 }
 
 void LoadCurrency(BinaryReader& reader, SaveData& data) {
@@ -121,7 +126,8 @@ void LoadBuyedManagers(BinaryReader& reader, SaveData& data) {
 
 void LoadGenerators(BinaryReader& reader, SaveData& data) {
     const std::int64_t countOffset = reader.Position();
-    const std::int32_t count = Inside("the shop count", [&] { return reader.ReadInt32(); });
+    const std::int32_t count =
+        Inside([] { return "the shop count"; }, [&] { return reader.ReadInt32(); });
     if (count > ShopCount) {
         throw SaveFormatError(countOffset, "shop count " + std::to_string(count) + " at byte " +
                                                std::to_string(countOffset) + " is above " +
@@ -129,7 +135,7 @@ void LoadGenerators(BinaryReader& reader, SaveData& data) {
     }
     data.shops.clear();
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::string where = "shop record " + Of(i, count);
+        const auto where = [i, count] { return "shop record " + Of(i, count); };
         SavedShop shop;
         shop.owned = Inside(where, [&] { return reader.ReadInt32(); });
         shop.isRunning = Inside(where, [&] { return reader.ReadBoolean(); });
@@ -140,7 +146,7 @@ void LoadGenerators(BinaryReader& reader, SaveData& data) {
 }
 
 void LoadTime(BinaryReader& reader, SaveData& data) {
-    data.saveTicks = Inside("the save time", [&] { return reader.ReadInt64(); });
+    data.saveTicks = Inside([] { return "the save time"; }, [&] { return reader.ReadInt64(); });
 }
 
 void Write(BinaryWriter& writer, const SaveData& data) {
