@@ -21,14 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RecordingOpener final : engine::UrlOpener {
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
-
 // One launch of the app: a fresh preference store read from the data folder,
 // and a scene manager that knows the start screen and the game.
 class Launch {
@@ -55,7 +47,7 @@ public:
     engine::MemoryLog log;
     engine::PosixFileSystem posix;
     engine::Prefs prefs;
-    RecordingOpener opener;
+    engine::RecordingUrlOpener opener;
     engine::Application application{opener, log};
     engine::SceneManager manager{clock, log, 1};
     AcceptTerms* terms = nullptr;
@@ -82,7 +74,7 @@ TEST_F(AcceptTermsTest, AskedOnceThenStraightToTheStreet) {
 
         first.terms->ClickOnTerms();
         first.terms->ClickOnPolicy();
-        EXPECT_EQ(first.opener.opened,
+        EXPECT_EQ(first.opener.Opened(),
                   (std::vector<std::string>{"https://maker.example/terms.shtml",
                                             "https://maker.example/policy.shtml"}));
         first.manager.ApplyPendingLoad();
@@ -98,7 +90,7 @@ TEST_F(AcceptTermsTest, AskedOnceThenStraightToTheStreet) {
     }
     Launch second(folder);
     EXPECT_EQ(second.manager.CurrentName(), "Street");
-    EXPECT_TRUE(second.opener.opened.empty());
+    EXPECT_TRUE(second.opener.Opened().empty());
 }
 
 TEST_F(AcceptTermsTest, OnlyTheValueOneCountsAsAccepted) {

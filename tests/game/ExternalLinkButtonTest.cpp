@@ -13,18 +13,10 @@
 namespace rue {
 namespace {
 
-struct RecordingOpener final : engine::UrlOpener {
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
-
 TEST(ExternalLinkButton, OpensItsLinkAndNothingElse) {
     engine::FakeClock clock;
     engine::MemoryLog log;
-    RecordingOpener opener;
+    engine::RecordingUrlOpener opener;
     engine::Application application(opener, log);
     engine::Scene scene(clock, 1, &log);
     scene.AttachService(application);
@@ -34,7 +26,7 @@ TEST(ExternalLinkButton, OpensItsLinkAndNothingElse) {
         scene.CreateGameObject("Bad").AddComponent<ExternalLinkButton>("http://maker.example/");
     good.OnClick();
     bad.OnClick();
-    EXPECT_EQ(opener.opened, std::vector<std::string>{"https://maker.example/games"});
+    EXPECT_EQ(opener.Opened(), std::vector<std::string>{"https://maker.example/games"});
     EXPECT_TRUE(log.Contains("Refused to open 'http://maker.example/'"));
 }
 

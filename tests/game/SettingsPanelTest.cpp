@@ -30,14 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RecordingOpener final : engine::UrlOpener {
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
-
 const MenusContent kContent{
     "maker.example",
     {{"Music", "Music", "MusicVolume", "MusicSlider", 0.5f},
@@ -92,7 +84,7 @@ public:
     engine::FakeClock clock;
     engine::MemoryLog log;
     engine::Prefs prefs;
-    RecordingOpener opener;
+    engine::RecordingUrlOpener opener;
     engine::Application application{opener, log};
     engine::Scene scene{clock, 1, &log};
     engine::GameObject* window = nullptr;
@@ -156,7 +148,8 @@ TEST_F(SettingsPanelTest, LinkButtonsOpenTheirPagesAndKeepTheMenu) {
     SettingsLaunch launch(folder, mixer);
     launch.Open();
     launch.Tap("Link0");
-    EXPECT_EQ(launch.opener.opened, std::vector<std::string>{"https://maker.example/terms.shtml"});
+    EXPECT_EQ(launch.opener.Opened(),
+              std::vector<std::string>{"https://maker.example/terms.shtml"});
     EXPECT_TRUE(launch.window->ActiveSelf());
 }
 

@@ -26,14 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RecordingOpener final : engine::UrlOpener {
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
-
 // One launch of the app as far as the start screen goes: the preference
 // store read afresh from the data folder, the start screen and a stand-in
 // street.
@@ -74,7 +66,7 @@ public:
     engine::FakeClock clock;
     engine::MemoryLog log;
     engine::Prefs prefs;
-    RecordingOpener opener;
+    engine::RecordingUrlOpener opener;
     engine::Application application{opener, log};
     engine::SceneManager manager{clock, log, 1};
 };
@@ -99,7 +91,7 @@ TEST_F(StartScreenTest, FirstLaunchAsksAndTheNextGoesStraightToTheStreet) {
 
         first.Tap("TermsButton");
         first.Tap("PolicyButton");
-        EXPECT_EQ(first.opener.opened,
+        EXPECT_EQ(first.opener.Opened(),
                   (std::vector<std::string>{"https://maker.example/terms.shtml",
                                             "https://maker.example/policy.shtml"}));
         EXPECT_EQ(first.manager.CurrentName(), "StartScreen");

@@ -92,7 +92,7 @@ TEST(GameMenus, TheSettingsWindowHoldsTheVolumesAndTheLinks) {
     game.Open(*game.menus.settings);
     EXPECT_FLOAT_EQ(game.scene.Find("MusicSlider")->GetComponent<engine::Slider>()->Value(), 0.5f);
     game.Tap("Link0");
-    EXPECT_EQ(game.opener.opened, std::vector<std::string>{"https://maker.example/policy.shtml"});
+    EXPECT_EQ(game.opener.Opened(), std::vector<std::string>{"https://maker.example/policy.shtml"});
 }
 
 }  // namespace

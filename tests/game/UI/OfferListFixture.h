@@ -28,8 +28,8 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Screen.h"
 #include "game/Audio/GameMixer.h"
-#include "game/Audio/SceneAudio.h"
 #include "game/Audio/SFXPlayer.h"
+#include "game/Audio/SceneAudio.h"
 #include "game/Bonus/BuyableBonuses.h"
 #include "game/Bonus/BuyableManagers.h"
 #include "game/DataAssets/Currency.h"
@@ -47,14 +47,6 @@
 #include "game/UI/OfferLists.h"
 
 namespace rue::testing {
-
-struct RecordingOpener final : engine::UrlOpener {
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
 
 inline std::array<engine::Sprite, GeneratorIcons::IconCount> TestIcons() {
     std::array<engine::Sprite, GeneratorIcons::IconCount> icons;
@@ -202,7 +194,7 @@ public:
     std::filesystem::path folder;
     engine::PosixFileSystem posix;
     std::unique_ptr<engine::Prefs> prefs;
-    RecordingOpener opener;
+    engine::RecordingUrlOpener opener;
     std::unique_ptr<engine::Application> application;
     engine::AudioMixer mixer;
     MenusContent content;
