@@ -1,8 +1,14 @@
 #include "app/Commands/SimulateCommand.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,41 +19,67 @@
 #include "engine/Core/Clock.h"
 #include "game/Content/ContentDirectory.h"
 #include "game/DataAssets/Currency.h"
+#include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorNames.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Scenes/GameContent.h"
+#include "game/Simulation/ProgressPlot.h"
 #include "game/Simulation/Simulation.h"
 
 namespace rue::app {
 namespace {
 
 constexpr const char* Help =
-    "usage: rue simulate [--seconds S] [--bot none|tapper|greedy] [--json] [--seed N]\n"
-    "                    [--frame-time F] [--content DIR] [--data-dir DIR]\n"
+    "usage: rue simulate [--seconds S | --hours H | --days D] [--bot KIND]...\n"
+    "                    [--frame-time F] [--seed N] [--json] [--plot FILE.svg]\n"
+    "                    [--sessions N --away H] [--data-dir DIR] [--content DIR]\n"
+    "                    [--progress | --no-progress]\n"
     "\n"
-    "Runs the game scene without a window from a new game (one bakery unit), with a\n"
-    "wall clock that moves with the frames, and prints the money as the player\n"
-    "reads it every simulated minute, then each shop's state.\n"
-    "With --data-dir the run loads the save files of DIR instead, autosaves every\n"
-    "30 s and saves when it ends, exactly as the game does: `rue simulate --seconds\n"
-    "0 --data-dir DIR --json` shows what a save set loads as.\n"
+    "Plays the real game scene without a window from a new game (one bakery unit),\n"
+    "with a wall clock that moves with the frames, and prints what happened: when\n"
+    "each shop opened, the money and reputation at the end, the resets, bubbles and\n"
+    "videos.\n"
     "\n"
-    "  --seconds S      simulated seconds to run (default 600)\n"
-    "  --bot KIND       who plays: none (default), tapper (starts every stopped\n"
-    "                   shop), greedy (also buys the unit that adds the most per\n"
-    "                   second for its price, saving up for it)\n"
-    "  --json           print one JSON object with the end state instead\n"
+    "  --seconds S      simulated seconds to play (default 600)\n"
+    "  --hours H        the same in hours\n"
+    "  --days D         the same in days\n"
+    "  --bot KIND       who plays (repeat for one run per bot, side by side):\n"
+    "                     idle     touches nothing (default)\n"
+    "                     tapper   starts every stopped manual shop\n"
+    "                     greedy   taps, and buys the unit, batch to the next\n"
+    "                              milestone, upgrade or manager that pays for\n"
+    "                              itself soonest, saving up for it\n"
+    "                     optimal  greedy, resets for reputation once a reset at\n"
+    "                              least doubles its profit multiplier, and saves\n"
+    "                              for the next shop once it is close\n"
+    "  --frame-time F   the longest frame in seconds, above 0 and at most 3600\n"
+    "                   (default 1/60); frames end sooner when the bot has\n"
+    "                   something to do, so long frames play the same game\n"
     "  --seed N         seed of the scene's random numbers (default 1)\n"
-    "  --frame-time F   seconds per frame, above 0 and at most 3600 (default 1/60)\n"
+    "  --json           print one JSON object per run instead of the summary\n"
+    "                   (an array when several bots play)\n"
+    "  --plot FILE.svg  draw money over time for every run into FILE.svg\n"
+    "  --sessions N     play N sessions of the time above; between two, quit (the\n"
+    "                   game saves), stay away, and start again from the save\n"
+    "                   files with the welcome-back summary (default 1)\n"
+    "  --away H         hours away between two sessions (default 8)\n"
+    "  --data-dir DIR   load the save files of DIR instead of a new game, autosave\n"
+    "                   every 30 s and save when the run ends, as the game does\n"
+    "                   (`rue simulate --seconds 0 --data-dir DIR --json` shows what\n"
+    "                   a save set loads as); several sessions without it save in\n"
+    "                   a temporary folder, removed at the end\n"
     "  --content DIR    the content folder (default: the game's own)\n"
-    "  --data-dir DIR   the data folder to load from and save to (default: none,\n"
-    "                   nothing is read or written)\n";
+    "  --progress       draw a progress bar on stderr even when it is not a\n"
+    "                   terminal; --no-progress never draws it\n";
 
 struct Options {
     SimulationSettings Settings;
+    std::vector<Bot::Kind> Bots;
     bool Json = false;
     bool Help = false;
+    int Progress = -1;  // -1: when stderr is a terminal
+    std::optional<std::string> Plot;
     std::optional<std::string> ContentDir;
     std::optional<std::string> DataDir;
 };
@@ -62,6 +94,7 @@ bool ParseNumber(std::string_view text, T& value) {
 // Reads the options after "simulate"; an error is a message for the user.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options options;
+    options.Settings.AwaySeconds = 8.0 * 3600.0;
     for (int i = 2; i < argc; ++i) {
         const std::string_view option = argv[i];
         auto value = [&]() -> std::optional<std::string_view> {
@@ -71,83 +104,201 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             }
             return std::string_view(argv[++i]);
         };
+        auto fail = [&](const char* message) -> std::optional<Options> {
+            if (error.empty()) {
+                error = message;
+            }
+            return std::nullopt;
+        };
         if (option == "--help" || option == "-h") {
             options.Help = true;
         } else if (option == "--json") {
             options.Json = true;
-        } else if (option == "--seconds") {
+        } else if (option == "--progress") {
+            options.Progress = 1;
+        } else if (option == "--no-progress") {
+            options.Progress = 0;
+        } else if (option == "--seconds" || option == "--hours" || option == "--days") {
             const auto text = value();
-            double seconds = 0.0;
-            if (!text || !ParseNumber(*text, seconds) || !std::isfinite(seconds) || seconds < 0.0) {
-                error = error.empty() ? "--seconds must be a number of seconds, at least 0" : error;
-                return std::nullopt;
+            double amount = 0.0;
+            if (!text || !ParseNumber(*text, amount) || !std::isfinite(amount) || amount < 0.0 ||
+                amount > 1e9) {
+                return fail("--seconds, --hours and --days need a number, at least 0");
             }
-            options.Settings.Seconds = seconds;
+            const double scale = option == "--days" ? 86400.0 : option == "--hours" ? 3600.0 : 1.0;
+            options.Settings.Seconds = amount * scale;
+            if (options.Settings.Seconds > 10.0 * 365.0 * 86400.0) {
+                return fail("a simulation lasts at most ten years");
+            }
         } else if (option == "--frame-time") {
             const auto text = value();
             float frameTime = 0.0f;
             if (!text || !ParseNumber(*text, frameTime) || !(frameTime > 0.0f) ||
                 frameTime > 3600.0f) {
-                error = error.empty() ? "--frame-time must be a number of seconds above 0 and at "
-                                        "most 3600"
-                                      : error;
-                return std::nullopt;
+                return fail("--frame-time must be a number of seconds above 0 and at most 3600");
             }
             options.Settings.FrameTime = frameTime;
         } else if (option == "--seed") {
             const auto text = value();
             std::uint64_t seed = 0;
             if (!text || !ParseNumber(*text, seed)) {
-                error = error.empty() ? "--seed must be a whole number, at least 0" : error;
-                return std::nullopt;
+                return fail("--seed must be a whole number, at least 0");
             }
             options.Settings.Seed = seed;
         } else if (option == "--bot") {
             const auto text = value();
             const auto kind = text ? Bot::Parse(*text) : std::nullopt;
             if (!kind) {
-                error = error.empty() ? "--bot must be none, tapper or greedy" : error;
-                return std::nullopt;
+                return fail("--bot must be idle, tapper, greedy or optimal");
             }
-            options.Settings.Player = *kind;
-        } else if (option == "--content") {
+            options.Bots.push_back(*kind);
+        } else if (option == "--plot") {
             const auto text = value();
             if (!text) {
                 return std::nullopt;
             }
-            options.ContentDir = std::string(*text);
+            options.Plot = std::string(*text);
+        } else if (option == "--sessions") {
+            const auto text = value();
+            int sessions = 0;
+            if (!text || !ParseNumber(*text, sessions) || sessions < 1 || sessions > 10000) {
+                return fail("--sessions must be a whole number from 1 to 10000");
+            }
+            options.Settings.Sessions = sessions;
+        } else if (option == "--away") {
+            const auto text = value();
+            double hours = 0.0;
+            if (!text || !ParseNumber(*text, hours) || !std::isfinite(hours) || hours < 0.0 ||
+                hours > 24.0 * 365.0) {
+                return fail("--away must be a number of hours from 0 to a year");
+            }
+            options.Settings.AwaySeconds = hours * 3600.0;
         } else if (option == "--data-dir") {
             const auto text = value();
             if (!text) {
                 return std::nullopt;
             }
             options.DataDir = std::string(*text);
+        } else if (option == "--content") {
+            const auto text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            options.ContentDir = std::string(*text);
         } else {
             error = "unknown option " + std::string(option) + " (see rue simulate --help)";
             return std::nullopt;
         }
     }
+    if (options.Bots.empty()) {
+        options.Bots.push_back(Bot::Kind::Idle);
+    }
     return options;
 }
 
-void PrintProgress(Simulation& simulation, double seconds) {
-    const std::string money = AmountText(simulation.Game().Economy().Currency().Value());
-    std::printf("%8.0f s  money %s\n", seconds, money.c_str());
+// A one-line bar on stderr, redrawn at most five times a second.
+class ProgressBar {
+public:
+    ProgressBar(bool enabled, std::string label, double total)
+        : _enabled(enabled), _label(std::move(label)), _total(total) {}
+
+    void Show(double seconds) {
+        if (!_enabled) {
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (seconds < _total && now - _last < std::chrono::milliseconds(200)) {
+            return;
+        }
+        _last = now;
+        const double share = _total > 0.0 ? std::min(1.0, seconds / _total) : 1.0;
+        constexpr int Cells = 30;
+        const int filled = static_cast<int>(share * Cells);
+        std::string bar(static_cast<std::size_t>(filled), '#');
+        bar.append(static_cast<std::size_t>(Cells - filled), '.');
+        const double wall = std::chrono::duration<double>(now - _start).count();
+        std::fprintf(stderr, "\r%-8s [%s] %3.0f%%  %s of %s  (%.1f s)", _label.c_str(), bar.c_str(),
+                     share * 100.0, DurationText(seconds).c_str(), DurationText(_total).c_str(),
+                     wall);
+        if (seconds >= _total) {
+            std::fputc('\n', stderr);
+        }
+        std::fflush(stderr);
+    }
+
+private:
+    bool _enabled;
+    std::string _label;
+    double _total;
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point _last{};
+};
+
+void PrintSummary(const Simulation& simulation, double wallSeconds) {
+    const GameScene& game = simulation.Game();
+    const EconomyAssets& economy = game.Economy();
+    const BotTally& tally = simulation.GetBot().Tally();
+    std::printf("%s bot, %s simulated in %lld frames (%.2f s of wall-clock time)\n",
+                std::string(Bot::NameOf(simulation.Settings().Player)).c_str(),
+                DurationText(simulation.SimulatedSeconds()).c_str(),
+                static_cast<long long>(simulation.Frames()), wallSeconds);
+    std::printf("  shops, first opened after:\n");
+    const auto& shops = game.Generators().Generators();
+    for (std::size_t i = 0; i < shops.size(); ++i) {
+        const Generator& shop = *shops[i];
+        const double opened = simulation.FirstOpenedSeconds()[i];
+        std::printf("    %-16s %10s   %6d units%s%s\n",
+                    GeneratorNames::GetNameFor(shop.Type()).c_str(),
+                    opened < 0.0 ? "-" : DurationText(opened).c_str(), shop.Owned(),
+                    shop.IsAuto() ? ", manager" : "",
+                    shop.Owned() > 0 && !shop.IsAuto() && !shop.IsRunning() ? ", stopped" : "");
+    }
+    const Reputation& reputation = economy.Reputation();
+    std::printf("  money            %s\n", AmountText(economy.Currency().Value()).c_str());
+    std::printf("  earned this run  %s\n", AmountText(economy.Currency().CurrentRun()).c_str());
+    std::printf("  reputation       %s held, %s pending (profit x%s)\n",
+                AmountText(reputation.GetCurrentReputation()).c_str(),
+                AmountText(reputation.GetPendingReputation()).c_str(),
+                AmountText(reputation.GetProfitMultiplier()).c_str());
+    std::printf("  resets           %d\n", tally.Prestiges);
+    std::printf("  bought           %lld units, %lld upgrades, %lld managers (%lld taps)\n",
+                static_cast<long long>(tally.UnitsBought),
+                static_cast<long long>(tally.UpgradesBought),
+                static_cast<long long>(tally.ManagersBought), static_cast<long long>(tally.Taps));
+    std::printf("  bubbles tapped   %lld, videos watched %lld\n",
+                static_cast<long long>(tally.BubblesTapped),
+                static_cast<long long>(tally.VideosWatched));
+    for (const WelcomeBackRecord& record : simulation.WelcomeBacks()) {
+        std::printf("  came back after %s: \"%s\", earned %s (money %s at quitting, %s after)\n",
+                    DurationText(record.AwaySeconds).c_str(), record.Duration.c_str(),
+                    record.Amount.c_str(), AmountText(record.MoneyAtQuit).c_str(),
+                    AmountText(record.MoneyAfter).c_str());
+    }
 }
 
-void PrintSummary(Simulation& simulation) {
-    std::printf("after %.0f s (%lld frames), %lld units bought by the bot\n",
-                simulation.Runner().SimulatedSeconds(),
-                static_cast<long long>(simulation.Runner().Frames()),
-                static_cast<long long>(simulation.GetBot().UnitsBought()));
-    for (const auto& ref : simulation.Game().Generators().Generators()) {
-        const Generator& shop = *ref;
-        std::printf("  %-20s %6d units  %s%s\n", GeneratorNames::GetNameFor(shop.Type()).c_str(),
-                    shop.Owned(), shop.IsRunning() ? "running" : "stopped",
-                    shop.IsAuto() ? ", automatic" : "");
+// A data folder of our own, removed with everything in it at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "rue-simulate-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            _path = pattern;
+        }
     }
-    std::printf("money %s\n", AmountText(simulation.Game().Economy().Currency().Value()).c_str());
-}
+    ~TemporaryFolder() {
+        if (!_path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(_path, ignored);
+        }
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
 
 }  // namespace
 
@@ -177,30 +328,65 @@ int SimulateCommand(int argc, char** argv) {
         return 1;
     }
 
-    SimulationSettings settings = options->Settings;
+    const bool progress =
+        options->Progress == 1 || (options->Progress == -1 && isatty(STDERR_FILENO) == 1);
     // The log lines carry the real time of the run, not the simulated one.
     engine::SystemClock logClock;
-    std::unique_ptr<DataFolder> dataFolder;
-    if (options->DataDir) {
-        dataFolder = DataFolder::Open(options->DataDir, logClock, error);
-        if (!dataFolder) {
-            std::fprintf(stderr, "rue simulate: %s\n", error.c_str());
+    nlohmann::ordered_json runs = nlohmann::ordered_json::array();
+    std::vector<PlotSeries> plot;
+    for (const Bot::Kind kind : options->Bots) {
+        SimulationSettings settings = options->Settings;
+        settings.Player = kind;
+        std::unique_ptr<TemporaryFolder> temporary;
+        std::optional<std::string> dataDir = options->DataDir;
+        if (!dataDir && settings.Sessions > 1) {
+            temporary = std::make_unique<TemporaryFolder>();
+            if (temporary->Path().empty()) {
+                std::fprintf(stderr, "rue simulate: could not make a temporary data folder\n");
+                return 1;
+            }
+            dataDir = temporary->Path();
+        }
+        std::unique_ptr<DataFolder> dataFolder;
+        if (dataDir) {
+            dataFolder = DataFolder::Open(dataDir, logClock, error);
+            if (!dataFolder) {
+                std::fprintf(stderr, "rue simulate: %s\n", error.c_str());
+                return 1;
+            }
+            settings.Session.DataFolder = &dataFolder->GetFiles();
+            settings.Log = &dataFolder->GetLog();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        Simulation simulation(*content, settings);
+        ProgressBar bar(progress, std::string(Bot::NameOf(kind)), simulation.TotalSeconds());
+        simulation.Run([&](double seconds) { bar.Show(seconds); });
+        simulation.Quit();
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (options->Json) {
+            runs.push_back(simulation.StateJson());
+        } else {
+            PrintSummary(simulation, wall);
+        }
+        plot.push_back({std::string(Bot::NameOf(kind)) + " bot", simulation.MoneySamples(),
+                        simulation.Events()});
+    }
+    if (options->Json) {
+        std::puts((runs.size() == 1 ? runs[0] : runs).dump(2).c_str());
+    }
+    if (options->Plot) {
+        std::ofstream file(*options->Plot, std::ios::binary | std::ios::trunc);
+        const double shown = plot.empty() || plot[0].Money.empty() ? options->Settings.Seconds
+                                                                   : plot[0].Money.back().Seconds;
+        file << ProgressPlotSvg(plot, "Rue Marchande: money over " + DurationText(shown));
+        file.close();
+        if (!file) {
+            std::fprintf(stderr, "rue simulate: could not write the plot to %s\n",
+                         options->Plot->c_str());
             return 1;
         }
-        settings.Session.DataFolder = &dataFolder->GetFiles();
-        settings.Log = &dataFolder->GetLog();
     }
-
-    Simulation simulation(*content, settings);
-    if (options->Json) {
-        simulation.Run();
-        simulation.Quit();
-        std::puts(simulation.StateJson().dump(2).c_str());
-        return 0;
-    }
-    simulation.Run([&](double seconds) { PrintProgress(simulation, seconds); });
-    simulation.Quit();
-    PrintSummary(simulation);
     return 0;
 }
 

@@ -1,5 +1,17 @@
 #include "game/Simulation/Bot.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Core/Clock.h"
+#include "game/BigFloat/Incremental.h"
+#include "game/Bonus/BuyableBonuses.h"
+#include "game/Bonus/BuyableManagers.h"
+#include "game/DataAssets/Currency.h"
+#include "game/DataAssets/GeneratorData.h"
+#include "game/DataAssets/LevelMultipliers.h"
+#include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Scenes/GameScene.h"
@@ -7,14 +19,56 @@
 namespace rue {
 namespace {
 
-// A turn buys at most this many units, so a rich street still yields the
-// frame back (the rest is bought in the next turns).
-constexpr int MaxPurchasesPerTurn = 64;
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+constexpr double TicksPerSecond = static_cast<double>(engine::Clock::TicksPerSecond);
+// A turn buys at most this many offers, so a rich street still yields the
+// frame back; the rest is bought in the next frame.
+constexpr int MaxPurchasesPerTurn = 32;
+// Share of a manual shop's income a manager is worth beyond the taps it saves.
+constexpr double ManagerAttentionShare = 0.3;
+// Units costing at most this share of the money are bought in batches.
+constexpr float SmallShare = 0.1f;
+// The optimal bot saves for the next shop once the wait for it is at most
+// this share of the time since the last shop opened (and always within
+// CloseMinimumSeconds).
+constexpr double CloseShare = 0.25;
+constexpr double CloseMinimumSeconds = 10.0;
+// While saving, the bot looks at its plan again after this share of the
+// expected wait (money grows, and a cheaper offer may come to pay sooner).
+constexpr double ReplanShare = 0.25;
+constexpr double ReplanMinimumSeconds = 1.0;
+
+double ToDouble(BigFloat value) {
+    if (value.Value() == 0.0f) {
+        return 0.0;
+    }
+    if (value.Exponent() > 300) {
+        return value.Value() > 0.0f ? Infinity : -Infinity;
+    }
+    if (value.Exponent() < -300) {
+        return 0.0;
+    }
+    return static_cast<double>(value.Value()) * std::pow(10.0, value.Exponent());
+}
+
+// Seconds until `money` reaches `price` at `income` per second; 0 when it has.
+double WaitSeconds(BigFloat price, BigFloat money, BigFloat income) {
+    if (money >= price) {
+        return 0.0;
+    }
+    if (!(income > BigFloat(0.0f))) {
+        return Infinity;
+    }
+    return ToDouble((price - money) / income);
+}
 
 }  // namespace
 
 std::optional<Bot::Kind> Bot::Parse(std::string_view name) {
-    for (Kind kind : {Kind::None, Kind::Tapper, Kind::Greedy}) {
+    if (name == "none") {
+        return Kind::Idle;
+    }
+    for (Kind kind : {Kind::Idle, Kind::Tapper, Kind::Greedy, Kind::Optimal}) {
         if (name == NameOf(kind)) {
             return kind;
         }
@@ -24,70 +78,289 @@ std::optional<Bot::Kind> Bot::Parse(std::string_view name) {
 
 std::string_view Bot::NameOf(Kind kind) {
     switch (kind) {
-        case Kind::None:
-            return "none";
+        case Kind::Idle:
+            return "idle";
         case Kind::Tapper:
             return "tapper";
         case Kind::Greedy:
             return "greedy";
+        case Kind::Optimal:
+            return "optimal";
     }
-    return "none";
+    return "idle";
 }
 
-void Bot::TapBar(Generator& shop, std::int64_t now) {
-    if (!shop.IsRunning()) {
-        shop.Launch(now);
-    }
+std::int64_t Bot::Now() const {
+    return _game.Scene().GetClock().NowTicks();
 }
 
-void Bot::BuyFirst(Generator& shop, std::int64_t now) {
-    shop.BuyOne();
-    shop.Launch(now);
-    shop.OpenShop();
-}
-
-void Bot::BuyUnits(Generator& shop, std::int32_t count) {
-    shop.Buy(count);
-}
-
-void Bot::Act(GameScene& game, std::int64_t now) {
-    if (_kind == Kind::None) {
+void Bot::Act() {
+    if (_kind == Kind::Idle) {
         return;
     }
-    for (const auto& ref : game.Generators().Generators()) {
-        Generator& shop = *ref;
-        if (shop.Owned() > 0 && !shop.IsAuto()) {
-            TapBar(shop, now);
-        }
+    TapStoppedShops();
+    if (_kind == Kind::Tapper) {
+        return;
     }
-    int purchases = 0;
-    while (_kind == Kind::Greedy && purchases < MaxPurchasesPerTurn && BuyBest(game, now)) {
-        ++purchases;
+    Purchase();
+}
+
+void Bot::TapStoppedShops() {
+    for (const auto& ref : _game.Generators().Generators()) {
+        Generator& shop = *ref;
+        if (shop.Owned() > 0 && !shop.IsAuto() && !shop.IsRunning()) {
+            _controls.TapBar(shop);
+            ++_tally.Taps;
+        }
     }
 }
 
-bool Bot::BuyBest(GameScene& game, std::int64_t now) {
-    Generator* best = nullptr;
-    BigFloat bestRatio;
-    for (const auto& ref : game.Generators().Generators()) {
-        Generator& shop = *ref;
-        const BigFloat ratio = shop.GetGainCostRatioIfUpgrade();
-        if (best == nullptr || ratio > bestRatio) {
-            best = &shop;
-            bestRatio = ratio;
-        }
-    }
-    if (best == nullptr || !best->CanBuy(1)) {
+bool Bot::MaybePrestige() {
+    if (_kind != Kind::Optimal) {
         return false;
     }
-    const std::int32_t before = best->Owned();
-    if (before == 0) {
-        BuyFirst(*best, now);
-    } else {
-        BuyUnits(*best, 1);
+    if (_game.Economy().Reputation().GetRatioIfReset() < BigFloat(2.0f)) {
+        return false;
     }
-    _unitsBought += best->Owned() - before;
-    return best->Owned() > before;
+    _controls.ResetForReputation();
+    ++_tally.Prestiges;
+    _lastUnlockTicks = Now();
+    _planned = false;
+    TapStoppedShops();
+    return true;
+}
+
+void Bot::Purchase() {
+    const BigFloat& money = _game.Economy().Currency().Value();
+    // The common turn: still saving for the same thing.
+    if (_planned && money < _target.price && Now() < _replanTicks) {
+        return;
+    }
+    for (int purchase = 0; purchase < MaxPurchasesPerTurn; ++purchase) {
+        if (!_planned || Now() >= _replanTicks) {
+            if (MaybePrestige()) {
+                continue;
+            }
+            Plan();
+        }
+        if (_target.what == Offer::What::None ||
+            _game.Economy().Currency().Value() < _target.price) {
+            return;
+        }
+        _planned = false;
+        if (!Take(_target)) {
+            return;
+        }
+    }
+}
+
+bool Bot::Take(const Offer& offer) {
+    switch (offer.what) {
+        case Offer::What::None:
+            return false;
+        case Offer::What::FirstUnit: {
+            _controls.BuyFirst(*offer.shop);
+            if (offer.shop->Owned() < 1) {
+                return false;
+            }
+            ++_tally.UnitsBought;
+            _lastUnlockTicks = Now();
+            return true;
+        }
+        case Offer::What::Units: {
+            const std::int32_t before = offer.shop->Owned();
+            _controls.BuyUnits(*offer.shop, BatchFor(offer));
+            _tally.UnitsBought += offer.shop->Owned() - before;
+            return offer.shop->Owned() > before;
+        }
+        case Offer::What::Upgrade:
+            if (!_controls.BuyUpgrade(offer.index)) {
+                return false;
+            }
+            ++_tally.UpgradesBought;
+            return true;
+        case Offer::What::Manager:
+            if (!_controls.HireManager(offer.index)) {
+                return false;
+            }
+            ++_tally.ManagersBought;
+            TapStoppedShops();
+            return true;
+    }
+    return false;
+}
+
+BuyOption Bot::BatchFor(const Offer& offer) const {
+    if (offer.option != BuyOption::One) {
+        return offer.option;
+    }
+    // Units that cost a small share of the money change the ranking little:
+    // a player buys them ten or a hundred at a time.
+    const BigFloat budget = _game.Economy().Currency().Value() * BigFloat(SmallShare);
+    const Generator& shop = *offer.shop;
+    const std::int32_t toNext = shop.GetCountToNextBonus();
+    for (const auto& [option, count] :
+         {std::pair{BuyOption::Hundred, 100}, std::pair{BuyOption::Ten, 10}}) {
+        // Never past a milestone: the batch to it is an offer of its own.
+        if ((toNext <= 0 || count <= toNext) &&
+            Incremental::Cost(count, shop.Data()->InitialCost(), shop.Data()->Rate(),
+                              shop.Owned()) <= budget) {
+            return option;
+        }
+    }
+    return BuyOption::One;
+}
+
+Bot::ShopTerms Bot::TermsOf(const Generator& shop) const {
+    const EconomyAssets& economy = _game.Economy();
+    const BuyableBonuses& bonuses = economy.BuyableBonuses();
+    return ShopTerms{&shop,
+                     bonuses.GetProfitMultiplierForGenerator(shop.Type()) *
+                         economy.Reputation().GetProfitMultiplier(),
+                     bonuses.GetSpeedMultiplierForGenerator(shop.Type())};
+}
+
+BigFloat Bot::IncomeAt(const ShopTerms& terms, std::int32_t owned, bool isAuto) const {
+    if (owned <= 0) {
+        return BigFloat(0.0f);
+    }
+    const GeneratorData& data = *terms.shop->Data();
+    const LevelMultipliers& milestones = data.LevelMultipliers();
+    const BigFloat production =
+        Incremental::Production(data.InitialProduction(), owned,
+                                milestones.GetProfitMultiplierForLevel(owned) * terms.profit);
+    BigFloat timer =
+        data.InitialTimer() / (milestones.GetSpeedMultiplierForLevel(owned) * terms.speed);
+    if (!isAuto) {
+        timer = timer + BigFloat(static_cast<float>(TapDelaySeconds));
+    }
+    return production / timer;
+}
+
+void Bot::Consider(Offer offer, BigFloat gain, BigFloat money, BigFloat income, Offer& best) const {
+    if (!(gain > BigFloat(0.0f))) {
+        return;
+    }
+    offer.score = WaitSeconds(offer.price, money, income) + ToDouble(offer.price / gain);
+    if (best.what == Offer::What::None || offer.score < best.score) {
+        best = offer;
+    }
+}
+
+void Bot::Plan() {
+    EconomyAssets& economy = _game.Economy();
+    const BigFloat money = economy.Currency().Value();
+    const auto& registry = _game.Generators().Generators();
+    std::array<ShopTerms, GeneratorsManager::ShopCount> terms;
+    std::array<BigFloat, GeneratorsManager::ShopCount> shopIncome;
+    BigFloat income(0.0f);
+    for (std::size_t s = 0; s < registry.size(); ++s) {
+        terms[s] = TermsOf(*registry[s]);
+        shopIncome[s] = IncomeAt(terms[s], registry[s]->Owned(), registry[s]->IsAuto());
+        income = income + shopIncome[s];
+    }
+    Offer best;
+    Generator* nextShop = nullptr;
+    for (std::size_t s = 0; s < registry.size(); ++s) {
+        Generator& shop = *registry[s];
+        const ShopTerms& shopTerms = terms[s];
+        const bool isAuto = shop.IsAuto();
+        const std::int32_t owned = shop.Owned();
+        const BigFloat now = shopIncome[s];
+        if (owned == 0) {
+            Offer offer{Offer::What::FirstUnit, &shop, BuyOption::One, -1, shop.GetCurrentCost()};
+            Consider(offer, IncomeAt(shopTerms, 1, isAuto), money, income, best);
+            if (nextShop == nullptr) {
+                nextShop = &shop;
+            }
+            continue;
+        }
+        Offer one{Offer::What::Units, &shop, BuyOption::One, -1, shop.GetCurrentCost()};
+        Consider(one, IncomeAt(shopTerms, owned + 1, isAuto) - now, money, income, best);
+        const std::int32_t toNext = shop.GetCountToNextBonus();
+        if (toNext > 1) {
+            Offer batch{Offer::What::Units, &shop, BuyOption::Next, -1, shop.GetCostToNextBonus()};
+            Consider(batch, IncomeAt(shopTerms, owned + toNext, isAuto) - now, money, income, best);
+        }
+    }
+    const Reputation& reputation = economy.Reputation();
+    for (const BuyableBonusWithIndex& listed :
+         economy.BuyableBonuses().GetBonusesToDisplay(ListedOffers)) {
+        const BuyableBonus& bonus = listed.Bonus;
+        Offer offer{Offer::What::Upgrade, nullptr, BuyOption::One, listed.Index, bonus.Price()};
+        BigFloat base = income;
+        if (bonus.Generator() != GeneratorType::All) {
+            base = shopIncome[static_cast<std::size_t>(bonus.Generator()) - 1];
+        }
+        BigFloat gain;
+        if (bonus.MultiplierType() == MultiplierType::Reputation) {
+            const BigFloat held = reputation.GetCurrentReputation();
+            gain =
+                income * (BigFloat(bonus.Multiplier()) * held) / reputation.GetProfitMultiplier();
+        } else {
+            gain = base * BigFloat(bonus.Multiplier() - 1.0f);
+        }
+        Consider(offer, gain, money, income, best);
+    }
+    for (const BuyableManagerWithIndex& listed :
+         economy.BuyableManagers().GetManagersToDisplay(ListedOffers)) {
+        Generator* shop = _game.Generators().GetGenerator(listed.Manager.Generator());
+        if (shop == nullptr || shop->Owned() == 0 || shop->IsAuto()) {
+            continue;
+        }
+        Offer offer{Offer::What::Manager, shop, BuyOption::One, listed.Index,
+                    listed.Manager.Price()};
+        const ShopTerms& shopTerms = terms[static_cast<std::size_t>(shop->Type()) - 1];
+        const BigFloat manual = IncomeAt(shopTerms, shop->Owned(), false);
+        const BigFloat automatic = IncomeAt(shopTerms, shop->Owned(), true);
+        Consider(offer, (automatic - manual) + manual * BigFloat(ManagerAttentionShare), money,
+                 income, best);
+    }
+    if (_kind == Kind::Optimal && nextShop != nullptr) {
+        const BigFloat price = nextShop->GetCurrentCost();
+        const double wait = WaitSeconds(price, money, income);
+        const double sinceUnlock = static_cast<double>(Now() - _lastUnlockTicks) / TicksPerSecond;
+        if (wait <= std::max(CloseMinimumSeconds, CloseShare * sinceUnlock)) {
+            best = Offer{Offer::What::FirstUnit, nextShop, BuyOption::One, -1, price, wait};
+        }
+    }
+    _target = best;
+    _planned = true;
+    const double wait =
+        best.what == Offer::What::None ? Infinity : WaitSeconds(best.price, money, income);
+    const double look = std::max(ReplanMinimumSeconds, ReplanShare * wait);
+    const double capped = std::min(look, 365.0 * 86400.0);
+    _replanTicks = Now() + static_cast<std::int64_t>(capped * TicksPerSecond);
+}
+
+double Bot::SecondsToNextTurn() const {
+    if (_kind == Kind::Idle) {
+        return Infinity;
+    }
+    const std::int64_t now = Now();
+    double next = Infinity;
+    for (const auto& ref : _game.Generators().Generators()) {
+        const Generator& shop = *ref;
+        if (shop.Owned() == 0 || shop.IsAuto()) {
+            continue;
+        }
+        if (!shop.IsRunning()) {
+            return 0.0;
+        }
+        next = std::min(next, static_cast<double>(shop.GetRemainingSeconds(now)));
+    }
+    if (_kind == Kind::Tapper) {
+        return std::max(0.0, next);
+    }
+    if (!_planned) {
+        return 0.0;
+    }
+    const BigFloat money = _game.Economy().Currency().Value();
+    if (_target.what != Offer::What::None && money >= _target.price) {
+        return 0.0;
+    }
+    const double replan = static_cast<double>(_replanTicks - now) / TicksPerSecond;
+    return std::max(0.0, std::min(next, replan));
 }
 
 }  // namespace rue

@@ -1,54 +1,124 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "game/BigFloat/BigFloat.h"
+#include "game/DataAssets/Enums.h"
+#include "game/Simulation/PlayerControls.h"
 
 namespace rue {
 
 class Generator;
 class GameScene;
 
-// A stand-in player for headless runs. It acts between frames, where a
-// player's taps arrive, and only through what the shop panel's buttons do:
-// a tap on a stopped shop's bar starts its cycle, the first-buy button buys
-// one unit, starts the cycle and opens the shop, and the buy button buys a
-// batch.
+// What a bot did, for the run's summary.
+struct BotTally {
+    std::int64_t UnitsBought = 0;
+    std::int64_t UpgradesBought = 0;
+    std::int64_t ManagersBought = 0;
+    std::int64_t Taps = 0;  // presses of a stopped shop's bar
+    std::int32_t Prestiges = 0;
+    std::int64_t BubblesTapped = 0;
+    std::int64_t VideosWatched = 0;
+};
+
+// A stand-in player for headless runs. It plays between frames, where a
+// player's taps arrive, and only through PlayerControls (the buttons'
+// handlers); it reads what the screen shows (money, prices, the shops'
+// state). It is a watchful player: it taps a manual shop in the first frame
+// after its cycle ends.
+//
+// The greedy bots rank every purchase on offer by how soon it pays for
+// itself: the time until the money covers it plus its price over the income
+// it adds. Offers are one unit of an open shop, the units up to its next
+// milestone, the first unit of a closed shop, the upgrades and managers the
+// menus list. Income counts a manual shop's cycle as one frame longer (the
+// tap), and a manager as worth that loss plus 30% of its shop's income: the
+// attention a manual shop costs a person and the earnings while away.
 class Bot {
 public:
     enum class Kind {
-        None,    // watches: nothing is tapped or bought
-        Tapper,  // taps every stopped shop's bar
-        // Taps, then buys the unit with the best gain per second per price of
-        // all shops as soon as it is affordable, saving up for it otherwise.
-        Greedy,
+        Idle,    // watches: nothing is tapped or bought
+        Tapper,  // taps every stopped manual shop's bar
+        Greedy,  // taps, and buys the offer that pays for itself soonest
+        // Greedy, and also resets for reputation as soon as a reset at least
+        // doubles the reputation profit multiplier (the rule of the menu's
+        // badge), and saves for the next shop's first unit once it is close.
+        Optimal,
     };
 
-    explicit Bot(Kind kind) : _kind(kind) {}
+    // Seconds of a frame the bot's taps count on: it taps a shop whose cycle
+    // ended in the next frame, at the game's usual 60 frames a second.
+    static constexpr double TapDelaySeconds = 1.0 / 60.0;
+    // Upgrade and manager rows the menus show at once.
+    static constexpr std::int32_t ListedOffers = 20;
 
-    // "none", "tapper" or "greedy".
+    Bot(Kind kind, GameScene& game) : _kind(kind), _game(game), _controls(game) {}
+
+    // "idle" (or "none"), "tapper", "greedy", "optimal".
     static std::optional<Kind> Parse(std::string_view name);
     static std::string_view NameOf(Kind kind);
 
     Kind GetKind() const { return _kind; }
 
-    // One turn of play at wall-clock time `now`.
-    void Act(GameScene& game, std::int64_t now);
+    // One turn of play at the scene's present wall-clock time.
+    void Act();
 
-    // How many units the bot has bought so far.
-    std::int64_t UnitsBought() const { return _unitsBought; }
+    // Seconds from now until the bot next has something to do: 0 when it
+    // would act in the next frame (a stopped shop to tap, more to buy), the
+    // end of the soonest manual cycle, or the moment it expects its money to
+    // cover what it saves for. Bounds the length of the next frame, so a run
+    // with long frames plays as a watchful player at 60 frames a second.
+    double SecondsToNextTurn() const;
 
-    // What the panel buttons do, in the panel's order.
-    static void TapBar(Generator& shop, std::int64_t now);
-    static void BuyFirst(Generator& shop, std::int64_t now);
-    static void BuyUnits(Generator& shop, std::int32_t count);
+    const BotTally& Tally() const { return _tally; }
+    // Goes on counting from an earlier session's tally.
+    void ContinueTally(const BotTally& tally) { _tally = tally; }
+    // Forget the plan (the state changed under the bot, as after a load).
+    void Replan() { _planned = false; }
 
 private:
-    // Buys the most rewarding unit if the money covers it; false otherwise.
-    bool BuyBest(GameScene& game, std::int64_t now);
+    struct Offer {
+        enum class What { None, FirstUnit, Units, Upgrade, Manager } what = What::None;
+        Generator* shop = nullptr;
+        BuyOption option = BuyOption::One;
+        std::int32_t index = -1;
+        BigFloat price;
+        double score = 0.0;  // seconds until it has paid for itself
+    };
+
+    void TapStoppedShops();
+    // Resets when a reset doubles the multiplier; true when it did.
+    bool MaybePrestige();
+    void Purchase();
+    void Plan();
+    // Buys `offer` through the controls; true when something was bought.
+    bool Take(const Offer& offer);
+    // The buy quantity for a unit offer.
+    BuyOption BatchFor(const Offer& offer) const;
+    // What a shop's income depends on beyond its units, taken once a plan.
+    struct ShopTerms {
+        const Generator* shop = nullptr;
+        BigFloat profit;  // upgrades times reputation
+        BigFloat speed;   // upgrades
+    };
+    ShopTerms TermsOf(const Generator& shop) const;
+    // Money per second of a shop with `owned` units, as the bot plays it.
+    BigFloat IncomeAt(const ShopTerms& terms, std::int32_t owned, bool isAuto) const;
+    void Consider(Offer offer, BigFloat gain, BigFloat money, BigFloat income, Offer& best) const;
+    std::int64_t Now() const;
 
     Kind _kind;
-    std::int64_t _unitsBought = 0;
+    GameScene& _game;
+    PlayerControls _controls;
+    BotTally _tally;
+    bool _planned = false;
+    Offer _target;                  // what the bot saves for
+    std::int64_t _replanTicks = 0;  // when to look again, even before affording it
+    std::int64_t _lastUnlockTicks = 0;
 };
 
 }  // namespace rue

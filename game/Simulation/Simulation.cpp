@@ -1,46 +1,59 @@
 #include "game/Simulation/Simulation.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Transform.h"
+#include "engine/UI/Label.h"
 #include "game/Bonus/BuyableBonuses.h"
 #include "game/Bonus/BuyableManagers.h"
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
+#include "game/Generators/GeneratorNames.h"
 #include "game/Generators/GeneratorsManager.h"
+#include "game/UI/WelcomeBack.h"
 
 namespace rue {
 namespace {
 
-const char* TypeName(GeneratorType type) {
-    switch (type) {
-        case GeneratorType::Bakery:
-            return "Bakery";
-        case GeneratorType::Cheese:
-            return "Cheese";
-        case GeneratorType::Wine:
-            return "Wine";
-        case GeneratorType::Macarons:
-            return "Macarons";
-        case GeneratorType::Chocolate:
-            return "Chocolate";
-        case GeneratorType::Beret:
-            return "Beret";
-        case GeneratorType::StripedShirts:
-            return "StripedShirts";
-        case GeneratorType::Scarves:
-            return "Scarves";
-        case GeneratorType::Perfume:
-            return "Perfume";
-        case GeneratorType::LuxuryDress:
-            return "LuxuryDress";
-        case GeneratorType::LuxuryBag:
-            return "LuxuryBag";
-        case GeneratorType::Jewelry:
-            return "Jewelry";
-        default:
-            return "None";
+// Progress is reported every this many frames.
+constexpr std::int64_t ProgressFrames = 4096;
+
+// The first object named `name` under `root`, depth first, with its label.
+const engine::Label* FindLabel(const engine::GameObject& root, std::string_view name) {
+    for (engine::Transform* child : root.GetTransform().Children()) {
+        const engine::GameObject& object = child->GetGameObject();
+        if (object.Name() == name) {
+            return object.GetComponent<engine::Label>();
+        }
+        if (const engine::Label* found = FindLabel(object, name)) {
+            return found;
+        }
     }
+    return nullptr;
+}
+
+// A label's text without its rich-text tags, its line breaks as blanks.
+std::string PlainText(const std::string& text) {
+    std::string plain;
+    bool inTag = false;
+    for (const char c : text) {
+        if (c == '<') {
+            inTag = true;
+        } else if (c == '>') {
+            inTag = false;
+        } else if (!inTag) {
+            plain += c == '\n' ? ' ' : c;
+        }
+    }
+    return plain;
+}
+
+const char* EventName(SimulationEvent::Kind kind) {
+    return kind == SimulationEvent::Kind::ShopOpened ? "shopOpened" : "prestige";
 }
 
 }  // namespace
@@ -56,57 +69,186 @@ std::string AmountText(BigFloat amount) {
     return strings.unit.empty() ? strings.real : strings.real + " " + strings.unit;
 }
 
-Simulation::Simulation(const GameContent& content, const SimulationSettings& settings)
-    : _settings(settings),
-      _clock(engine::SystemClock().NowTicks()),
-      _game(content, _clock, settings.Seed, settings.Log,
-            [&settings](engine::Scene& scene) { UseSession(scene, settings.Session); }),
-      _runner(_game.Scene(), _clock),
-      _bot(settings.Player) {
-    if (settings.Session.DataFolder == nullptr) {
-        StartNewGame(_game);
+std::string DurationText(double seconds) {
+    char text[48];
+    if (seconds < 0.0) {
+        return "never";
     }
-    _runner.SetBeforeFrame([this] { _bot.Act(_game, _clock.NowTicks()); });
+    if (seconds < 60.0) {
+        std::snprintf(text, sizeof text, "%.0f s", seconds);
+    } else if (seconds < 3600.0) {
+        const long long whole = std::llround(seconds);
+        std::snprintf(text, sizeof text, "%lld min %02lld s", whole / 60, whole % 60);
+    } else if (seconds < 86400.0) {
+        std::snprintf(text, sizeof text, "%.1f h", seconds / 3600.0);
+    } else {
+        std::snprintf(text, sizeof text, "%.1f d", seconds / 86400.0);
+    }
+    return text;
 }
 
-void Simulation::Run(const std::function<void(double seconds)>& onProgress) {
-    const double step = _settings.ReportEvery > 0.0 ? _settings.ReportEvery : _settings.Seconds;
-    while (_runner.SimulatedSeconds() + 1e-6 < _settings.Seconds) {
-        const double next = std::min(_settings.Seconds, _runner.SimulatedSeconds() + step);
-        _runner.RunSeconds(next - _runner.SimulatedSeconds(), _settings.FrameTime);
-        if (onProgress && _runner.SimulatedSeconds() + 1e-6 < _settings.Seconds) {
-            onProgress(_runner.SimulatedSeconds());
-        }
+Simulation::Simulation(const GameContent& content, const SimulationSettings& settings)
+    : _settings(settings), _clock(engine::SystemClock().NowTicks()), _content(content) {
+    _firstOpened.fill(-1.0);
+    _sampleEvery = std::max(FineFrameSeconds, TotalSeconds() / std::max(1, settings.MoneySamples));
+    Launch();
+}
+
+double Simulation::TotalSeconds() const {
+    const int sessions = std::max(1, _settings.Sessions);
+    return sessions * _settings.Seconds + (sessions - 1) * _settings.AwaySeconds;
+}
+
+void Simulation::Launch() {
+    BotTally tally;
+    if (_bot) {
+        tally = _bot->Tally();
     }
-    if (onProgress) {
-        onProgress(_runner.SimulatedSeconds());
+    _bot.reset();
+    _runner.reset();
+    _game.reset();
+    _game = std::make_unique<GameScene>(
+        _content, _clock, _settings.Seed, _settings.Log,
+        [this](engine::Scene& scene) { UseSession(scene, _settings.Session); });
+    if (_settings.Session.DataFolder == nullptr) {
+        StartNewGame(*_game);
+    }
+    _runner = std::make_unique<engine::HeadlessRunner>(_game->Scene(), _clock);
+    _bot = std::make_unique<Bot>(_settings.Player, *_game);
+    _bot->ContinueTally(tally);
+    _runner->SetBeforeFrame([this] { _bot->Act(); });
+    if (WelcomeBack* welcome = _game->Objects().Welcome.Get()) {
+        welcome->OnDisplay().AddListener([this] { RecordWelcomeBack(); });
+    }
+    Observe();
+}
+
+void Simulation::RecordWelcomeBack() {
+    if (_welcomeBacks.empty()) {
+        return;
+    }
+    WelcomeBackRecord& record = _welcomeBacks.back();
+    record.Seconds = _seconds;
+    record.MoneyAfter = _game->Economy().Currency().Value();
+    engine::GameObject* window = _game->Scene().Find("Welcome Back Window");
+    if (window == nullptr) {
+        return;
+    }
+    if (const engine::Label* label = FindLabel(*window, "Duration")) {
+        record.Duration = PlainText(label->Text());
+    }
+    if (const engine::Label* label = FindLabel(*window, "Amount")) {
+        record.Amount = PlainText(label->Text());
     }
 }
 
 void Simulation::Quit() {
-    _game.Scene().SendApplicationQuit();
+    _game->Scene().SendApplicationQuit();
+}
+
+void Simulation::ComeBackAfter(double seconds) {
+    Quit();
+    WelcomeBackRecord record;
+    record.AwaySeconds = seconds;
+    record.MoneyAtQuit = _game->Economy().Currency().Value();
+    _welcomeBacks.push_back(record);
+    _clock.AdvanceSeconds(seconds);
+    _seconds += seconds;
+    Launch();
+}
+
+void Simulation::Run(const std::function<void(double seconds)>& onProgress) {
+    const int sessions = std::max(1, _settings.Sessions);
+    for (int session = 0; session < sessions; ++session) {
+        if (session > 0) {
+            ComeBackAfter(_settings.AwaySeconds);
+        }
+        const double offset = _seconds;
+        Play(_settings.Seconds, [&](double seconds) {
+            if (onProgress) {
+                onProgress(offset + seconds);
+            }
+        });
+    }
+}
+
+double Simulation::NextFrameSeconds(double left) const {
+    double frame = static_cast<double>(_settings.FrameTime);
+    if (frame > FineFrameSeconds) {
+        const double wake = _bot->SecondsToNextTurn();
+        if (wake < frame) {
+            frame = std::max(1.0, std::ceil(wake / FineFrameSeconds - 1e-9)) * FineFrameSeconds;
+        }
+    }
+    // A frame also ends at the next money sample, so a plot's points are
+    // evenly spaced whatever the frame time.
+    const double toSample = _nextSample - _seconds;
+    if (toSample > 1e-6) {
+        frame = std::min(frame, toSample);
+    }
+    return std::min(frame, left);
+}
+
+void Simulation::Frame(double frameSeconds) {
+    _runner->RunFrames(1, static_cast<float>(frameSeconds));
+    ++_frames;
+    _seconds += frameSeconds;
+    Observe();
+}
+
+void Simulation::Observe() {
+    const auto& shops = _game->Generators().Generators();
+    for (std::size_t i = 0; i < shops.size(); ++i) {
+        if (_firstOpened[i] < 0.0 && shops[i]->Owned() > 0) {
+            _firstOpened[i] = _seconds;
+            _events.push_back({_seconds, SimulationEvent::Kind::ShopOpened, shops[i]->Type()});
+        }
+    }
+    if (_bot->Tally().Prestiges != _prestiges) {
+        _prestiges = _bot->Tally().Prestiges;
+        _events.push_back({_seconds, SimulationEvent::Kind::Prestige});
+    }
+    if (_seconds + 1e-9 >= _nextSample) {
+        _samples.push_back({_seconds, _game->Economy().Currency().Value()});
+        _nextSample +=
+            _sampleEvery * std::max(1.0, std::floor((_seconds - _nextSample) / _sampleEvery) + 1.0);
+    }
+}
+
+void Simulation::Play(double seconds, const std::function<void(double)>& onProgress) {
+    const double end = _seconds + seconds;
+    const double start = _seconds;
+    std::int64_t sinceReport = 0;
+    while (_seconds + 1e-6 < end) {
+        Frame(NextFrameSeconds(end - _seconds));
+        if (onProgress && ++sinceReport >= ProgressFrames) {
+            sinceReport = 0;
+            onProgress(_seconds - start);
+        }
+    }
+    if (onProgress) {
+        onProgress(_seconds - start);
+    }
 }
 
 nlohmann::ordered_json Simulation::StateJson() const {
+    const EconomyAssets& economy = _game->Economy();
     nlohmann::ordered_json state;
-    state["seconds"] = _runner.SimulatedSeconds();
-    state["frames"] = _runner.Frames();
-    state["frameTime"] = _settings.FrameTime;
-    state["seed"] = _settings.Seed;
     state["bot"] = std::string(Bot::NameOf(_settings.Player));
-    const EconomyAssets& economy = _game.Economy();
-    state["money"] = AmountJson(economy.Currency().Value());
-    state["previousRuns"] = AmountJson(economy.Currency().PreviousRuns());
-    state["currentRun"] = AmountJson(economy.Currency().CurrentRun());
-    nlohmann::ordered_json shops = nlohmann::ordered_json::array();
-    for (const auto& ref : _game.Generators().Generators()) {
-        const Generator& shop = *ref;
-        shops.push_back({{"type", TypeName(shop.Type())},
-                         {"owned", shop.Owned()},
-                         {"running", shop.IsRunning()},
-                         {"automatic", shop.IsAuto()}});
-    }
-    state["shops"] = std::move(shops);
+    state["seed"] = _settings.Seed;
+    state["frameTime"] = _settings.FrameTime;
+    state["seconds"] = _seconds;
+    state["frames"] = _frames;
+    const Currency& currency = economy.Currency();
+    state["money"] = AmountJson(currency.Value());
+    state["previousRuns"] = AmountJson(currency.PreviousRuns());
+    state["currentRun"] = AmountJson(currency.CurrentRun());
+    const Reputation& reputation = economy.Reputation();
+    state["reputation"] = {
+        {"held", AmountJson(reputation.GetCurrentReputation())},
+        {"pending", AmountJson(reputation.GetPendingReputation())},
+        {"bonusPerPoint", static_cast<float>(reputation.BonusPerReputationPoint())},
+        {"profitMultiplier", AmountJson(reputation.GetProfitMultiplier())}};
     nlohmann::ordered_json upgrades = nlohmann::ordered_json::array();
     for (std::int32_t i = 0; i < economy.BuyableBonuses().GetCount(); ++i) {
         if (economy.BuyableBonuses().GetIsPurchased(i)) {
@@ -121,16 +263,49 @@ nlohmann::ordered_json Simulation::StateJson() const {
         }
     }
     state["managers"] = std::move(managers);
-    // Reputation reads in whole points, as the reputation screen shows it.
-    auto points = [](BigFloat amount) {
-        const BigFloatStrings strings = amount.GetStrings(true);
-        return nlohmann::ordered_json{
-            {"mantissa", static_cast<double>(amount.Value())},
-            {"exponent", amount.Exponent()},
-            {"text", strings.unit.empty() ? strings.real : strings.real + " " + strings.unit}};
-    };
-    state["reputation"] = {{"held", points(economy.Reputation().GetCurrentReputation())},
-                           {"pending", points(economy.Reputation().GetPendingReputation())}};
+    nlohmann::ordered_json shops = nlohmann::ordered_json::array();
+    const auto& registry = _game->Generators().Generators();
+    for (std::size_t i = 0; i < registry.size(); ++i) {
+        const Generator& shop = *registry[i];
+        nlohmann::ordered_json entry = {{"type", static_cast<int>(shop.Type())},
+                                        {"name", GeneratorNames::GetNameFor(shop.Type())},
+                                        {"owned", shop.Owned()},
+                                        {"isRunning", shop.IsRunning()},
+                                        {"isAuto", shop.IsAuto()}};
+        entry["firstOpenedSeconds"] = _firstOpened[i] < 0.0
+                                          ? nlohmann::ordered_json(nullptr)
+                                          : nlohmann::ordered_json(_firstOpened[i]);
+        shops.push_back(std::move(entry));
+    }
+    state["shops"] = std::move(shops);
+    const BotTally& tally = _bot->Tally();
+    state["play"] = {{"taps", tally.Taps},
+                     {"unitsBought", tally.UnitsBought},
+                     {"upgradesBought", tally.UpgradesBought},
+                     {"managersBought", tally.ManagersBought},
+                     {"prestiges", tally.Prestiges},
+                     {"bubblesTapped", tally.BubblesTapped},
+                     {"videosWatched", tally.VideosWatched}};
+    nlohmann::ordered_json events = nlohmann::ordered_json::array();
+    for (const SimulationEvent& event : _events) {
+        nlohmann::ordered_json entry = {{"seconds", event.Seconds},
+                                        {"event", EventName(event.What)}};
+        if (event.What == SimulationEvent::Kind::ShopOpened) {
+            entry["shop"] = GeneratorNames::GetNameFor(event.Shop);
+        }
+        events.push_back(std::move(entry));
+    }
+    state["events"] = std::move(events);
+    nlohmann::ordered_json welcomes = nlohmann::ordered_json::array();
+    for (const WelcomeBackRecord& record : _welcomeBacks) {
+        welcomes.push_back({{"seconds", record.Seconds},
+                            {"awaySeconds", record.AwaySeconds},
+                            {"duration", record.Duration},
+                            {"amount", record.Amount},
+                            {"moneyAtQuit", AmountJson(record.MoneyAtQuit)},
+                            {"moneyAfter", AmountJson(record.MoneyAfter)}});
+    }
+    state["welcomeBacks"] = std::move(welcomes);
     return state;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,56 +20,132 @@
 namespace rue {
 
 struct SimulationSettings {
-    double Seconds = 600.0;              // simulated time to run
-    float FrameTime = 1.0f / 60.0f;      // seconds per frame
+    // Simulated seconds of play (of each session when there are several).
+    double Seconds = 600.0;
+    // The longest frame, in seconds. Frames end earlier when the bot has
+    // something to do sooner (see Bot::SecondsToNextTurn), on a grid of
+    // 1/60 s, so a long frame time plays the same game with fewer frames.
+    float FrameTime = 1.0f / 60.0f;
     std::uint64_t Seed = 1;              // the scene's random numbers
-    Bot::Kind Player = Bot::Kind::None;  // who plays
-    double ReportEvery = 60.0;           // seconds between progress lines
+    Bot::Kind Player = Bot::Kind::Idle;  // who plays
+    int MoneySamples = 600;              // points of money kept for a plot, per run
+    // Sessions of play, each `Seconds` long; between two the game is quit
+    // (it saves) and stays closed for `AwaySeconds`, then starts again from
+    // its save files with the welcome-back summary. Needs a data folder.
+    int Sessions = 1;
+    double AwaySeconds = 0.0;
     // Where the run loads from and saves to; by default a new game that
     // saves nothing.
     SessionSettings Session;
     engine::Log* Log = nullptr;  // the scene's log; stderr when none
 };
 
-// A headless run of the real game scene: a new game (or, with a data folder,
-// the saved game, loaded and saved by the session as in play), a bot playing
-// between frames, and a wall clock that moves with the frames, so a run of
-// an hour takes the time it takes to compute its frames.
+// What the welcome-back summary told the player on coming back.
+struct WelcomeBackRecord {
+    double Seconds = 0.0;      // simulated seconds since the start, when it showed
+    double AwaySeconds = 0.0;  // how long the game was closed
+    std::string Duration;      // the duration as the panel shows it
+    std::string Amount;        // the earnings as the panel shows them
+    BigFloat MoneyAtQuit;
+    BigFloat MoneyAfter;  // once the summary showed
+};
+
+// Something that happened in a run, at simulated seconds since its start.
+struct SimulationEvent {
+    enum class Kind { ShopOpened, Prestige };
+    double Seconds;
+    Kind What;
+    GeneratorType Shop = GeneratorType::All;  // the shop opened
+};
+
+struct MoneySample {
+    double Seconds;
+    BigFloat Money;
+};
+
+// A headless run of the real game scene: a new game, a bot playing between
+// frames, and a fake wall clock that moves with the frames, so a run of a
+// day takes the time it takes to compute its frames.
 class Simulation {
 public:
+    // The first frame of the game at 60 frames a second; frames of a run
+    // are whole multiples of it, or the frame time itself.
+    static constexpr double FineFrameSeconds = 1.0 / 60.0;
+
     // `content` must outlive the simulation.
     Simulation(const GameContent& content, const SimulationSettings& settings);
 
-    // Runs to the end; `onProgress` is called with the simulated seconds
-    // after every `ReportEvery` seconds and once at the end.
+    // Plays `seconds` more of simulated time; `onProgress` is called with
+    // the simulated seconds of this call now and then (every few thousand
+    // frames) and once at the end.
+    void Play(double seconds, const std::function<void(double seconds)>& onProgress = nullptr);
+    // Plays every session of the settings, with the absences between them;
+    // `onProgress` gets the simulated seconds since the start (absences
+    // included). The last session is left running: Quit ends it.
     void Run(const std::function<void(double seconds)>& onProgress = nullptr);
-
-    GameScene& Game() { return _game; }
-    const engine::HeadlessRunner& Runner() const { return _runner; }
-    const Bot& GetBot() const { return _bot; }
+    // Simulated seconds Run covers: the sessions and the absences between them.
+    double TotalSeconds() const;
 
     // Ends the run the way closing the game does: the session saves.
     void Quit();
+    // Quits, keeps the game closed for `seconds` of wall-clock time, and
+    // starts it again from its save files (a new scene, as a new launch).
+    void ComeBackAfter(double seconds);
+
+    GameScene& Game() { return *_game; }
+    const GameScene& Game() const { return *_game; }
+    const engine::HeadlessRunner& Runner() const { return *_runner; }
+    const Bot& GetBot() const { return *_bot; }
+    const SimulationSettings& Settings() const { return _settings; }
+
+    std::int64_t Frames() const { return _frames; }
+    double SimulatedSeconds() const { return _seconds; }
+    // When each shop (type - 1) first owned a unit, in simulated seconds; -1
+    // when it never did. The bakery owns one from the start: 0.
+    const std::array<double, 12>& FirstOpenedSeconds() const { return _firstOpened; }
+    const std::vector<SimulationEvent>& Events() const { return _events; }
+    const std::vector<MoneySample>& MoneySamples() const { return _samples; }
+    const std::vector<WelcomeBackRecord>& WelcomeBacks() const { return _welcomeBacks; }
 
     // The run's state at this moment as one JSON object: the settings, the
-    // money, previous and current run (mantissa, exponent and the text the
-    // player reads), every shop's type, units, running and automatic state in
-    // type order, the purchased upgrade and manager indices, and the held and
-    // pending reputation.
+    // money, the earnings of the previous runs and of this one, the
+    // reputation held and pending, the upgrades and managers bought (their
+    // indices), every shop's state and opening time, what the bot did, and
+    // the frames and simulated seconds.
     nlohmann::ordered_json StateJson() const;
 
 private:
+    void Launch();
+    void RecordWelcomeBack();
+    void Frame(double frameSeconds);
+    void Observe();
+    double NextFrameSeconds(double left) const;
+
     SimulationSettings _settings;
     engine::FakeClock _clock;
-    GameScene _game;
-    engine::HeadlessRunner _runner;
-    Bot _bot;
+    std::unique_ptr<GameScene> _game;
+    std::unique_ptr<engine::HeadlessRunner> _runner;
+    std::unique_ptr<Bot> _bot;
+    const GameContent& _content;
+    std::vector<WelcomeBackRecord> _welcomeBacks;
+    std::int64_t _frames = 0;
+    double _seconds = 0.0;
+    std::array<double, 12> _firstOpened{};
+    std::int32_t _prestiges = 0;
+    std::vector<SimulationEvent> _events;
+    std::vector<MoneySample> _samples;
+    double _sampleEvery = 1.0;
+    double _nextSample = 0.0;
 };
 
 // An amount as the money display shows it: the number, and the unit name
 // after one blank when there is one ("250.00", "12.345 thousand").
 std::string AmountText(BigFloat amount);
+
 // An amount as JSON: its mantissa, exponent and AmountText.
 nlohmann::ordered_json AmountJson(BigFloat amount);
+
+// A duration for a person: "45 s", "3 min 05 s", "2.4 h", "3.1 d".
+std::string DurationText(double seconds);
 
 }  // namespace rue

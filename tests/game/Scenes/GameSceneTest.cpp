@@ -15,8 +15,7 @@
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Lighting/LightmapSwapper.h"
-#include "game/Simulation/Bot.h"
-#include "game/Simulation/Simulation.h"
+#include "game/Simulation/PlayerControls.h"
 
 namespace rue {
 namespace {
@@ -110,7 +109,7 @@ TEST_F(GameSceneTest, AShopTappedInTheStreetPaysItsCycleIntoTheMoney) {
     Generator& bakery = game.Shop(GeneratorType::Bakery);
     const BigFloat production = bakery.GetCurrentProduction();
     const double cycle = static_cast<double>(static_cast<float>(bakery.GetCurrentTimer()));
-    Bot::TapBar(bakery, clock.NowTicks());
+    PlayerControls(game).TapBar(bakery);
     runner.RunSeconds(cycle - 0.05, 0.02f);
     EXPECT_TRUE(bakery.IsRunning());
     EXPECT_EQ(game.Economy().Currency().Value().Value(), 0.0f);
@@ -123,71 +122,11 @@ TEST_F(GameSceneTest, AShopTappedInTheStreetPaysItsCycleIntoTheMoney) {
 TEST_F(GameSceneTest, BuyingTheFirstUnitOfAShopOpensIt) {
     Generator& cheese = game.Shop(GeneratorType::Cheese);
     game.Economy().Currency().SetValue(cheese.GetCurrentCost());
-    Bot::BuyFirst(cheese, clock.NowTicks());
+    PlayerControls(game).BuyFirst(cheese);
     EXPECT_EQ(cheese.Owned(), 1);
     EXPECT_TRUE(cheese.IsRunning());
     EXPECT_TRUE(cheese.Entries().front()->IsActive());
     EXPECT_TRUE(LookOf(cheese).ends_with("_open_light"));
-}
-
-TEST(SimulationTest, AGreedyBotEarnsMoneyAndBuysUnitsInTenMinutes) {
-    SimulationSettings settings;
-    settings.Seconds = 600.0;
-    settings.Player = Bot::Kind::Greedy;
-    Simulation simulation(ShippedContent(), settings);
-    std::vector<double> progress;
-    simulation.Run([&](double seconds) { progress.push_back(seconds); });
-
-    ASSERT_EQ(progress.size(), 10u);
-    EXPECT_NEAR(progress.back(), 600.0, 0.02);
-    EXPECT_GT(simulation.GetBot().UnitsBought(), 10);
-    const Currency& money = simulation.Game().Economy().Currency();
-    EXPECT_GT(money.CurrentRun(), BigFloat(1000.0f));
-    EXPECT_GT(simulation.Game().Shop(GeneratorType::Cheese).Owned(), 0);
-
-    const auto state = simulation.StateJson();
-    EXPECT_EQ(state["bot"], "greedy");
-    EXPECT_EQ(state["money"]["text"], AmountText(money.Value()));
-    EXPECT_EQ(state["money"]["exponent"], money.Value().Exponent());
-    ASSERT_EQ(state["shops"].size(), 12u);
-    EXPECT_EQ(state["shops"][0]["type"], "Bakery");
-    EXPECT_EQ(state["shops"][11]["type"], "Jewelry");
-    EXPECT_EQ(state["shops"][1]["owned"], simulation.Game().Shop(GeneratorType::Cheese).Owned());
-}
-
-TEST(SimulationTest, ARunIsReplayedExactlyAndBotsPlayAsNamed) {
-    SimulationSettings settings;
-    settings.Seconds = 120.0;
-    settings.Player = Bot::Kind::Greedy;
-    Simulation first(ShippedContent(), settings);
-    Simulation second(ShippedContent(), settings);
-    first.Run();
-    second.Run();
-    EXPECT_EQ(first.StateJson().dump(), second.StateJson().dump());
-
-    settings.Player = Bot::Kind::Tapper;
-    Simulation tapper(ShippedContent(), settings);
-    tapper.Run();
-    EXPECT_EQ(tapper.GetBot().UnitsBought(), 0);
-    EXPECT_GT(tapper.Game().Economy().Currency().Value(), BigFloat(0.0f));
-
-    settings.Player = Bot::Kind::None;
-    Simulation idle(ShippedContent(), settings);
-    idle.Run();
-    EXPECT_EQ(idle.Game().Economy().Currency().Value().Value(), 0.0f);
-    EXPECT_EQ(idle.StateJson()["shops"][0]["owned"], 1);
-}
-
-TEST(BotTest, NamesRoundTrip) {
-    for (Bot::Kind kind : {Bot::Kind::None, Bot::Kind::Tapper, Bot::Kind::Greedy}) {
-        EXPECT_EQ(Bot::Parse(Bot::NameOf(kind)), kind);
-    }
-    EXPECT_EQ(Bot::Parse("lazy"), std::nullopt);
-}
-
-TEST(AmountTextTest, JoinsTheNumberAndItsUnitWithOneBlank) {
-    EXPECT_EQ(AmountText(BigFloat(250.0f)), "250.00");
-    EXPECT_EQ(AmountText(BigFloat(1.2345f, 4)), "12.345 thousand");
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ TEST_F(SessionSceneTest, ASimulationWithADataFolderLoadsAndSavesLikeTheGame) {
     EXPECT_FALSE(posix.Exists(folder / "data_3.qel"));
 
     settings.Seconds = 0.0;
-    settings.Player = Bot::Kind::None;
+    settings.Player = Bot::Kind::Idle;
     Simulation again(Content(), settings);
     const auto loaded = again.StateJson();
     EXPECT_EQ(loaded["money"], first["money"]);

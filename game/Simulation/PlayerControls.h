@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/DataAssets/Enums.h"
+
+namespace rue {
+
+class GameScene;
+class Generator;
+
+// What a player's taps reach, for a bot that plays the game scene headless.
+// Every operation is the handler of one button of the interface: the shop
+// panel's progress bar, first-buy and buy buttons with the buy-quantity
+// selector, a row of the upgrade or manager list, the reputation screen's
+// claim button. While a part of the interface is not in the scene (a scene
+// assembled without it, in tests), the operation does what that handler
+// does to the game state, so the bot still plays the same game.
+class PlayerControls {
+public:
+    explicit PlayerControls(GameScene& game) : _game(game) {}
+
+    // The press of a shop's progress bar: starts a stopped manual cycle.
+    void TapBar(Generator& shop);
+    // The first-buy button: buys the first unit, starts the cycle, opens the shop.
+    void BuyFirst(Generator& shop);
+    // The buy button after choosing `option` on the buy-quantity selector.
+    void BuyUnits(Generator& shop, BuyOption option);
+    // The buy button of the upgrade row showing upgrade `index`. False when
+    // the money does not cover it or it was bought already.
+    bool BuyUpgrade(std::int32_t index);
+    // The buy button of the manager row showing manager `index`. False when
+    // the money does not cover it or it was hired already.
+    bool HireManager(std::int32_t index);
+    // The reputation screen's claim button: the prestige reset.
+    void ResetForReputation();
+
+private:
+    GameScene& _game;
+};
+
+}  // namespace rue

@@ -1,0 +1,189 @@
+#include "game/Simulation/Simulation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/DataAssets/Currency.h"
+#include "game/DataAssets/Reputation.h"
+#include "game/Generators/Generator.h"
+#include "game/Generators/GeneratorsManager.h"
+#include "tests/game/Simulation/ShippedGameContent.h"
+
+namespace rue {
+namespace {
+
+SimulationSettings Settings(Bot::Kind player, double seconds, float frameTime = 1.0f / 60.0f) {
+    SimulationSettings settings;
+    settings.Player = player;
+    settings.Seconds = seconds;
+    settings.FrameTime = frameTime;
+    return settings;
+}
+
+double Earned(const Simulation& simulation) {
+    const Currency& money = simulation.Game().Economy().Currency();
+    const BigFloat total = money.PreviousRuns() + money.CurrentRun();
+    return static_cast<double>(total.Value()) * std::pow(10.0, total.Exponent());
+}
+
+// Production runs on the wall clock and the bot acts on the moments that
+// matter, so long frames play the same game as the fine ones: the same
+// shops open at the same times, with the same resets and about the same
+// earnings; only the number of frames differs.
+TEST(SimulationTest, LongFramesPlayTheSameGameAsFineOnes) {
+    Simulation fine(ShippedGameContent(), Settings(Bot::Kind::Optimal, 2 * 3600.0));
+    fine.Run();
+    for (const float frameTime : {1.0f, 10.0f, 60.0f}) {
+        SCOPED_TRACE(frameTime);
+        Simulation coarse(ShippedGameContent(),
+                          Settings(Bot::Kind::Optimal, 2 * 3600.0, frameTime));
+        coarse.Run();
+        EXPECT_LT(coarse.Frames() * 10, fine.Frames());
+        EXPECT_NEAR(coarse.SimulatedSeconds(), fine.SimulatedSeconds(), 1e-6);
+        for (std::size_t i = 0; i < 12; ++i) {
+            SCOPED_TRACE(i);
+            const double expected = fine.FirstOpenedSeconds()[i];
+            const double actual = coarse.FirstOpenedSeconds()[i];
+            ASSERT_EQ(actual < 0.0, expected < 0.0);
+            EXPECT_NEAR(actual, expected, 2.0 + 0.01 * expected);
+        }
+        EXPECT_EQ(coarse.GetBot().Tally().Prestiges, fine.GetBot().Tally().Prestiges);
+        EXPECT_NEAR(Earned(coarse) / Earned(fine), 1.0, 0.2);
+    }
+}
+
+TEST(SimulationTest, EachBotPlaysAsNamed) {
+    Simulation idle(ShippedGameContent(), Settings(Bot::Kind::Idle, 300.0, 1.0f));
+    idle.Run();
+    EXPECT_EQ(idle.Game().Economy().Currency().CurrentRun().Value(), 0.0f);
+    EXPECT_EQ(idle.GetBot().Tally().Taps, 0);
+
+    Simulation tapper(ShippedGameContent(), Settings(Bot::Kind::Tapper, 300.0, 1.0f));
+    tapper.Run();
+    // A watchful tapper taps the one-second bakery once a cycle.
+    EXPECT_NEAR(static_cast<double>(tapper.GetBot().Tally().Taps), 300.0 / (1.0 + 1.0 / 60.0), 3.0);
+    EXPECT_EQ(tapper.GetBot().Tally().UnitsBought, 0);
+    EXPECT_EQ(tapper.Game().Shop(GeneratorType::Bakery).Owned(), 1);
+    EXPECT_GT(tapper.Game().Economy().Currency().Value(), BigFloat(250.0f));
+
+    Simulation greedy(ShippedGameContent(), Settings(Bot::Kind::Greedy, 3600.0, 1.0f));
+    greedy.Run();
+    const BotTally& tally = greedy.GetBot().Tally();
+    EXPECT_GT(tally.UnitsBought, 100);
+    EXPECT_GT(tally.UpgradesBought, 0);
+    EXPECT_GT(tally.ManagersBought, 0);
+    EXPECT_EQ(tally.Prestiges, 0) << "only the optimal bot resets";
+    // Shops open in the order of their prices.
+    const auto& opened = greedy.FirstOpenedSeconds();
+    for (std::size_t i = 1; i < opened.size() && opened[i] >= 0.0; ++i) {
+        EXPECT_GE(opened[i], opened[i - 1]) << i;
+    }
+    EXPECT_GT(opened[4], 0.0) << "five shops in an hour";
+}
+
+TEST(SimulationTest, TheOptimalBotResetsOnceAResetDoublesTheMultiplier) {
+    Simulation simulation(ShippedGameContent(), Settings(Bot::Kind::Optimal, 4 * 3600.0, 10.0f));
+    double ratioBefore = 0.0;
+    int resets = 0;
+    // Watch the reset happen: the ratio reaches 2 just before it, and the
+    // run starts again from one bakery unit with the reputation held.
+    while (simulation.SimulatedSeconds() < 4 * 3600.0 && resets == 0) {
+        ratioBefore =
+            static_cast<float>(simulation.Game().Economy().Reputation().GetRatioIfReset());
+        simulation.Play(10.0);
+        resets = simulation.GetBot().Tally().Prestiges;
+    }
+    ASSERT_EQ(resets, 1) << "no reset within four hours";
+    EXPECT_GT(ratioBefore, 1.8);
+    const Reputation& reputation = simulation.Game().Economy().Reputation();
+    EXPECT_GE(static_cast<float>(reputation.GetProfitMultiplier()), 2.0f);
+    EXPECT_GT(simulation.Game().Economy().Currency().PreviousRuns(), BigFloat(1e12f));
+    ASSERT_EQ(simulation.Events().back().What, SimulationEvent::Kind::Prestige);
+}
+
+TEST(SimulationTest, ARunIsReplayedExactly) {
+    Simulation first(ShippedGameContent(), Settings(Bot::Kind::Greedy, 600.0, 1.0f));
+    Simulation second(ShippedGameContent(), Settings(Bot::Kind::Greedy, 600.0, 1.0f));
+    first.Run();
+    second.Run();
+    EXPECT_EQ(first.StateJson().dump(), second.StateJson().dump());
+}
+
+TEST(SimulationTest, TheStateNamesEverythingTheSaveHolds) {
+    Simulation simulation(ShippedGameContent(), Settings(Bot::Kind::Optimal, 2 * 3600.0, 10.0f));
+    std::vector<double> progress;
+    simulation.Run([&](double seconds) { progress.push_back(seconds); });
+    ASSERT_FALSE(progress.empty());
+    EXPECT_NEAR(progress.back(), 7200.0, 1e-6);
+
+    const auto state = simulation.StateJson();
+    const EconomyAssets& economy = simulation.Game().Economy();
+    EXPECT_EQ(state["bot"], "optimal");
+    EXPECT_EQ(state["frames"], simulation.Frames());
+    EXPECT_NEAR(state["seconds"].get<double>(), 7200.0, 1e-6);
+    EXPECT_EQ(state["money"]["text"], AmountText(economy.Currency().Value()));
+    EXPECT_EQ(state["previousRuns"]["exponent"], economy.Currency().PreviousRuns().Exponent());
+    EXPECT_EQ(state["currentRun"]["text"], AmountText(economy.Currency().CurrentRun()));
+    EXPECT_EQ(state["reputation"]["held"]["text"],
+              AmountText(economy.Reputation().GetCurrentReputation()));
+    for (const auto& index : state["upgrades"]) {
+        EXPECT_TRUE(economy.BuyableBonuses().GetIsPurchased(index.get<int>()));
+    }
+    for (const auto& index : state["managers"]) {
+        EXPECT_TRUE(economy.BuyableManagers().GetIsPurchased(index.get<int>()));
+    }
+    EXPECT_EQ(state["play"]["upgradesBought"].get<std::int64_t>(),
+              simulation.GetBot().Tally().UpgradesBought);
+    ASSERT_EQ(state["shops"].size(), 12u);
+    EXPECT_EQ(state["shops"][0]["name"], "Bakery");
+    EXPECT_EQ(state["shops"][0]["firstOpenedSeconds"], 0.0);
+    EXPECT_EQ(state["shops"][1]["owned"], simulation.Game().Shop(GeneratorType::Cheese).Owned());
+    EXPECT_TRUE(state["shops"][11]["firstOpenedSeconds"].is_null());
+    EXPECT_EQ(state["events"].size(), simulation.Events().size());
+}
+
+TEST(SimulationTest, MoneyIsSampledEvenlyForThePlot) {
+    SimulationSettings settings = Settings(Bot::Kind::Greedy, 1000.0, 7.0f);
+    settings.MoneySamples = 100;
+    Simulation simulation(ShippedGameContent(), settings);
+    simulation.Run();
+    const auto& samples = simulation.MoneySamples();
+    ASSERT_GE(samples.size(), 95u);
+    ASSERT_LE(samples.size(), 102u);
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        EXPECT_GT(samples[i].Seconds, samples[i - 1].Seconds);
+        EXPECT_LE(samples[i].Seconds - samples[i - 1].Seconds, 10.0 + 1e-9);
+    }
+}
+
+TEST(BotTest, NamesRoundTrip) {
+    for (Bot::Kind kind :
+         {Bot::Kind::Idle, Bot::Kind::Tapper, Bot::Kind::Greedy, Bot::Kind::Optimal}) {
+        EXPECT_EQ(Bot::Parse(Bot::NameOf(kind)), kind);
+    }
+    EXPECT_EQ(Bot::Parse("none"), Bot::Kind::Idle);
+    EXPECT_EQ(Bot::Parse("lazy"), std::nullopt);
+}
+
+TEST(SimulationTextTest, AmountsAndDurationsReadAsAPersonWritesThem) {
+    EXPECT_EQ(AmountText(BigFloat(250.0f)), "250.00");
+    EXPECT_EQ(AmountText(BigFloat(1.2345f, 4)), "12.345 thousand");
+    const std::pair<double, const char*> durations[] = {
+        {-1.0, "never"},
+        {0.0, "0 s"},
+        {59.4, "59 s"},
+        {65.0, "1 min 05 s"},
+        {3599.0, "59 min 59 s"},
+        {5400.0, "1.5 h"},
+        {86400.0 * 2.25, "2.2 d"},
+    };
+    for (const auto& [seconds, text] : durations) {
+        EXPECT_EQ(DurationText(seconds), text) << seconds;
+    }
+}
+
+}  // namespace
+}  // namespace rue
