@@ -16,8 +16,9 @@ build: deps
 	@cmake --preset $(PRESET) >/dev/null
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
+# Where no window can be opened, rue says so in one line (status 3).
 play: build
-	@$(BUILD)/app/rue
+	@$(BUILD)/app/rue; status=$$?; [ $$status -eq 3 ] || exit $$status
 
 test: test-deps build
 	@$(BUILD)/app/rue check-content

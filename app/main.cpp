@@ -4,7 +4,9 @@
 #include "app/CommandLine.h"
 #include "app/Commands/AdsTestCommand.h"
 #include "app/Commands/DevCommand.h"
+#include "app/Commands/PlayCommand.h"
 #include "app/Commands/SaveInfoCommand.h"
+#include "app/Commands/ScreenshotCommand.h"
 #include "app/Commands/SimulateCommand.h"
 #include "app/ContentCommands.h"
 #include "app/EstimatePacingCommand.h"
@@ -25,19 +27,12 @@ int Usage() {
         "  ads-test        the ads test screen (rue ads-test --help)\n"
         "  simulate        run the street headless with a bot (rue simulate --help)\n"
         "  dev             developer commands: save, delete-all (rue dev --help)\n"
+        "  screenshot      run the street in a window and save a frame (rue screenshot --help)\n"
         "\n"
         "options:\n"
         "  --content DIR   read the content files from DIR instead of content/\n"
+        "  --data-dir D    where saves, preferences and the log go (playing, screenshot)\n"
         "  --help          show this help");
-    return 0;
-}
-
-int Play(const rue::app::CommandLine& line, const char* argv0) {
-    const auto economy = rue::app::LoadEconomyOrReport(line, argv0);
-    if (!economy) {
-        return rue::app::ContentErrorStatus;
-    }
-    std::puts("Rue Marchande: the street is being built.");
     return 0;
 }
 
@@ -57,6 +52,14 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "dev") {
         return rue::app::DevCommand(argc, argv);
     }
+    if (argc > 1 && std::string_view(argv[1]) == "screenshot") {
+        return rue::app::ScreenshotCommand(argc, argv);
+    }
+    // Playing takes options of its own: `rue`, `rue --data-dir D`.
+    if (argc == 1 ||
+        (std::string_view(argv[1]).starts_with("--") && std::string_view(argv[1]) != "--help")) {
+        return rue::app::PlayCommand(argc, argv);
+    }
     const auto line = rue::app::CommandLine::Parse(argc, argv);
     if (!line.Error.empty()) {
         std::fprintf(stderr, "rue: %s (see rue --help)\n", line.Error.c_str());
@@ -75,5 +78,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rue: unknown command %s (see rue --help)\n", line.Command.c_str());
         return 2;
     }
-    return Play(line, argv[0]);
+    return rue::app::PlayCommand(argc, argv);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 
 #include "app/Frontend/FontSet.h"
@@ -48,6 +49,17 @@ void PickWindowSize(const FrontendOptions& options, int& width, int& height) {
 
 std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine::Log& log,
                                          std::string& error) {
+    // With no display to show on, SDL would fall back to drawing off
+    // screen, unseen; say there is none instead (unless a driver was asked
+    // for by name).
+    auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value == nullptr || *value == '\0';
+    };
+    if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+        error = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
+        return nullptr;
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -81,10 +93,18 @@ std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine:
         return nullptr;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string rendererName = renderer ? renderer : "";
+    const bool software = rendererName.find("llvmpipe") != std::string::npos ||
+                          rendererName.find("softpipe") != std::string::npos ||
+                          rendererName.find("SWR") != std::string::npos;
+    frontend->_lowCost = options.quality == FrontendOptions::Quality::Low ||
+                         (options.quality == FrontendOptions::Quality::Auto && software);
     try {
         frontend->_fonts = std::make_unique<FontSet>(options.fontDir, log);
         frontend->_textures = std::make_unique<TextureCache>(options.contentDir, log);
-        frontend->_sceneRenderer = std::make_unique<SceneRenderer>(*frontend->_textures);
+        frontend->_sceneRenderer =
+            std::make_unique<SceneRenderer>(*frontend->_textures, frontend->_lowCost);
         frontend->_uiRenderer =
             std::make_unique<UiRenderer>(*frontend->_fonts, *frontend->_textures);
     } catch (const std::exception& e) {
@@ -93,7 +113,7 @@ std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine:
     }
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    frontend->_samples = std::min(4, static_cast<int>(maxSamples));
+    frontend->_samples = frontend->_lowCost ? 0 : std::min(4, static_cast<int>(maxSamples));
     if (options.audio) {
         frontend->_audio = SdlAudioDevice::Open(log);
     }

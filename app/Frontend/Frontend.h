@@ -25,6 +25,11 @@ class TextureCache;
 class UiRenderer;
 
 struct FrontendOptions {
+    // How much the drawing may cost: Auto picks Low on a software renderer
+    // (no GPU) and High otherwise. Low draws without multisampling and with
+    // hard-edged shadows.
+    enum class Quality { Auto, Low, High };
+    Quality quality = Quality::Auto;
     // Drawable size in pixels; 0 picks a 9:16 portrait window that fits the
     // display.
     int width = 0;
@@ -66,6 +71,9 @@ public:
     // The last drawn frame: RGBA rows from the bottom up.
     std::vector<std::uint8_t> ReadFrame() const;
 
+    // Whether drawing runs at the low cost (see FrontendOptions::Quality).
+    bool LowCost() const { return _lowCost; }
+
     int Width() const { return _width; }
     int Height() const { return _height; }
 
@@ -85,6 +93,7 @@ private:
     int _width = 0;
     int _height = 0;
     int _samples = 0;
+    bool _lowCost = false;
     unsigned _msaaFbo = 0;
     unsigned _msaaColor = 0;
     unsigned _msaaDepth = 0;

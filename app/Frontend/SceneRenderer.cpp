@@ -17,8 +17,6 @@
 namespace rue::frontend {
 namespace {
 
-constexpr int kShadowSize = 2048;
-
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -58,6 +56,7 @@ uniform vec3 uSunColor;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
+uniform int uShadowTaps;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
@@ -72,13 +71,17 @@ float Shadow(vec3 n) {
     }
     float slope = 1.0 - max(dot(n, -uSunDirection), 0.0);
     float bias = 0.0008 + 0.0025 * slope;
+    if (uShadowTaps <= 1) {
+        return texture(uShadowMap, vec3(p.xy, p.z - bias));
+    }
+    // Nine filtered taps a texel and a half apart: a soft edge.
     float lit = 0.0;
-    for (int y = -2; y <= 2; ++y) {
-        for (int x = -2; x <= 2; ++x) {
-            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) {
+            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 1.5 * uShadowTexel, p.z - bias));
         }
     }
-    return lit / 25.0;
+    return lit / 9.0;
 }
 
 void main() {
@@ -156,19 +159,49 @@ struct Item {
     const engine::ShapeRenderer* renderer;
     glm::mat4 model;
     float depth;
+    glm::vec3 centre;
+    float radius;  // of a sphere around the whole shape
+};
+
+// The six planes of a view-projection's frustum, pointing inwards.
+struct Frustum {
+    glm::vec4 planes[6];
+
+    explicit Frustum(const glm::mat4& m) {
+        const glm::mat4 t = glm::transpose(m);
+        planes[0] = t[3] + t[0];
+        planes[1] = t[3] - t[0];
+        planes[2] = t[3] + t[1];
+        planes[3] = t[3] - t[1];
+        planes[4] = t[3] + t[2];
+        planes[5] = t[3] - t[2];
+        for (glm::vec4& p : planes) {
+            p /= glm::length(glm::vec3(p));
+        }
+    }
+    bool Sees(const glm::vec3& centre, float radius) const {
+        for (const glm::vec4& p : planes) {
+            if (glm::dot(glm::vec3(p), centre) + p.w < -radius) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(TextureCache& textures)
+SceneRenderer::SceneRenderer(TextureCache& textures, bool lowCost)
     : _textures(textures),
+      _shadowSize(lowCost ? 512 : 2048),
+      _shadowTaps(lowCost ? 1 : 9),
       _lit("lit", kLitVertex, kLitFragment),
       _depth("depth", kDepthVertex, kDepthFragment),
       _sky("sky", kSkyVertex, kSkyFragment) {
     glGenVertexArrays(1, &_skyVao);
     glGenTextures(1, &_shadowTexture);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0,
                  GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -231,8 +264,15 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
                     continue;
                 }
                 const glm::mat4 model = object->GetTransform().LocalToWorldMatrix();
-                const float depth = glm::dot(glm::vec3(model[3]) - cameraPosition, cameraForward);
-                (r->GetColor().A < 0.999f ? transparent : opaque).push_back({r, model, depth});
+                const glm::vec3 centre(model[3]);
+                const float depth = glm::dot(centre - cameraPosition, cameraForward);
+                // Every unit shape fits in a sphere of half its diagonal.
+                const float radius =
+                    0.5f * glm::length(glm::vec3(glm::length(glm::vec3(model[0])),
+                                                 glm::length(glm::vec3(model[1])),
+                                                 glm::length(glm::vec3(model[2]))));
+                (r->GetColor().A < 0.999f ? transparent : opaque)
+                    .push_back({r, model, depth, centre, radius});
             } else if (auto* light = dynamic_cast<const engine::Light*>(component.get())) {
                 if (sun == nullptr && light->IsActiveAndEnabled()) {
                     sun = light;
@@ -240,7 +280,6 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
             }
         }
     }
-    _drawn = static_cast<int>(opaque.size() + transparent.size());
 
     const auto* settingsService = scene.FindService<engine::RenderSettings>();
     const engine::RenderSettings defaults;
@@ -263,16 +302,17 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     GLint framebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
-    glViewport(0, 0, kShadowSize, kShadowSize);
+    glViewport(0, 0, _shadowSize, _shadowSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
     _depth.Use();
     _depth.Set("uLightViewProj", lightViewProj);
+    const Frustum lightFrustum(lightViewProj);
     if (sun != nullptr) {
         for (const Item& item : opaque) {
-            if (item.renderer->CastsShadows()) {
+            if (item.renderer->CastsShadows() && lightFrustum.Sees(item.centre, item.radius)) {
                 _depth.Set("uModel", item.model);
                 _meshes.Draw(item.renderer->GetShape());
             }
@@ -291,7 +331,8 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     _lit.Set("uSunDirection", sunDirection);
     _lit.Set("uSunColor", sunColor);
     _lit.Set("uShadowStrength", sun ? sun->ShadowStrength() : 0.0f);
-    _lit.Set("uShadowTexel", 1.0f / static_cast<float>(kShadowSize));
+    _lit.Set("uShadowTexel", 1.0f / static_cast<float>(_shadowSize));
+    _lit.Set("uShadowTaps", _shadowTaps);
     _lit.Set("uSkyAmbient", Rgb(settings.ambientSky));
     _lit.Set("uGroundAmbient", Rgb(settings.ambientGround));
     _lit.Set("uCameraPosition", cameraPosition);
@@ -335,8 +376,13 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
+    const Frustum view(viewProjection);
+    int drawn = 0;
     for (const Item& item : opaque) {
-        drawItem(item);
+        if (view.Sees(item.centre, item.radius)) {
+            drawItem(item);
+            ++drawn;
+        }
     }
     std::sort(transparent.begin(), transparent.end(),
               [](const Item& a, const Item& b) { return a.depth > b.depth; });
@@ -344,8 +390,12 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const Item& item : transparent) {
-        drawItem(item);
+        if (view.Sees(item.centre, item.radius)) {
+            drawItem(item);
+            ++drawn;
+        }
     }
+    _drawn = drawn;
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);

@@ -17,20 +17,24 @@ namespace rue::frontend {
 // with distance fog.
 class SceneRenderer {
 public:
-    explicit SceneRenderer(TextureCache& textures);
+    // `lowCost` trades soft shadows for speed (a renderer without a GPU).
+    SceneRenderer(TextureCache& textures, bool lowCost);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     void Draw(const engine::Scene& scene, const engine::Camera& camera, int width, int height);
 
-    // Shape renderers drawn in the last frame (for diagnostics).
+    // Shape renderers drawn in the last frame, after leaving out those
+    // outside the view (for diagnostics).
     int DrawnShapes() const { return _drawn; }
 
 private:
     void DrawSky(const engine::Scene& scene, const engine::Camera& camera, int width, int height);
 
     TextureCache& _textures;
+    int _shadowSize;
+    int _shadowTaps;
     Meshes _meshes;
     GlProgram _lit;
     GlProgram _depth;

@@ -13,6 +13,7 @@ namespace rue::frontend {
 std::int64_t RunWindowLoop(Frontend& frontend, engine::SceneManager& scenes,
                            const LoopOptions& options) {
     std::int64_t frames = 0;
+    bool quitSent = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (options.frames < 0 || frames < options.frames) {
@@ -35,10 +36,10 @@ std::int64_t RunWindowLoop(Frontend& frontend, engine::SceneManager& scenes,
         scene->AdvanceTime(frameTime);
         const bool open = frontend.ProcessEvents(*scene);
         if (!open) {
+            quitSent = true;  // closing the window sent it
             break;
         }
         if (options.stopRequested && options.stopRequested()) {
-            scene->SendApplicationQuit();
             break;
         }
         scene->RunFrame();
@@ -46,6 +47,13 @@ std::int64_t RunWindowLoop(Frontend& frontend, engine::SceneManager& scenes,
         ++frames;
         if (options.afterFrame) {
             options.afterFrame(*scene, frames);
+        }
+    }
+    // However the run ends, the game hears that the application quits (and
+    // saves).
+    if (!quitSent) {
+        if (engine::Scene* scene = scenes.Current()) {
+            scene->SendApplicationQuit();
         }
     }
     return frames;

@@ -27,8 +27,9 @@ struct LoopOptions {
 // Runs the scene manager's scenes in the window, frame after frame, in the
 // engine's order: scene switches between frames, then time advances, the
 // window's input is delivered, the scene runs its frame, and the window
-// draws it. Closing the window (or a stop request) tells the scene the
-// application quits. Returns the number of frames run.
+// draws it. However the loop ends (the window closed, a stop request, the
+// frames run out) the scene is told the application quits. Returns the
+// number of frames run.
 std::int64_t RunWindowLoop(Frontend& frontend, engine::SceneManager& scenes,
                            const LoopOptions& options);
 

@@ -18,9 +18,8 @@ void AssembleShops(GameScene& game);
 void AssembleStreetLook(GameScene& game);
 
 // The shop panels, the milestones list, the head-up display and the sound
-// effect player; with the menus' content and the mixer as scene services,
-// also the menus behind the main menu and the scene's music
-// (AssembleInterface.cpp).
+// effect player; with the mixer as a scene service, also the menus behind
+// the main menu and the scene's music (AssembleInterface.cpp).
 void AssembleInterface(GameScene& game);
 
 // The save system, the session manager and the session's screens (the

@@ -1,0 +1,84 @@
+#include "app/Commands/PlayCommand.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/Commands/WindowOptions.h"
+#include "app/Frontend/Frontend.h"
+#include "app/Frontend/WindowLoop.h"
+#include "app/Play/PlaySession.h"
+#include "app/Session/TerminationSignal.h"
+#include "engine/Core/Log.h"
+
+namespace rue::app {
+namespace {
+
+constexpr const char* Help =
+    "usage: rue [--content DIR] [--data-dir D] [--seed N]\n"
+    "\n"
+    "Plays Rue Marchande in a window: the start screen, then the street. Tap (click)\n"
+    "a shop's bar to start its cycle, buy units with its green button, open its\n"
+    "milestones with the button in its header, and drag the street sideways.\n"
+    "\n"
+    "  --content DIR    the content folder (default: the game's own)\n"
+    "  --data-dir D     where saves, preferences and the log go (default: the\n"
+    "                   platform's data folder for the game)\n"
+    "  --seed N         seed of the street's random numbers (default: a new one)\n";
+
+}  // namespace
+
+int PlayCommand(int argc, char** argv) {
+    PlaySettings settings;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (option == "--help" || option == "-h") {
+            std::fputs(Help, stdout);
+            return 0;
+        } else if (option == "--content" && hasValue) {
+            settings.ContentDir = argv[++i];
+        } else if (option == "--data-dir" && hasValue) {
+            settings.DataDir = argv[++i];
+        } else if (option == "--seed" && hasValue) {
+            const auto seed = ParseWhole(argv[++i], 1, 1LL << 62);
+            if (!seed) {
+                std::fprintf(stderr, "rue: --seed must be a whole number from 1\n");
+                return 2;
+            }
+            settings.Seed = static_cast<std::uint64_t>(*seed);
+        } else {
+            std::fprintf(stderr, "rue: unknown option %s (see rue --help)\n", argv[i]);
+            return 2;
+        }
+    }
+    std::string error;
+    int status = 0;
+    auto session = PlaySession::Load(settings, argv[0], error, status);
+    if (!session) {
+        std::fprintf(stderr, "rue: %s\n", error.c_str());
+        return status;
+    }
+    frontend::FrontendOptions options;
+    options.contentDir = session->ContentPath();
+    engine::StderrLog windowLog;
+    auto window = frontend::Frontend::Open(options, windowLog, error);
+    if (!window) {
+        std::fprintf(stderr,
+                     "rue: no window can be opened here (%s); `rue simulate` runs the game "
+                     "without one.\n",
+                     error.c_str());
+        return NoDisplayStatus;
+    }
+    if (!session->Start(error)) {
+        std::fprintf(stderr, "rue: %s\n", error.c_str());
+        return 1;
+    }
+    InstallTerminationHandler();
+    frontend::LoopOptions loop;
+    loop.stopRequested = [] { return TerminationRequested(); };
+    frontend::RunWindowLoop(*window, session->Scenes(), loop);
+    return 0;
+}
+
+}  // namespace rue::app

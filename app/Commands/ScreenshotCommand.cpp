@@ -1,0 +1,180 @@
+#include "app/Commands/ScreenshotCommand.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "app/Commands/PlayCommand.h"
+#include "app/Commands/WindowOptions.h"
+#include "app/Frontend/Frontend.h"
+#include "app/Frontend/WindowLoop.h"
+#include "app/Frontend/XvfbDisplay.h"
+#include "app/Play/PlaySession.h"
+#include "engine/Core/Log.h"
+
+namespace rue::app {
+namespace {
+
+constexpr const char* Help =
+    "usage: rue screenshot --frames N --out FILE.png [--data-dir D] [--content DIR]\n"
+    "                      [--width W] [--height H] [--start-screen] [--seed N]\n"
+    "\n"
+    "Runs the street in a window for N frames of 1/30 s and writes the last frame\n"
+    "drawn as a PNG. Without a display it draws on a virtual X server (Xvfb) of its\n"
+    "own. Without --data-dir the game starts from a fresh, temporary data folder,\n"
+    "so no save of yours is read or changed.\n"
+    "\n"
+    "  --frames N       frames to run, 1 to 100000\n"
+    "  --out FILE.png   where the picture goes\n"
+    "  --data-dir D     the data folder to play from (and save to)\n"
+    "  --content DIR    the content folder (default: the game's own)\n"
+    "  --width W        window width in pixels (default 720)\n"
+    "  --height H       window height in pixels (default 1280)\n"
+    "  --start-screen   begin at the start screen instead of the street\n"
+    "  --seed N         seed of the street's random numbers (default 1)\n";
+
+// A fresh folder under the system's temporary directory, removed at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "rue-screenshot-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            _path = pattern;
+        }
+    }
+    ~TemporaryFolder() {
+        if (!_path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(_path, ignored);
+        }
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+}  // namespace
+
+int ScreenshotCommand(int argc, char** argv) {
+    PlaySettings settings;
+    settings.StartScreen = false;
+    settings.Seed = 1;
+    long long frames = -1;
+    std::string out;
+    int width = 720;
+    int height = 1280;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        const bool hasValue = i + 1 < argc;
+        auto whole = [&](long long minimum, long long maximum) {
+            return ParseWhole(argv[++i], minimum, maximum);
+        };
+        if (option == "--help" || option == "-h") {
+            std::fputs(Help, stdout);
+            return 0;
+        } else if (option == "--frames" && hasValue) {
+            const auto n = whole(1, 100000);
+            if (!n) {
+                std::fprintf(stderr,
+                             "rue screenshot: --frames must be a whole number from 1 to 100000\n");
+                return 2;
+            }
+            frames = *n;
+        } else if (option == "--out" && hasValue) {
+            out = argv[++i];
+        } else if (option == "--data-dir" && hasValue) {
+            settings.DataDir = argv[++i];
+        } else if (option == "--content" && hasValue) {
+            settings.ContentDir = argv[++i];
+        } else if ((option == "--width" || option == "--height") && hasValue) {
+            const auto n = whole(64, 8192);
+            if (!n) {
+                std::fprintf(stderr, "rue screenshot: %s must be 64 to 8192 pixels\n", argv[i - 1]);
+                return 2;
+            }
+            (option == "--width" ? width : height) = static_cast<int>(*n);
+        } else if (option == "--start-screen") {
+            settings.StartScreen = true;
+        } else if (option == "--seed" && hasValue) {
+            const auto seed = whole(1, 1LL << 62);
+            if (!seed) {
+                std::fprintf(stderr, "rue screenshot: --seed must be a whole number from 1\n");
+                return 2;
+            }
+            settings.Seed = static_cast<std::uint64_t>(*seed);
+        } else {
+            std::fprintf(stderr, "rue screenshot: unknown option %s (see rue screenshot --help)\n",
+                         argv[i]);
+            return 2;
+        }
+    }
+    if (frames < 0 || out.empty()) {
+        std::fprintf(stderr, "rue screenshot: --frames and --out are needed (see --help)\n");
+        return 2;
+    }
+    TemporaryFolder temporary;
+    if (!settings.DataDir) {
+        if (temporary.Path().empty()) {
+            std::fprintf(stderr, "rue screenshot: cannot make a temporary data folder\n");
+            return 1;
+        }
+        settings.DataDir = temporary.Path();
+    }
+    std::string error;
+    int status = 0;
+    auto session = PlaySession::Load(settings, argv[0], error, status);
+    if (!session) {
+        std::fprintf(stderr, "rue screenshot: %s\n", error.c_str());
+        return status;
+    }
+
+    frontend::XvfbDisplay xvfb;
+    frontend::FrontendOptions options;
+    options.width = width;
+    options.height = height;
+    // A picture is worth the slower drawing, even without a GPU.
+    options.quality = frontend::FrontendOptions::Quality::High;
+    options.vsync = false;
+    options.audio = false;
+    options.contentDir = session->ContentPath();
+    engine::StderrLog windowLog;
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        if (!xvfb.Start(std::max(width, 1280), std::max(height, 1024) + 64, error)) {
+            std::fprintf(stderr,
+                         "rue screenshot: no display, and no virtual one: %s; `rue simulate` "
+                         "runs the game without a window.\n",
+                         error.c_str());
+            return NoDisplayStatus;
+        }
+    }
+    auto window = frontend::Frontend::Open(options, windowLog, error);
+    if (!window) {
+        std::fprintf(stderr, "rue screenshot: no window can be opened here (%s)\n", error.c_str());
+        return NoDisplayStatus;
+    }
+    if (!session->Start(error)) {
+        std::fprintf(stderr, "rue screenshot: %s\n", error.c_str());
+        return 1;
+    }
+    frontend::LoopOptions loop;
+    loop.frames = frames;
+    loop.fixedFrameTime = 1.0f / 30.0f;
+    frontend::RunWindowLoop(*window, session->Scenes(), loop);
+    if (!window->SaveScreenshot(out, error)) {
+        std::fprintf(stderr, "rue screenshot: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("wrote %s (%d x %d, %lld frames)\n", out.c_str(), window->Width(), window->Height(),
+                frames);
+    return 0;
+}
+
+}  // namespace rue::app

@@ -1,0 +1,200 @@
+// The real window, under a private virtual X server: the game as a player
+// meets it, driven through the window's own event queue.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/Frontend/Frontend.h"
+#include "app/Frontend/WindowLoop.h"
+#include "app/Frontend/XvfbDisplay.h"
+#include "app/Play/PlaySession.h"
+#include "engine/Core/Log.h"
+#include "engine/Render/Camera.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RectTransform.h"
+#include "game/DataAssets/Currency.h"
+#include "game/Generators/Generator.h"
+#include "game/Scenes/GameScene.h"
+#include "game/UI/GameInterface.h"
+#include "game/UI/GeneratorUI.h"
+
+namespace rue {
+namespace {
+
+// Every test draws on one Xvfb of its own, whatever display the machine has.
+class VirtualDisplay : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::string error;
+        if (!_xvfb.Start(1280, 1400, error)) {
+            FAIL() << "the window tests need Xvfb (tools/install-deps test): " << error;
+        }
+        // Sound is not what these tests look at.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+private:
+    frontend::XvfbDisplay _xvfb;
+};
+
+const auto* const kDisplay = ::testing::AddGlobalTestEnvironment(new VirtualDisplay);
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "rue-window-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            _path = pattern;
+        }
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(data.Path().empty());
+        app::PlaySettings settings;
+        settings.DataDir = data.Path();
+        settings.StartScreen = false;
+        settings.Seed = 1;
+        std::string error;
+        int status = 0;
+        session = app::PlaySession::Load(settings, "rue_window_tests", error, status);
+        ASSERT_TRUE(session) << error;
+        frontend::FrontendOptions options;
+        options.width = 360;
+        options.height = 640;
+        options.audio = false;
+        options.vsync = false;
+        options.contentDir = session->ContentPath();
+        window = frontend::Frontend::Open(options, log, error);
+        ASSERT_TRUE(window) << error;
+        ASSERT_TRUE(session->Start(error)) << error;
+    }
+
+    // Runs frames of 1/30 s, stopping early once `until` holds.
+    template <typename F>
+    bool Run(int frames, F until) {
+        for (int i = 0; i < frames; ++i) {
+            frontend::LoopOptions loop;
+            loop.frames = 1;
+            loop.fixedFrameTime = 1.0f / 30.0f;
+            frontend::RunWindowLoop(*window, session->Scenes(), loop);
+            if (until()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void Run(int frames) {
+        Run(frames, [] { return false; });
+    }
+
+    GameInterface& Interface() { return *session->Game()->Scene().FindService<GameInterface>(); }
+
+    // Where the centre of a named element of a shop's panel is on screen.
+    engine::Vector2 ScreenPointOf(GeneratorUI& panel, const std::string& name) {
+        std::vector<engine::RectTransform*> rects;
+        panel.GetGameObject().GetComponentsInChildren(rects);
+        for (auto* rect : rects) {
+            if (rect->GetGameObject().Name() == name) {
+                const auto* canvas = panel.GetGameObject().GetComponent<engine::Canvas>();
+                const engine::Vector3 p = canvas->CanvasToScreenPoint(rect->GetRect().Center());
+                return {p.x, p.y};
+            }
+        }
+        ADD_FAILURE() << "no element " << name;
+        return {0, 0};
+    }
+
+    std::string MoneyText() {
+        engine::GameObject* money = session->Game()->Scene().Find("Money Amount");
+        return money ? money->GetComponent<engine::Label>()->Text() : "";
+    }
+
+    TemporaryFolder data;
+    engine::MemoryLog log;
+    std::unique_ptr<app::PlaySession> session;
+    std::unique_ptr<frontend::Frontend> window;
+};
+
+TEST_F(WindowTest, ATapOnTheBakerysBarPaysItsCycleIntoTheMoneyLabel) {
+    Run(3);
+    ASSERT_NE(session->Game(), nullptr);
+    EXPECT_EQ(MoneyText(), "0.00");
+    GeneratorUI& bakery = *Interface().Panels[0];
+    // Wait for the panel to fade in far enough to take taps.
+    ASSERT_TRUE(Run(60, [&] { return bakery.IsVisible(); }));
+    Run(10);
+    const engine::Vector2 bar = ScreenPointOf(bakery, "Bar Button");
+    ASSERT_GT(bar.x, 0.0f);
+    ASSERT_LT(bar.x, 360.0f);
+    window->PushClick(bar);
+    Run(2);
+    EXPECT_TRUE(session->Game()->Shop(GeneratorType::Bakery).IsRunning());
+    // The bakery's cycle lasts a second of the real clock.
+    ASSERT_TRUE(Run(600, [&] { return MoneyText() != "0.00"; })) << "no money after the cycle";
+    EXPECT_EQ(MoneyText(), "1.00");
+}
+
+TEST_F(WindowTest, TheStreetIsDrawnWithEachPanelOverItsShop) {
+    Run(45);
+    const std::vector<std::uint8_t> frame = window->ReadFrame();
+    const int w = window->Width();
+    const int h = window->Height();
+    ASSERT_EQ(frame.size(), static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    std::string error;
+    window->SaveScreenshot(std::filesystem::path(RUE_WINDOW_TEST_OUTPUT) / "street.png", error);
+
+    // Not blank: many different colours across the picture.
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < frame.size(); i += 4 * 97) {
+        colours.insert((frame[i] >> 4) << 8 | (frame[i + 1] >> 4) << 4 | (frame[i + 2] >> 4));
+    }
+    EXPECT_GT(colours.size(), 40u);
+
+    // The bakery's panel is drawn right above the bakery: the card's cream
+    // shows where the panel's card is, and the shop's front is below it.
+    GeneratorUI& bakery = *Interface().Panels[0];
+    ASSERT_TRUE(bakery.IsVisible());
+    const engine::Vector2 card = ScreenPointOf(bakery, "Remaining Time");
+    const auto x = static_cast<int>(card.x);
+    const auto y = static_cast<int>(card.y) - 12;  // under the text, on the card
+    ASSERT_TRUE(x >= 0 && x < w && y >= 0 && y < h);
+    const std::uint8_t* pixel = &frame[(static_cast<std::size_t>(y) * w + x) * 4];
+    EXPECT_GT(pixel[0], 200) << "not the panel's card";
+    EXPECT_GT(pixel[1], 190);
+    EXPECT_GT(pixel[2], 170);
+    const engine::Camera& camera = *engine::Camera::Main(session->Game()->Scene());
+    const ShopPlotContent& plot = session->Game()->Content().Street.Shops[0];
+    const engine::Vector3 door =
+        camera.WorldToScreenPoint(plot.Position + engine::Vector3{0, 1.5f, 0});
+    const engine::Vector2 panel = ScreenPointOf(bakery, "Bar Button");
+    EXPECT_NEAR(panel.x, door.x, 0.1f * static_cast<float>(w));
+    EXPECT_GT(panel.y, door.y);
+    // The wine shop's panel, twenty metres along, is too far off the view
+    // direction to show.
+    EXPECT_FALSE(Interface().Panels[2]->IsVisible());
+}
+
+}  // namespace
+}  // namespace rue
