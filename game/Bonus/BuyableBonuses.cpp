@@ -23,6 +23,7 @@ void BuyableBonuses::SetIsPurchased(std::int32_t index) {
     BuyableBonus bonus = At(index);
     bonus.SetIsPurchased(true);
     _bonuses[static_cast<std::size_t>(index)] = bonus;
+    _productsKnown = {};
 }
 
 BuyableBonus BuyableBonuses::GetBonus(std::int32_t index) const {
@@ -33,6 +34,7 @@ void BuyableBonuses::ResetPurchased() {
     for (BuyableBonus& bonus : _bonuses) {
         bonus.SetIsPurchased(false);
     }
+    _productsKnown = {};
 }
 
 BigFloat BuyableBonuses::GetProfitMultiplierForGenerator(GeneratorType type) const {
@@ -45,12 +47,22 @@ BigFloat BuyableBonuses::GetSpeedMultiplierForGenerator(GeneratorType type) cons
 
 BigFloat BuyableBonuses::ProductFor(::rue::MultiplierType multiplierType,
                                     GeneratorType type) const {
+    const auto slot = static_cast<std::size_t>(type);
+    const std::size_t kind = multiplierType == MultiplierType::Profit ? 0 : 1;
+    const bool cacheable = multiplierType != MultiplierType::Reputation && slot < CachedTypes;
+    if (cacheable && _productsKnown[kind][slot]) {
+        return _products[kind][slot];
+    }
     BigFloat product(1.0f);
     for (const BuyableBonus& bonus : _bonuses) {
         if (bonus.IsPurchased() && bonus.MultiplierType() == multiplierType &&
             (bonus.Generator() == GeneratorType::All || bonus.Generator() == type)) {
             product = product * BigFloat(bonus.Multiplier());
         }
+    }
+    if (cacheable) {
+        _products[kind][slot] = product;
+        _productsKnown[kind][slot] = true;
     }
     return product;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -52,6 +54,11 @@ private:
     BigFloat ProductFor(::rue::MultiplierType multiplierType, GeneratorType type) const;
 
     std::vector<BuyableBonus> _bonuses;
+    // The products of the purchased profit and speed upgrades per shop type,
+    // kept until a purchase flag changes: the panels ask for them every frame.
+    static constexpr std::size_t CachedTypes = 16;
+    mutable std::array<std::array<BigFloat, CachedTypes>, 2> _products{};
+    mutable std::array<std::array<bool, CachedTypes>, 2> _productsKnown{};
 };
 
 }  // namespace rue

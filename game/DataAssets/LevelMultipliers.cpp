@@ -14,11 +14,19 @@ BigFloat LevelMultipliers::GetSpeedMultiplierForLevel(std::int32_t level) const 
 }
 
 BigFloat LevelMultipliers::ProductFor(::rue::MultiplierType type, std::int32_t level) const {
+    const int slot = type == MultiplierType::Profit ? 0 : type == MultiplierType::Speed ? 1 : -1;
+    if (slot >= 0 && _cachedLevel[slot] == level) {
+        return _cachedProduct[slot];
+    }
     BigFloat product(1.0f);
     for (const LevelMultiplier& milestone : _multipliers) {
         if (milestone.Level() <= level && milestone.MultiplierType() == type) {
             product = product * BigFloat(milestone.Multiplier());
         }
+    }
+    if (slot >= 0) {
+        _cachedLevel[slot] = level;
+        _cachedProduct[slot] = product;
     }
     return product;
 }

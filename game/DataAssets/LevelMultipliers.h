@@ -39,6 +39,10 @@ private:
     BigFloat ProductFor(::rue::MultiplierType type, std::int32_t level) const;
 
     std::vector<LevelMultiplier> _multipliers;
+    // The last product asked for, per multiplier type (profit, speed): a
+    // shop asks for the same level every frame until it buys.
+    mutable std::int32_t _cachedLevel[2] = {-1, -1};
+    mutable BigFloat _cachedProduct[2];
 };
 
 }  // namespace rue

@@ -18,7 +18,14 @@ BigFloat Reputation::ReputationFor(BigFloat earnings) const {
 }
 
 BigFloat Reputation::GetCurrentReputation() const {
-    return WholeReputation(ReputationFor(_currency->PreviousRuns()));
+    const BigFloat& earnings = _currency->PreviousRuns();
+    if (!_heldKnown || earnings.Value() != _heldFor.Value() ||
+        earnings.Exponent() != _heldFor.Exponent()) {
+        _held = WholeReputation(ReputationFor(earnings));
+        _heldFor = earnings;
+        _heldKnown = true;
+    }
+    return _held;
 }
 
 BigFloat Reputation::GetPendingReputation() const {

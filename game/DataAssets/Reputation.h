@@ -65,6 +65,12 @@ private:
     BigFloat _denominator;
     BigFloat _defaultBonusPerReputationPoint;
     BigFloat _bonusPerReputationPoint;
+    // The held reputation for the last earnings it was computed from: every
+    // shop's production asks for it every frame, and it changes only with a
+    // reset.
+    mutable BigFloat _heldFor;
+    mutable BigFloat _held;
+    mutable bool _heldKnown = false;
 };
 
 // Reputation below 1000 counts in whole points: the value as a float, rounded

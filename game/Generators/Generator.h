@@ -209,6 +209,10 @@ private:
     // what a purchase compares against to tell which milestone it reached.
     BigFloat _currentUnlockedProfitMultiplier;
     BigFloat _currentUnlockedSpeedMultiplier;
+    // The last batch price computed, for its count and the units owned then.
+    mutable std::int32_t _costCount = -1;
+    mutable std::int32_t _costOwned = -1;
+    mutable BigFloat _cost;
 };
 
 }  // namespace rue
