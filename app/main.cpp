@@ -32,6 +32,7 @@ int Usage() {
         "options:\n"
         "  --content DIR   read the content files from DIR instead of content/\n"
         "  --data-dir D    where saves, preferences and the log go (playing, screenshot)\n"
+        "  --developer     playing: the save commands Save and Delete all on screen\n"
         "  --help          show this help");
     return 0;
 }

@@ -15,7 +15,7 @@ namespace rue::app {
 namespace {
 
 constexpr const char* Help =
-    "usage: rue [--content DIR] [--data-dir D] [--seed N]\n"
+    "usage: rue [--content DIR] [--data-dir D] [--seed N] [--developer]\n"
     "\n"
     "Plays Rue Marchande in a window: the start screen, then the street. Tap (click)\n"
     "a shop's bar to start its cycle, buy units with its green button, open its\n"
@@ -24,7 +24,9 @@ constexpr const char* Help =
     "  --content DIR    the content folder (default: the game's own)\n"
     "  --data-dir D     where saves, preferences and the log go (default: the\n"
     "                   platform's data folder for the game)\n"
-    "  --seed N         seed of the street's random numbers (default: a new one)\n";
+    "  --seed N         seed of the street's random numbers (default: a new one)\n"
+    "  --developer      a Dev button in the top left corner with the commands\n"
+    "                   Save and Delete all (the save files)\n";
 
 }  // namespace
 
@@ -38,6 +40,8 @@ int PlayCommand(int argc, char** argv) {
             return 0;
         } else if (option == "--content" && hasValue) {
             settings.ContentDir = argv[++i];
+        } else if (option == "--developer") {
+            settings.Developer = true;
         } else if (option == "--data-dir" && hasValue) {
             settings.DataDir = argv[++i];
         } else if (option == "--seed" && hasValue) {

@@ -19,6 +19,7 @@
 #include "game/Manager/Manager.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Scenes/GameScene.h"
+#include "game/Scenes/SessionSettings.h"
 
 namespace rue::app {
 namespace {
@@ -123,6 +124,8 @@ bool PlaySession::Start(std::string& error) {
         scene.AttachService(*s.prefs);
         scene.AttachService(s.mixer);
         scene.AttachService(*s.application);
+        // The street loads and saves the game in the data folder.
+        UseSession(scene, SessionSettings{&s.folder->GetFiles(), s.settings.Developer});
     });
     StartScreenSettings start;
     start.GameScene = StreetScene;

@@ -21,6 +21,7 @@ struct PlaySettings {
     std::optional<std::string> DataDir;     // --data-dir; else the platform's folder
     bool StartScreen = true;                // false: straight to the street
     std::uint64_t Seed = 0;                 // 0: a fresh one every run
+    bool Developer = false;                 // --developer: the save commands on screen
 };
 
 // Everything a windowed run of the game needs besides the window itself:
