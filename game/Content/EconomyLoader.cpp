@@ -379,7 +379,11 @@ std::optional<BuyableBonus> ReadUpgrade(const JsonCursor& at) {
     std::optional<float> multiplier;
     bool generatorRefused = false;
     const JsonCursor multiplierAt = upgrade.Field("multiplier");
-    if (type == MultiplierType::Reputation) {
+    if (!type) {
+        // Its range depends on the type, which is reported already: only
+        // what both ranges share is checked, so one mistake is one message.
+        multiplier = ReadFloat(multiplierAt, "greater than 0", [](float m) { return m > 0.0f; });
+    } else if (type == MultiplierType::Reputation) {
         // The fraction added to the bonus per reputation point: 0.05 is + 5%.
         multiplier = ReadFloat(multiplierAt, "greater than 0", [](float m) { return m > 0.0f; });
         // It raises every shop's profit, so every shop must refresh its production.
