@@ -113,8 +113,10 @@ std::optional<LinkContent> ReadLink(const JsonCursor& cursor, const std::string&
     } else if (path.IsPresent()) {
         if (auto text = path.String("a path such as \"/terms.shtml\"")) {
             link.Url = "https://" + siteHost + *text;
+            // Judged on its own: a broken site host is reported by itself
+            // and must not make every path look wrong too.
             if (text->empty() || text->front() != '/' ||
-                !engine::Application::IsOpenableUrl(link.Url)) {
+                !engine::Application::IsOpenableUrl("https://site" + *text)) {
                 path.Fail("must be a path such as \"/terms.shtml\", got " + path.Text());
                 ok = false;
             }

@@ -88,6 +88,20 @@ TEST(MenusLoader, ReportsEachMistakeWithItsPlace) {
     }
 }
 
+TEST(MenusLoader, ABrokenSiteHostIsOneMessageNotOnePerLink) {
+    for (const char* host : {"\"\"", "\"maker example\"", "true"}) {
+        SCOPED_TRACE(host);
+        std::string text = kGood;
+        const std::string from = "\"maker.example\"";
+        text.replace(text.find(from), from.size(), host);
+        ContentReport report("content/menus.json");
+        EXPECT_FALSE(Read(text, report));
+        ASSERT_EQ(report.Errors().size(), 1u) << ::testing::PrintToString(report.Errors());
+        EXPECT_EQ(report.Errors()[0].rfind("content/menus.json: siteHost must be", 0), 0u)
+            << report.Errors()[0];
+    }
+}
+
 TEST(MenusLoader, SiteHostsAreNamesWithAnOptionalPort) {
     for (const char* good :
          {"maker.example", "a-b.example.com", "localhost", "maker.example:8443"}) {
