@@ -228,12 +228,19 @@ public:
         _ids.try_emplace(id, Entry{-1, at.Path()});
     }
 
+    // Notes that some entries could not be read far enough to know their
+    // id (the id itself or their list is broken, and reported): a name not
+    // found may be one of theirs, so it brings no second message.
+    void MarkIncomplete() { _incomplete = true; }
+
     // The index of the referenced entry, or -1 (reported unless the entry
-    // itself was broken).
+    // itself, or the list it may be in, was broken).
     int Resolve(const Reference& reference) const {
         const auto found = _ids.find(reference.Id);
         if (found == _ids.end()) {
-            reference.At.Fail("names no " + _kind + ", got " + Quoted(reference.Id));
+            if (!_incomplete) {
+                reference.At.Fail("names no " + _kind + ", got " + Quoted(reference.Id));
+            }
             return -1;
         }
         return found->second.Index;
@@ -246,6 +253,7 @@ private:
     };
     std::string _kind;
     std::unordered_map<std::string, Entry> _ids;
+    bool _incomplete = false;
 };
 
 // --- Lighting ---
@@ -371,11 +379,13 @@ std::optional<StreetContent> StreetReader::Read(const Json& document) {
 void StreetReader::ReadShops(const JsonCursor& at) {
     const auto entries = at.Array("a list of the twelve shop plots, Bakery first");
     if (!entries) {
+        _waypointIds.MarkIncomplete();
         return;
     }
     if (entries->size() != static_cast<std::size_t>(StreetContent::ShopCount)) {
         at.Fail("must list the twelve shop plots in type order along +x, Bakery first; got " +
                 std::to_string(entries->size()));
+        _waypointIds.MarkIncomplete();
         return;
     }
     for (std::size_t i = 0; i < entries->size(); ++i) {
@@ -456,6 +466,7 @@ std::vector<int> StreetReader::ReadWaypointList(const JsonCursor& at,
     std::vector<int> indices;
     const auto entries = at.Array("a list of waypoints");
     if (!entries) {
+        _waypointIds.MarkIncomplete();
         return indices;
     }
     for (const JsonCursor& entry : *entries) {
@@ -470,6 +481,7 @@ std::optional<int> StreetReader::ReadWaypoint(const JsonCursor& at,
                                               std::optional<GeneratorType> owner) {
     JsonObject object(at, "a waypoint object");
     if (!object.IsValid()) {
+        _waypointIds.MarkIncomplete();
         return std::nullopt;
     }
     WaypointContent waypoint;
@@ -480,6 +492,7 @@ std::optional<int> StreetReader::ReadWaypoint(const JsonCursor& at,
     if (auto id = ReadId(idAt, "the waypoint's id")) {
         waypoint.Id = std::move(*id);
     } else {
+        _waypointIds.MarkIncomplete();
         complete = false;
     }
     if (const auto position = ReadPosition(object.Field("position"))) {
@@ -580,15 +593,20 @@ void StreetReader::ReadPause(const JsonCursor& at, WaypointContent& waypoint, bo
 void StreetReader::ReadItems(const JsonCursor& at) {
     const auto entries = at.Array("a list of items");
     if (!entries) {
+        _itemIds.MarkIncomplete();
         return;
     }
     for (const JsonCursor& entry : *entries) {
         JsonObject object(entry, "an item object");
         if (!object.IsValid()) {
+            _itemIds.MarkIncomplete();
             continue;
         }
         const JsonCursor idAt = object.Field("id");
         auto id = ReadId(idAt, "the item's id");
+        if (!id) {
+            _itemIds.MarkIncomplete();
+        }
         const auto size = ReadSize(object.Field("size"), "a size [x, y, z]");
         const auto color =
             ReadColor(object.Field("color"), "a colour [r, g, b, a]", "between 0 and 1",

@@ -252,6 +252,37 @@ TEST(StreetLoaderTest, OneRunListsEveryProblem) {
     EXPECT_EQ(errors.size(), 3u) << Joined(errors);
 }
 
+// An entry whose id cannot be read, or a list that cannot be read at all, is
+// one message: the names that point at it are not reported as well.
+TEST(StreetLoaderTest, ABrokenIdOrListIsOneMessageNotOnePerReference) {
+    const struct {
+        const char* name;
+        std::function<void(Json&)> edit;
+        const char* error;
+    } cases[] = {
+        {"shop plots missing", [](Json& d) { d.erase("shops"); },
+         "content/street.json: shops is missing: expected a list of the twelve shop plots, "
+         "Bakery first"},
+        {"shop plots miscounted", [](Json& d) { d["shops"].erase(11); },
+         "content/street.json: shops must list the twelve shop plots in type order along +x, "
+         "Bakery first; got 11"},
+        {"a shop's waypoints of the wrong type", [](Json& d) { d["shops"][0]["waypoints"] = 1; },
+         "content/street.json: shops[0].waypoints must be a list of waypoints, got 1"},
+        {"a waypoint without its id", [](Json& d) { d["shops"][0]["waypoints"][0].erase("id"); },
+         "content/street.json: shops[0].waypoints[0].id is missing: expected the waypoint's id"},
+        {"items missing", [](Json& d) { d.erase("items"); },
+         "content/street.json: items is missing: expected a list of items"},
+        {"an item with an empty id", [](Json& d) { d["items"][0]["id"] = ""; },
+         "content/street.json: items[0].id must not be empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json document = LoadShipped();
+        c.edit(document);
+        EXPECT_EQ(ErrorsOf(document), std::vector<std::string>{c.error});
+    }
+}
+
 TEST(StreetLoaderTest, AnUnreadableFileIsReported) {
     ContentReport report(FileName);
     EXPECT_FALSE(LoadStreetFile("/nonexistent/street.json", report).has_value());
