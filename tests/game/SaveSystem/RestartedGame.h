@@ -41,7 +41,7 @@ public:
         }
         saveSystem = &scene.CreateGameObject("save").AddComponent<SaveSystem>(
             economy.currency, &registry, economy.bonuses, managers, nullptr, economy.reputation,
-            files, log);
+            &files, log);
         saveSystem->Load(saveTicks);
     }
 
