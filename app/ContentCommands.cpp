@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Commands/ContentDataChecks.h"
 #include "game/Content/ContentCatalog.h"
 #include "game/Content/EconomyLoader.h"
 
@@ -33,7 +34,10 @@ int CheckContent(const CommandLine& line, const char* argv0) {
     if (!directory) {
         return ContentErrorStatus;
     }
-    const auto errors = CheckAllContent(*directory);
+    auto errors = CheckAllContent(*directory);
+    if (errors.empty()) {
+        errors = RunContentDataChecks(*directory);
+    }
     if (!errors.empty()) {
         PrintAll(errors);
         std::fprintf(stderr, "content: %zu error%s\n", errors.size(),

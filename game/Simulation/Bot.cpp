@@ -123,6 +123,7 @@ bool Bot::MaybePrestige() {
         return false;
     }
     _controls.ResetForReputation();
+    _waitShop = nullptr;
     ++_tally.Prestiges;
     _lastUnlockTicks = Now();
     _planned = false;
@@ -148,8 +149,14 @@ void Bot::Purchase() {
             return;
         }
         _planned = false;
-        if (!Take(_target)) {
+        const Offer taken = _target;
+        const std::int32_t owned = taken.shop != nullptr ? taken.shop->Owned() : 0;
+        if (!Take(taken)) {
             return;
+        }
+        if (taken.shop != nullptr && taken.shop == _waitShop && owned == _waitOwned) {
+            NoteWait(*taken.shop, owned, static_cast<double>(Now() - _waitSince) / TicksPerSecond);
+            _waitShop = nullptr;
         }
     }
 }
@@ -326,11 +333,38 @@ void Bot::Plan() {
     }
     _target = best;
     _planned = true;
+    const bool unit = best.what == Offer::What::Units || best.what == Offer::What::FirstUnit;
+    if (!unit) {
+        _waitShop = nullptr;
+    } else if (best.shop != _waitShop || best.shop->Owned() != _waitOwned) {
+        _waitShop = best.shop;
+        _waitOwned = best.shop->Owned();
+        _waitSince = Now();
+    }
     const double wait =
         best.what == Offer::What::None ? Infinity : WaitSeconds(best.price, money, income);
     const double look = std::max(ReplanMinimumSeconds, ReplanShare * wait);
     const double capped = std::min(look, 365.0 * 86400.0);
     _replanTicks = Now() + static_cast<std::int64_t>(capped * TicksPerSecond);
+}
+
+void Bot::NoteWait(const Generator& shop, std::int32_t owned, double seconds) {
+    UnitWait& longest = _longestWaits[static_cast<std::size_t>(shop.Type()) - 1];
+    if (seconds > longest.Seconds) {
+        longest = UnitWait{seconds, owned};
+    }
+}
+
+std::array<UnitWait, 12> Bot::LongestUnitWaits() const {
+    std::array<UnitWait, 12> waits = _longestWaits;
+    if (_waitShop != nullptr && _waitShop->Owned() == _waitOwned) {
+        UnitWait& longest = waits[static_cast<std::size_t>(_waitShop->Type()) - 1];
+        const double seconds = static_cast<double>(Now() - _waitSince) / TicksPerSecond;
+        if (seconds > longest.Seconds) {
+            longest = UnitWait{seconds, _waitOwned};
+        }
+    }
+    return waits;
 }
 
 double Bot::SecondsToNextTurn() const {

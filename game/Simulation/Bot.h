@@ -14,6 +14,13 @@ namespace rue {
 class Generator;
 class GameScene;
 
+// The longest a greedy bot saved for one unit of a shop: from the moment
+// that unit became what it saved for until it bought it.
+struct UnitWait {
+    double Seconds = 0.0;
+    std::int32_t Owned = 0;  // units the shop had while the bot waited
+};
+
 // What a bot did, for the run's summary.
 struct BotTally {
     std::int64_t UnitsBought = 0;
@@ -75,6 +82,10 @@ public:
     double SecondsToNextTurn() const;
 
     const BotTally& Tally() const { return _tally; }
+    // Per shop (type - 1), the longest wait for one of its units so far,
+    // counting the wait still going on.
+    std::array<UnitWait, 12> LongestUnitWaits() const;
+
     // Goes on counting from an earlier session's tally.
     void ContinueTally(const BotTally& tally) { _tally = tally; }
     // Forget the plan (the state changed under the bot, as after a load).
@@ -119,6 +130,13 @@ private:
     Offer _target;                  // what the bot saves for
     std::int64_t _replanTicks = 0;  // when to look again, even before affording it
     std::int64_t _lastUnlockTicks = 0;
+    // Since when the bot saves for the unit it targets now, and the longest
+    // such waits of every shop.
+    const Generator* _waitShop = nullptr;
+    std::int32_t _waitOwned = -1;
+    std::int64_t _waitSince = 0;
+    std::array<UnitWait, 12> _longestWaits{};
+    void NoteWait(const Generator& shop, std::int32_t owned, double seconds);
 };
 
 }  // namespace rue
