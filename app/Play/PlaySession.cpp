@@ -13,44 +13,14 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
-#include "game/AcceptTerms/StartScreenScene.h"
 #include "game/Audio/GameMixer.h"
 #include "game/Content/ContentDirectory.h"
-#include "game/Manager/Manager.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Scenes/GameScene.h"
+#include "game/Scenes/GameScenes.h"
 #include "game/Scenes/SessionSettings.h"
 
 namespace rue::app {
-namespace {
-
-// Whether the scene runs a session manager, which loads the saved game (or
-// sets up a new one) itself.
-bool HasSession(const engine::Scene& scene) {
-    for (const auto& object : scene.Objects()) {
-        if (object && object->GetComponent<Manager>() != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
-
-class LoadedGame final : public engine::SceneManager::Loaded {
-public:
-    LoadedGame(const GameContent& content, const engine::SceneManager::Context& context)
-        : _game(content, context.clock, context.seed, &context.log, context.Setup) {
-        if (!HasSession(_game.Scene())) {
-            StartNewGame(_game);
-        }
-    }
-    engine::Scene& GetScene() override { return _game.Scene(); }
-    GameScene& Game() { return _game; }
-
-private:
-    GameScene _game;
-};
-
-}  // namespace
 
 struct PlaySession::State {
     PlaySettings settings;
@@ -127,18 +97,8 @@ bool PlaySession::Start(std::string& error) {
         // The street loads and saves the game in the data folder.
         UseSession(scene, SessionSettings{&s.folder->GetFiles(), s.settings.Developer});
     });
-    StartScreenSettings start;
-    start.GameScene = StreetScene;
-    start.SiteHost = s.content.Menus.SiteHost;
-    start.Content = &s.content.Menus;
-    start.Mixer = &s.mixer;
-    s.scenes->Register(StartScene,
-                       [start](engine::Scene& scene) { BuildStartScreen(scene, start); });
-    const GameContent* content = &s.content;
-    s.scenes->RegisterFactory(StreetScene, [content](const engine::SceneManager::Context& context) {
-        return std::make_unique<LoadedGame>(*content, context);
-    });
-    s.scenes->LoadScene(s.settings.StartScreen ? StartScene : StreetScene);
+    RegisterGameScenes(*s.scenes, s.content);
+    s.scenes->LoadScene(s.settings.StartScreen ? SceneNames::StartScreen : SceneNames::Street);
     return true;
 }
 
@@ -154,7 +114,7 @@ GameScene* PlaySession::Game() const {
     if (!_state->scenes) {
         return nullptr;
     }
-    auto* loaded = dynamic_cast<LoadedGame*>(_state->scenes->CurrentLoaded());
+    auto* loaded = dynamic_cast<LoadedGameScene*>(_state->scenes->CurrentLoaded());
     return loaded ? &loaded->Game() : nullptr;
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/Scenes/GameScenes.h"
+
 namespace rue {
 class GameScene;
 }
@@ -30,9 +32,6 @@ struct PlaySettings {
 // the street.
 class PlaySession {
 public:
-    static constexpr const char* StartScene = "Start";
-    static constexpr const char* StreetScene = "Street";
-
     // Reads the content (every error goes to stderr). Nothing, with a
     // one-line `error` and the exit status, when it cannot.
     static std::unique_ptr<PlaySession> Load(const PlaySettings& settings, const char* argv0,

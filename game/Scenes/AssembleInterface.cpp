@@ -179,8 +179,6 @@ void AssembleInterface(GameScene& game) {
     parts.manager = &game.Generators();
     ui.Milestones = &BuildMilestonesList(hudObject.GetTransform(), parts, economy.UIColors(),
                                          economy.GeneratorIcons());
-    // Start-up publishes the list; until the session does, the scene does.
-    SpawnUnlocks::Instance = ui.Milestones;
 }
 
 }  // namespace rue
