@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/DataAssets/BulleManager.h"
 #include "game/Generators/Generator.h"
 
 namespace rue {
@@ -40,6 +41,9 @@ void GeneratorsManager::Awake() {
             throw std::logic_error("GeneratorsManager: no shop set for type " +
                                    std::to_string(i + 1));
         }
+    }
+    if (_bulleManager != nullptr) {
+        _bulleManager->RegisterGeneratorsManager(this);
     }
 }
 

@@ -9,6 +9,7 @@
 
 namespace rue {
 
+class BulleManager;
 class Generator;
 
 // The registry of the street's twelve shops: every other part of the game
@@ -23,7 +24,12 @@ public:
     // type. Scene assembly sets all twelve before the registry is created.
     void SetGenerator(GeneratorType type, Generator& generator);
 
-    // Checks that every shop is set, once to its own type.
+    // The bubble manager this registry registers with when it is created, so
+    // bubbles can pay seconds of the street's production (may be none).
+    void SetBulleManager(BulleManager* manager) { _bulleManager = manager; }
+
+    // Checks that every shop is set, once to its own type, and registers
+    // with the bubble manager.
     void Awake() override;
 
     // Always 12.
@@ -46,6 +52,7 @@ public:
 private:
     // Indexed by type - 1.
     GeneratorArray _generators;
+    BulleManager* _bulleManager = nullptr;
 };
 
 }  // namespace rue
