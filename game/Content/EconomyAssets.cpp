@@ -24,6 +24,8 @@ EconomyAssets::EconomyAssets(const EconomyContent& content)
       _generatorIcons(content.Icons),
       _uiColors(content.Colors.DefaultText, content.Colors.GeneratorName, content.Colors.Multiplier,
                 content.Colors.Price),
-      _bubble(content.Bubble) {}
+      _bubble(content.Bubble),
+      _bulleManager(content.Bubble.DelayBetweenSpawnSeconds, content.Bubble.BaseBonusInSeconds,
+                    _currency) {}
 
 }  // namespace rue

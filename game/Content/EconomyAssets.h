@@ -3,6 +3,7 @@
 #include "game/Bonus/BuyableBonuses.h"
 #include "game/Bonus/BuyableManagers.h"
 #include "game/Content/EconomyContent.h"
+#include "game/DataAssets/BulleManager.h"
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/GeneratorIcons.h"
 #include "game/DataAssets/GeneratorsData.h"
@@ -35,6 +36,10 @@ public:
     const ::rue::UIColors& UIColors() const { return _uiColors; }
     // The reward bubble's designer values, for the bubble manager.
     const BubbleContent& Bubble() const { return _bubble; }
+    // The reward bubble's rules and state, built from those values; the
+    // scene attaches its clock, random numbers and sound when assembled.
+    ::rue::BulleManager& BulleManager() { return _bulleManager; }
+    const ::rue::BulleManager& BulleManager() const { return _bulleManager; }
 
 private:
     ::rue::Currency _currency;
@@ -45,6 +50,7 @@ private:
     ::rue::GeneratorIcons _generatorIcons;
     ::rue::UIColors _uiColors;
     BubbleContent _bubble;
+    ::rue::BulleManager _bulleManager;
 };
 
 }  // namespace rue

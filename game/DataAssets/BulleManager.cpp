@@ -22,15 +22,24 @@ std::int64_t SecondsToTicks(double seconds) {
 
 }  // namespace
 
+BulleManager::BulleManager(float delayBetweenSpawn, float baseBonusInSeconds, Currency& currency)
+    : _delayBetweenSpawn(delayBetweenSpawn),
+      _baseBonusInSeconds(baseBonusInSeconds),
+      _currency(&currency) {}
+
 BulleManager::BulleManager(float delayBetweenSpawn, float baseBonusInSeconds, Currency& currency,
                            const engine::AudioClip* clip, const engine::Clock& clock,
                            engine::Random& random)
-    : _delayBetweenSpawn(delayBetweenSpawn),
-      _baseBonusInSeconds(baseBonusInSeconds),
-      _currency(&currency),
-      _clip(clip),
-      _clock(&clock),
-      _random(&random) {}
+    : BulleManager(delayBetweenSpawn, baseBonusInSeconds, currency) {
+    Attach(clock, random, clip);
+}
+
+void BulleManager::Attach(const engine::Clock& clock, engine::Random& random,
+                          const engine::AudioClip* clip) {
+    _clock = &clock;
+    _random = &random;
+    _clip = clip;
+}
 
 void BulleManager::RegisterAdManager(RewardedAdManager* adManager) {
     _adManager = adManager;
@@ -45,7 +54,17 @@ void BulleManager::RegisterBonusDisplay(BonusDisplay* display) {
 }
 
 std::int64_t BulleManager::Now() const {
+    if (_clock == nullptr) {
+        throw std::logic_error("BulleManager: not attached to a scene's clock");
+    }
     return _clock->NowTicks();
+}
+
+engine::Random& BulleManager::Draws() const {
+    if (_random == nullptr) {
+        throw std::logic_error("BulleManager: not attached to a scene's random numbers");
+    }
+    return *_random;
 }
 
 void BulleManager::InitTimer() {
@@ -66,7 +85,7 @@ bool BulleManager::CanDisplayBulle(engine::Component* pedestrian, int& multiplie
     }
     RewardedAdManager* adManager = _adManager.Get();
     const int upper = adManager != nullptr && adManager->IsRewardedAdReady() ? 5 : 3;
-    multiplierIndex = _random->Range(0, upper);
+    multiplierIndex = Draws().Range(0, upper);
     _currentBulle = pedestrian;
     _lastSpawnTime = Now();
     return true;
@@ -115,11 +134,16 @@ void BulleManager::GiveReward(int multiplierIndex) {
     if (BonusDisplay* display = _display.Get()) {
         display->Show(strings.real, strings.unit);
     }
-    if (_clip != nullptr) {
-        if (SFXPlayer* player = SFXPlayer::Player()) {
-            player->PlayOneShot(_clip);
-        }
+    if (SFXPlayer* player = SFXPlayer::Player()) {
+        player->PlayOneShot(_clip);
     }
+}
+
+void BulleManager::SkipSpawnDelay() {
+    if (_currentBulle) {
+        return;
+    }
+    _lastSpawnTime = Now() - SecondsToTicks(static_cast<double>(_delayBetweenSpawn)) - 1;
 }
 
 void BulleManager::AddMoney(BigFloat amount) {

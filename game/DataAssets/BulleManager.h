@@ -37,11 +37,19 @@ public:
     static constexpr double HoldAfterTapSeconds = 90.0;
 
     // `delayBetweenSpawn` and `baseBonusInSeconds`: seconds (defaults 30);
-    // `currency`: the money credited; `clip`: played once per reward (may be
-    // null: silent); `clock`: the local wall clock of the pacing; `random`:
-    // the draw of the multiplier. All must outlive the asset.
+    // `currency`: the money credited. The asset is usable once attached to
+    // a scene (see Attach). `currency` must outlive the asset.
+    BulleManager(float delayBetweenSpawn, float baseBonusInSeconds, Currency& currency);
+    // As above, attached at once.
     BulleManager(float delayBetweenSpawn, float baseBonusInSeconds, Currency& currency,
                  const engine::AudioClip* clip, const engine::Clock& clock, engine::Random& random);
+
+    // Wires what the asset reaches at run time, as scene assembly does:
+    // `clock`, the local wall clock of the pacing; `random`, the draw of the
+    // multiplier; `clip`, played once per reward (null: silent). They must
+    // outlive every use; until attached, the pacing and the draw raise
+    // std::logic_error.
+    void Attach(const engine::Clock& clock, engine::Random& random, const engine::AudioClip* clip);
 
     void RegisterAdManager(RewardedAdManager* adManager);
     void RegisterGeneratorsManager(GeneratorsManager* manager);
@@ -77,6 +85,10 @@ public:
     // Adds `amount` to the spendable money and to this run's earnings.
     void AddMoney(BigFloat amount);
 
+    // Developer command: ends the wait for the next bubble now, so the next
+    // pedestrian to leave a shop gets one. Does nothing while one is carried.
+    void SkipSpawnDelay();
+
     float DelayBetweenSpawn() const { return _delayBetweenSpawn; }
     float BaseBonusInSeconds() const { return _baseBonusInSeconds; }
     // The carrier of the bubble, or nullptr (also once it was destroyed).
@@ -89,18 +101,19 @@ public:
 
 private:
     std::int64_t Now() const;
+    engine::Random& Draws() const;
 
     engine::Ref<RewardedAdManager> _adManager;
     float _delayBetweenSpawn;
     float _baseBonusInSeconds;
     Currency* _currency;
-    const engine::AudioClip* _clip;
+    const engine::AudioClip* _clip = nullptr;
     engine::Ref<GeneratorsManager> _generatorsManager;
     engine::Ref<engine::Component> _currentBulle;
     engine::Ref<BonusDisplay> _display;
     std::int64_t _lastSpawnTime = 0;
-    const engine::Clock* _clock;
-    engine::Random* _random;
+    const engine::Clock* _clock = nullptr;
+    engine::Random* _random = nullptr;
 };
 
 }  // namespace rue

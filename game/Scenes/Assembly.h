@@ -22,6 +22,12 @@ void AssembleStreetLook(GameScene& game);
 // the main menu and the scene's music (AssembleInterface.cpp).
 void AssembleInterface(GameScene& game);
 
+// The reward bubble's rules wired to the scene, its popup on the HUD, a
+// stand-in carrier for the bubble, and with the ads settings as a scene
+// service also the simulated ads network, the rewarded-ad manager and the
+// ads start-up (AssembleAds.cpp).
+void AssembleAds(GameScene& game);
+
 // The save system, the session manager and the session's screens (the
 // welcome-back summary, the reputation screen, the save failure notice and,
 // for developers, the save commands) (AssembleSession.cpp). It runs last: the

@@ -27,6 +27,7 @@ GameScene::GameScene(const GameContent& content, const engine::Clock& clock, std
     AssembleShops(*this);
     AssembleStreetLook(*this);
     AssembleInterface(*this);
+    AssembleAds(*this);
     AssembleSession(*this);
 }
 

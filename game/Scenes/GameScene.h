@@ -13,14 +13,22 @@
 #include "game/DataAssets/BoolVariable.h"
 #include "game/Scenes/GameContent.h"
 
+namespace rue::engine::ads {
+class SimulatedAdsProvider;
+}
+
 namespace rue {
 
+class BonusDisplay;
 class Generator;
 class GeneratorsManager;
 class LightmapSwapper;
 class Manager;
+class MediationInitializer;
 class ReputationUI;
+class RewardedAdManager;
 class SaveSystem;
+class StandInCarrier;
 class Waypoint;
 class WelcomeBack;
 
@@ -41,6 +49,13 @@ struct GameSceneObjects {
     engine::Ref<Manager> Session;
     engine::Ref<WelcomeBack> Welcome;
     engine::Ref<ReputationUI> ReputationScreen;
+    // The reward bubble's popup and its stand-in carrier; the ads, when the
+    // scene has ads settings.
+    engine::Ref<BonusDisplay> BonusPopup;
+    engine::Ref<StandInCarrier> BubbleCarrier;
+    engine::Ref<engine::ads::SimulatedAdsProvider> AdsNetwork;
+    engine::Ref<RewardedAdManager> RewardedAds;
+    engine::Ref<MediationInitializer> Mediation;
 };
 
 // The game scene: the street with its twelve shops and all game logic, built

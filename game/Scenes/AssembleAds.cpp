@@ -1,0 +1,61 @@
+#include "engine/Ads/SimulatedAdsProvider.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "game/Ads/AdsSettings.h"
+#include "game/Ads/MediationInitializer.h"
+#include "game/Ads/RewardedAdManager.h"
+#include "game/Ads/StandInCarrier.h"
+#include "game/Ads/StandInCarrierLook.h"
+#include "game/Audio/GameSounds.h"
+#include "game/DataAssets/BulleManager.h"
+#include "game/Generators/GeneratorsManager.h"
+#include "game/Scenes/Assembly.h"
+#include "game/Scenes/GameScene.h"
+#include "game/UI/BonusDisplay.h"
+#include "game/UI/GameInterface.h"
+
+namespace rue {
+namespace {
+
+// Where the stand-in carrier waits: on the sidewalk, a little to the right
+// of the bakery's door.
+constexpr engine::Vector3 kCarrierOffset{2.6f, 0.0f, -2.2f};
+
+}  // namespace
+
+void AssembleAds(GameScene& game) {
+    engine::Scene& scene = game.Scene();
+    GameSceneObjects& objects = game.Objects();
+    BulleManager& bulles = game.Economy().BulleManager();
+    const GameSounds* sounds = scene.FindService<GameSounds>();
+    bulles.Attach(scene.GetClock(), scene.GetRandom(), sounds ? &sounds->Reward : nullptr);
+    game.Generators().SetBulleManager(&bulles);
+
+    engine::GameObject& root = scene.CreateGameObject("Bubble And Ads");
+    const GameInterface* ui = scene.FindService<GameInterface>();
+    engine::GameObject* hud = ui ? ui->Hud.root.Get() : nullptr;
+    if (hud != nullptr) {
+        objects.BonusPopup = &BuildBonusDisplay(hud->GetTransform(), bulles);
+    }
+
+    // Ads run only when the application gives the scene its ads settings;
+    // without them bubbles offer x1 to x3 only.
+    if (const AdsSettings* ads = scene.FindService<AdsSettings>()) {
+        engine::GameObject& network = scene.CreateGameObject("Ads Network", &root.GetTransform());
+        objects.AdsNetwork = &network.AddComponent<engine::ads::SimulatedAdsProvider>(ads->Network);
+        engine::GameObject& manager =
+            scene.CreateGameObject("Rewarded Ad Manager", &root.GetTransform());
+        auto& rewarded = manager.AddComponent<RewardedAdManager>(ads->RewardedAdUnitId, &bulles);
+        objects.RewardedAds = &rewarded;
+        engine::GameObject& initializer =
+            scene.CreateGameObject("Mediation Initializer", &root.GetTransform());
+        objects.Mediation = &initializer.AddComponent<MediationInitializer>(ads->AppKey, &rewarded);
+    }
+
+    const engine::Vector3 bakery = game.Content().Street.Shops[0].Position;
+    StandInCarrier& carrier =
+        BuildStandInCarrier(scene, &root.GetTransform(), bakery + kCarrierOffset, bulles);
+    objects.BubbleCarrier = &carrier;
+}
+
+}  // namespace rue

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Ads/SimulatedAdsProvider.h"
+#include "engine/Core/Clock.h"
+#include "engine/Core/Log.h"
+#include "engine/Scene/HeadlessRunner.h"
+#include "engine/UI/Label.h"
+#include "game/Ads/AdsSettings.h"
+#include "game/Ads/MediationInitializer.h"
+#include "game/Ads/RewardedAdManager.h"
+#include "game/Ads/StandInCarrier.h"
+#include "game/Characters/Bulle.h"
+#include "game/DataAssets/BulleManager.h"
+#include "game/DataAssets/Currency.h"
+#include "game/Generators/GeneratorsManager.h"
+#include "game/Scenes/GameScene.h"
+#include "game/UI/BonusDisplay.h"
+#include "tests/game/Generators/ShopFixture.h"
+
+namespace rue {
+namespace {
+
+const GameContent& ShippedContent() {
+    static const GameContent content = [] {
+        const ContentDirectory directory{std::filesystem::path(RUE_SOURCE_DIR) / "content",
+                                         "content"};
+        std::vector<std::string> errors;
+        auto loaded = LoadGameContent(directory, errors);
+        if (!loaded) {
+            ADD_FAILURE() << (errors.empty() ? "no content" : errors.front());
+            std::abort();
+        }
+        return std::move(*loaded);
+    }();
+    return content;
+}
+
+AdsSettings TestAds() {
+    AdsSettings ads{"5c0ffee42", "r3w4rd3d0000unit", {}};
+    ads.Network.initLatency = 1.0f;
+    ads.Network.loadLatency = 1.0f;
+    ads.Network.videoSeconds = 2.0f;
+    return ads;
+}
+
+// The game scene with or without the ads settings as a service.
+class GameSceneAdsTest : public ::testing::TestWithParam<bool> {
+protected:
+    GameSceneAdsTest()
+        : game(ShippedContent(), clock, 3, &log, [](engine::Scene& scene) {
+              if (GetParam()) {
+                  scene.AddService<AdsSettings>(TestAds());
+              }
+          }) {
+        StartNewGame(game);
+        game.Economy().BulleManager().InitTimer();
+    }
+    void Seconds(double seconds) { runner.RunSeconds(seconds, 0.1f); }
+
+    engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
+    engine::MemoryLog log;
+    GameScene game;
+    engine::HeadlessRunner runner{game.Scene(), clock};
+};
+
+TEST_P(GameSceneAdsTest, TheBubbleIsWiredIntoTheStreet) {
+    Seconds(0.1);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    BulleManager& bulles = game.Economy().BulleManager();
+    GameSceneObjects& objects = game.Objects();
+    EXPECT_EQ(bulles.GetGeneratorsManager(), &game.Generators());
+    ASSERT_TRUE(objects.BonusPopup);
+    EXPECT_EQ(bulles.Display(), objects.BonusPopup.Get());
+    ASSERT_TRUE(objects.BubbleCarrier);
+    EXPECT_EQ(static_cast<bool>(objects.AdsNetwork), GetParam());
+    EXPECT_EQ(static_cast<bool>(objects.Mediation), GetParam());
+    EXPECT_EQ(bulles.AdManager(), objects.RewardedAds.Get());
+
+    // The bubble pays 30 s of the street's production times the badge's factor.
+    const BigFloat perSecond = game.Generators().GetCurrentGlobalProductionPerSecond();
+    Seconds(31.0);
+    StandInCarrier& carrier = *objects.BubbleCarrier;
+    ASSERT_TRUE(carrier.Offer());
+    Bulle& bulle = *carrier.GetBulle();
+    EXPECT_TRUE(bulle.IsVisible());
+    bulle.Display(2);
+    bulle.OnClick();
+    EXPECT_TRUE(testing::AmountIs(game.Economy().Currency().Value(),
+                                  testing::AsDouble(perSecond) * 30.0 * 3.0));
+    EXPECT_EQ(objects.BonusPopup->GetLabel()->Text().rfind("+ ", 0), 0u);
+}
+
+TEST_P(GameSceneAdsTest, TheAdsStartWhenInitializedAndPayTheVideoFactors) {
+    if (!GetParam()) {
+        GTEST_SKIP() << "without ads settings there is nothing to start";
+    }
+    GameSceneObjects& objects = game.Objects();
+    Seconds(0.1);
+    objects.Mediation->Initialize();  // the session manager does this on its first frame
+    Seconds(2.5);
+    ASSERT_TRUE(objects.RewardedAds->IsRewardedAdReady());
+    EXPECT_EQ(objects.AdsNetwork->TestSuiteLaunches(), 1);
+
+    const double before = testing::AsDouble(game.Economy().Currency().Value());
+    game.Economy().BulleManager().ClickOnBulle(4);
+    EXPECT_TRUE(objects.AdsNetwork->IsVideoShowing());
+    Seconds(2.5);
+    objects.AdsNetwork->CloseVideo();
+    Seconds(0.1);
+    EXPECT_GT(testing::AsDouble(game.Economy().Currency().Value()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAds, GameSceneAdsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WithAds" : "WithoutAds";
+                         });
+
+TEST(BulleManagerAttachTest, AnUnattachedManagerRefusesToPace) {
+    Currency currency;
+    BulleManager bulles(30.0f, 30.0f, currency);
+    EXPECT_THROW(bulles.IsBulleReady(), std::logic_error);
+    EXPECT_THROW(bulles.InitTimer(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace rue
