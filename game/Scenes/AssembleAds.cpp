@@ -11,6 +11,7 @@
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Scenes/Assembly.h"
 #include "game/Scenes/GameScene.h"
+#include "game/Scenes/SessionSettings.h"
 #include "game/UI/BonusDisplay.h"
 #include "game/UI/GameInterface.h"
 
@@ -56,6 +57,10 @@ void AssembleAds(GameScene& game) {
     StandInCarrier& carrier =
         BuildStandInCarrier(scene, &root.GetTransform(), bakery + kCarrierOffset, bulles);
     objects.BubbleCarrier = &carrier;
+    const SessionSettings* session = scene.FindService<SessionSettings>();
+    if (hud != nullptr && session != nullptr && session->DeveloperCommands) {
+        BuildBubbleDeveloperCommand(hud->GetTransform(), bulles, carrier);
+    }
 }
 
 }  // namespace rue

@@ -4,6 +4,8 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"
+#include "game/Ads/MediationInitializer.h"
+#include "game/DataAssets/BulleManager.h"
 #include "game/Manager/Manager.h"
 #include "game/SaveSystem/SaveSystem.h"
 #include "game/Scenes/Assembly.h"
@@ -27,11 +29,12 @@ void AssembleSession(GameScene& game) {
     const SessionSettings settings = found ? *found : SessionSettings{};
 
     engine::GameObject& session = scene.CreateGameObject("Session");
-    // The bubble timer restarts after every load once the bubble manager
-    // is part of the scene.
+    // The wait before the next reward bubble restarts after every load.
+    BulleManager* bulles = &economy.BulleManager();
     auto& saves = session.AddComponent<SaveSystem>(
         economy.Currency(), objects.Registry, economy.BuyableBonuses(), economy.BuyableManagers(),
-        nullptr, economy.Reputation(), settings.DataFolder, scene.GetLog());
+        [bulles] { bulles->InitTimer(); }, economy.Reputation(), settings.DataFolder,
+        scene.GetLog());
     objects.Saves = &saves;
 
     // The session's screens, over the rest of the interface.
@@ -59,6 +62,16 @@ void AssembleSession(GameScene& game) {
         const engine::Ref<SpawnUnlocks> milestones = ui->Milestones;
         steps.publishSpawnUnlocks = [milestones] { SpawnUnlocks::Instance = milestones; };
     }
+    // The ads start just before the session's first frame, when the scene has them.
+    if (objects.Mediation) {
+        const engine::Ref<MediationInitializer> mediation = objects.Mediation;
+        steps.initializeMediation = [mediation] {
+            if (mediation) {
+                mediation->Initialize();
+            }
+        };
+    }
+
     // Created last, so that everything its start-up reaches is awake.
     objects.Session = &session.AddComponent<Manager>(&saves, &welcome, std::move(steps));
 }

@@ -48,17 +48,15 @@ AdsSettings TestAds() {
     return ads;
 }
 
-// The game scene with or without the ads settings as a service.
-class GameSceneAdsTest : public ::testing::TestWithParam<bool> {
-protected:
-    GameSceneAdsTest()
-        : game(ShippedContent(), clock, 3, &log, [](engine::Scene& scene) {
-              if (GetParam()) {
+// The game scene with or without the ads settings as a service, run headless.
+struct Street {
+    explicit Street(bool withAds)
+        : game(ShippedContent(), clock, 3, &log, [withAds](engine::Scene& scene) {
+              if (withAds) {
                   scene.AddService<AdsSettings>(TestAds());
               }
           }) {
         StartNewGame(game);
-        game.Economy().BulleManager().InitTimer();
     }
     void Seconds(double seconds) { runner.RunSeconds(seconds, 0.1f); }
 
@@ -68,10 +66,18 @@ protected:
     engine::HeadlessRunner runner{game.Scene(), clock};
 };
 
+class GameSceneAdsTest : public ::testing::TestWithParam<bool> {};
+
 TEST_P(GameSceneAdsTest, TheBubbleIsWiredIntoTheStreet) {
-    Seconds(0.1);
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    Street street(GetParam());
+    GameScene& game = street.game;
     BulleManager& bulles = game.Economy().BulleManager();
+    // The session's load restarted the wait for the first bubble.
+    EXPECT_EQ(bulles.LastSpawnTime(), street.clock.NowTicks());
+    street.Seconds(0.1);
+    for (const auto& line : street.log.Lines()) {
+        EXPECT_EQ(line.level, engine::Log::Level::Info) << line.text;
+    }
     GameSceneObjects& objects = game.Objects();
     EXPECT_EQ(bulles.GetGeneratorsManager(), &game.Generators());
     ASSERT_TRUE(objects.BonusPopup);
@@ -83,7 +89,7 @@ TEST_P(GameSceneAdsTest, TheBubbleIsWiredIntoTheStreet) {
 
     // The bubble pays 30 s of the street's production times the badge's factor.
     const BigFloat perSecond = game.Generators().GetCurrentGlobalProductionPerSecond();
-    Seconds(31.0);
+    street.Seconds(31.0);
     StandInCarrier& carrier = *objects.BubbleCarrier;
     ASSERT_TRUE(carrier.Offer());
     Bulle& bulle = *carrier.GetBulle();
@@ -95,24 +101,29 @@ TEST_P(GameSceneAdsTest, TheBubbleIsWiredIntoTheStreet) {
     EXPECT_EQ(objects.BonusPopup->GetLabel()->Text().rfind("+ ", 0), 0u);
 }
 
-TEST_P(GameSceneAdsTest, TheAdsStartWhenInitializedAndPayTheVideoFactors) {
-    if (!GetParam()) {
-        GTEST_SKIP() << "without ads settings there is nothing to start";
-    }
-    GameSceneObjects& objects = game.Objects();
-    Seconds(0.1);
-    objects.Mediation->Initialize();  // the session manager does this on its first frame
-    Seconds(2.5);
+TEST(GameSceneWithAdsTest, TheSessionStartsTheAdsAndAVideoPaysItsFactor) {
+    Street street(true);
+    GameSceneObjects& objects = street.game.Objects();
+    EXPECT_EQ(objects.AdsNetwork->InitRequests(), 0);
+    street.Seconds(0.1);  // the session starts the ads on its first frame
+    EXPECT_EQ(objects.AdsNetwork->InitRequests(), 1);
+    EXPECT_TRUE(objects.Mediation->IsInitPending());
+    street.Seconds(2.5);
     ASSERT_TRUE(objects.RewardedAds->IsRewardedAdReady());
     EXPECT_EQ(objects.AdsNetwork->TestSuiteLaunches(), 1);
 
-    const double before = testing::AsDouble(game.Economy().Currency().Value());
-    game.Economy().BulleManager().ClickOnBulle(4);
+    const Currency& money = street.game.Economy().Currency();
+    const double before = testing::AsDouble(money.Value());
+    const double perSecond =
+        testing::AsDouble(street.game.Generators().GetCurrentGlobalProductionPerSecond());
+    street.game.Economy().BulleManager().ClickOnBulle(4);
     EXPECT_TRUE(objects.AdsNetwork->IsVideoShowing());
-    Seconds(2.5);
+    EXPECT_EQ(testing::AsDouble(money.Value()), before);
+    street.Seconds(2.5);
     objects.AdsNetwork->CloseVideo();
-    Seconds(0.1);
-    EXPECT_GT(testing::AsDouble(game.Economy().Currency().Value()), before);
+    street.Seconds(0.1);
+    // Ten times 30 s of production, beside what the bakery earned meanwhile.
+    EXPECT_GE(testing::AsDouble(money.Value()) - before, 10.0 * 30.0 * perSecond * 0.99999);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAds, GameSceneAdsTest, ::testing::Bool(),
