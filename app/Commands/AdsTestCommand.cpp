@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Frontend/Frontend.h"
 #include "app/Frontend/WindowLoop.h"
-#include "engine/Ads/ProviderSettings.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/HeadlessRunner.h"
@@ -19,7 +19,6 @@
 #include "game/Ads/AdsSettingsLoader.h"
 #include "game/Ads/AdsTestScene.h"
 #include "game/Content/ContentDirectory.h"
-#include "game/Content/ContentReport.h"
 
 namespace rue::app {
 namespace {
@@ -191,17 +190,12 @@ int AdsTestCommand(int argc, char** argv) {
         std::fprintf(stderr, "rue ads-test: %s\n", error.c_str());
         return 2;
     }
-    ContentReport report(directory->DisplayNameOf(AdsFileName));
-    auto settings = LoadAdsSettingsFile(directory->FileNamed(AdsFileName), report);
+    std::vector<std::string> errors;
+    const auto settings = LoadAdsSettings(*directory, options->Ads, errors);
     if (!settings) {
-        for (const auto& message : report.Errors()) {
-            std::fprintf(stderr, "%s\n", message.c_str());
+        for (const auto& message : errors) {
+            std::fprintf(stderr, "rue ads-test: %s\n", message.c_str());
         }
-        return 2;
-    }
-    if (const std::string adsError = engine::ads::ApplyOptions(options->Ads, settings->Network);
-        !adsError.empty()) {
-        std::fprintf(stderr, "rue ads-test: %s\n", adsError.c_str());
         return 2;
     }
     return options->Headless ? RunHeadless(*options, *settings)

@@ -15,7 +15,7 @@ namespace rue::app {
 namespace {
 
 constexpr const char* Help =
-    "usage: rue [--content DIR] [--data-dir D] [--seed N] [--developer]\n"
+    "usage: rue [--content DIR] [--data-dir D] [--seed N] [--developer] [--ads OPTIONS]\n"
     "\n"
     "Plays Rue Marchande in a window: the start screen, then the street. Tap (click)\n"
     "a shop's bar to start its cycle, buy units with its green button, open its\n"
@@ -26,7 +26,13 @@ constexpr const char* Help =
     "                   platform's data folder for the game)\n"
     "  --seed N         seed of the street's random numbers (default: a new one)\n"
     "  --developer      a Dev button in the top left corner with the commands\n"
-    "                   Save and Delete all (the save files)\n";
+    "                   Save and Delete all (the save files), and a Bubble button\n"
+    "                   that hands a reward bubble to the figure by the bakery\n"
+    "  --ads OPTIONS    change the simulated ads network for this run, any of\n"
+    "                   init-failures=N,init-failure-rate=R,load-failures=N,fill=F,\n"
+    "                   display-failures=N,latency=S,init-latency=S,load-latency=S,\n"
+    "                   video=S,refresh=S,seed=N (content/ads.json has the defaults;\n"
+    "                   fill=0 plays with no videos, bubbles then pay x1 to x3)\n";
 
 }  // namespace
 
@@ -40,6 +46,8 @@ int PlayCommand(int argc, char** argv) {
             return 0;
         } else if (option == "--content" && hasValue) {
             settings.ContentDir = argv[++i];
+        } else if (option == "--ads" && hasValue) {
+            settings.Ads = argv[++i];
         } else if (option == "--developer") {
             settings.Developer = true;
         } else if (option == "--data-dir" && hasValue) {

@@ -17,6 +17,7 @@
 
 #include "app/Session/DataFolder.h"
 #include "engine/Core/Clock.h"
+#include "game/Ads/AdsSettingsLoader.h"
 #include "game/Content/ContentDirectory.h"
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/Reputation.h"
@@ -34,7 +35,7 @@ constexpr const char* Help =
     "usage: rue simulate [--seconds S | --hours H | --days D] [--bot KIND]...\n"
     "                    [--frame-time F] [--seed N] [--json] [--plot FILE.svg]\n"
     "                    [--sessions N --away H] [--data-dir DIR] [--content DIR]\n"
-    "                    [--progress | --no-progress]\n"
+    "                    [--ads OPTIONS] [--progress | --no-progress]\n"
     "\n"
     "Plays the real game scene without a window from a new game (one bakery unit),\n"
     "with a wall clock that moves with the frames, and prints what happened: when\n"
@@ -70,6 +71,11 @@ constexpr const char* Help =
     "                   a save set loads as); several sessions without it save in\n"
     "                   a temporary folder, removed at the end\n"
     "  --content DIR    the content folder (default: the game's own)\n"
+    "  --ads OPTIONS    change the simulated ads network, any of init-failures=N,\n"
+    "                   init-failure-rate=R,load-failures=N,fill=F,display-failures=N,\n"
+    "                   latency=S,init-latency=S,load-latency=S,video=S,refresh=S,\n"
+    "                   seed=N (content/ads.json has the defaults); every video\n"
+    "                   shown is watched to the end\n"
     "  --progress       draw a progress bar on stderr even when it is not a\n"
     "                   terminal; --no-progress never draws it\n";
 
@@ -82,6 +88,7 @@ struct Options {
     std::optional<std::string> Plot;
     std::optional<std::string> ContentDir;
     std::optional<std::string> DataDir;
+    std::string Ads;
 };
 
 template <typename T>
@@ -179,6 +186,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.DataDir = std::string(*text);
+        } else if (option == "--ads") {
+            const auto text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            options.Ads = std::string(*text);
         } else if (option == "--content") {
             const auto text = value();
             if (!text) {
@@ -328,6 +341,14 @@ int SimulateCommand(int argc, char** argv) {
         return 1;
     }
 
+    const auto ads = LoadAdsSettings(*directory, options->Ads, errors);
+    if (!ads) {
+        for (const std::string& line : errors) {
+            std::fprintf(stderr, "rue simulate: %s\n", line.c_str());
+        }
+        return 2;
+    }
+
     const bool progress =
         options->Progress == 1 || (options->Progress == -1 && isatty(STDERR_FILENO) == 1);
     // The log lines carry the real time of the run, not the simulated one.
@@ -337,6 +358,7 @@ int SimulateCommand(int argc, char** argv) {
     for (const Bot::Kind kind : options->Bots) {
         SimulationSettings settings = options->Settings;
         settings.Player = kind;
+        settings.Ads = *ads;
         std::unique_ptr<TemporaryFolder> temporary;
         std::optional<std::string> dataDir = options->DataDir;
         if (!dataDir && settings.Sessions > 1) {

@@ -13,6 +13,8 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
+#include "game/Ads/AdsSettings.h"
+#include "game/Ads/AdsSettingsLoader.h"
 #include "game/Audio/GameMixer.h"
 #include "game/Content/ContentDirectory.h"
 #include "game/Scenes/GameContent.h"
@@ -26,6 +28,7 @@ struct PlaySession::State {
     PlaySettings settings;
     ContentDirectory directory;
     GameContent content;
+    AdsSettings ads;
     engine::SystemClock clock;
     std::unique_ptr<DataFolder> folder;
     std::unique_ptr<engine::Prefs> prefs;
@@ -65,6 +68,16 @@ std::unique_ptr<PlaySession> PlaySession::Load(const PlaySettings& settings, con
         return nullptr;
     }
     state->content = std::move(*content);
+    auto ads = LoadAdsSettings(*directory, settings.Ads, errors);
+    if (!ads) {
+        for (const std::string& line : errors) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        }
+        error = "the ads settings cannot be used";
+        status = 2;
+        return nullptr;
+    }
+    state->ads = std::move(*ads);
     try {
         ConfigureGameMixer(state->mixer, state->content.Menus);
     } catch (const std::exception& e) {
@@ -94,6 +107,8 @@ bool PlaySession::Start(std::string& error) {
         scene.AttachService(*s.prefs);
         scene.AttachService(s.mixer);
         scene.AttachService(*s.application);
+        // The street shows rewarded videos through the simulated ads network.
+        scene.AttachService(s.ads);
         // The street loads and saves the game in the data folder.
         UseSession(scene, SessionSettings{&s.folder->GetFiles(), s.settings.Developer});
     });

@@ -24,6 +24,7 @@ struct PlaySettings {
     bool StartScreen = true;                // false: straight to the street
     std::uint64_t Seed = 0;                 // 0: a fresh one every run
     bool Developer = false;                 // --developer: the save commands on screen
+    std::string Ads;                        // --ads: changes to the simulated ads network
 };
 
 // Everything a windowed run of the game needs besides the window itself:

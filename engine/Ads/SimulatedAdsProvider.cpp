@@ -80,8 +80,7 @@ void SimulatedAdsProvider::LaunchTestSuite() {
     }
     GetScene().GetLog().Info(std::string("Ads integration test suite: network ") + kNetworkName +
                              (_isInitialized ? ", started" : ", not started") +
-                             ", rewarded ad units [" + units + "], settings " +
-                             ToOptions(_settings));
+                             ", rewarded ad units [" + units + "]");
 }
 
 std::unique_ptr<RewardedAd> SimulatedAdsProvider::CreateRewardedAd(std::string_view adUnitId) {

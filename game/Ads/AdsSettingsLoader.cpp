@@ -4,7 +4,9 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "engine/Ads/ProviderSettings.h"
 #include "engine/Ads/SimulatedAdsProvider.h"
 #include "game/Content/JsonCursor.h"
 
@@ -116,6 +118,22 @@ std::optional<AdsSettings> LoadAdsSettingsFile(const std::filesystem::path& file
         return std::nullopt;
     }
     return ReadAdsSettings(*document, report);
+}
+
+std::optional<AdsSettings> LoadAdsSettings(const ContentDirectory& directory,
+                                           std::string_view options,
+                                           std::vector<std::string>& errors) {
+    ContentReport report(directory.DisplayNameOf(AdsFileName));
+    auto settings = LoadAdsSettingsFile(directory.FileNamed(AdsFileName), report);
+    if (!settings) {
+        errors.insert(errors.end(), report.Errors().begin(), report.Errors().end());
+        return std::nullopt;
+    }
+    if (std::string error = engine::ads::ApplyOptions(options, settings->Network); !error.empty()) {
+        errors.push_back(std::move(error));
+        return std::nullopt;
+    }
+    return settings;
 }
 
 }  // namespace rue

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/Ads/AdsSettings.h"
+#include "game/Content/ContentDirectory.h"
 #include "game/Content/ContentReport.h"
 #include "game/Content/JsonDocument.h"
 
@@ -21,5 +25,13 @@ std::optional<AdsSettings> ReadAdsSettings(const Json& document, ContentReport& 
 // Reads and parses the file, then as above.
 std::optional<AdsSettings> LoadAdsSettingsFile(const std::filesystem::path& file,
                                                ContentReport& report);
+
+// The ads settings of a run: ads.json from the content folder, changed by
+// `options` in the form of the `--ads` command-line option (see
+// engine::ads::ApplyOptions; empty changes nothing). Nothing, with every
+// problem in `errors`, when the file or the options are wrong.
+std::optional<AdsSettings> LoadAdsSettings(const ContentDirectory& directory,
+                                           std::string_view options,
+                                           std::vector<std::string>& errors);
 
 }  // namespace rue

@@ -6,12 +6,12 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
-#include "engine/UI/EventSystem.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Ads/AdsTestLogView.h"
 #include "game/Ads/TestAdsMediation.h"
+#include "game/Ads/VideoViewer.h"
 #include "game/UI/Widgets.h"
 
 namespace rue {
@@ -19,17 +19,6 @@ namespace {
 
 engine::RectTransform& RectOf(engine::Component& component) {
     return *component.GetGameObject().GetComponent<engine::RectTransform>();
-}
-
-// Taps the middle of a UI element, as a finger would.
-void TapOn(engine::Scene& scene, const engine::Component& element) {
-    const auto* rect = element.GetGameObject().GetComponent<engine::RectTransform>();
-    const engine::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
-    if (canvas == nullptr) {
-        return;
-    }
-    const engine::Vector3 point = canvas->CanvasToScreenPoint(rect->GetRect().Center());
-    engine::EventSystem::For(scene).Tap({point.x, point.y});
 }
 
 }  // namespace
@@ -83,13 +72,7 @@ AdsTestScene BuildAdsTestScene(engine::Scene& scene, const AdsSettings& settings
 }
 
 void PressWhenEnabled(engine::Scene& scene, const AdsTestScene& parts) {
-    engine::ads::SimulatedAdsProvider* provider = parts.provider.Get();
-    if (provider != nullptr && provider->IsVideoShowing()) {
-        if (provider->IsVideoComplete()) {
-            if (engine::Button* close = provider->Overlay().CloseButton()) {
-                TapOn(scene, *close);
-            }
-        }
+    if (WatchVideoToTheEnd(scene, parts.provider.Get())) {
         return;
     }
     engine::Button* button = parts.button.Get();

@@ -54,6 +54,6 @@ private:
 // Builds a bubble under `carrier`, `height` above it: a round world-space
 // panel with a coin, the four badges and a button bound to OnClick. The
 // bubble starts shown without a badge; its carrier hides it when it starts.
-Bulle& BuildBulle(engine::GameObject& carrier, BulleManager& manager, float height = 2.4f);
+Bulle& BuildBulle(engine::GameObject& carrier, BulleManager& manager, float height = 2.55f);
 
 }  // namespace rue

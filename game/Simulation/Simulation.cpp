@@ -7,6 +7,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Label.h"
+#include "game/Ads/VideoViewer.h"
 #include "game/Bonus/BuyableBonuses.h"
 #include "game/Bonus/BuyableManagers.h"
 #include "game/DataAssets/Currency.h"
@@ -107,16 +108,23 @@ void Simulation::Launch() {
     _bot.reset();
     _runner.reset();
     _game.reset();
-    _game = std::make_unique<GameScene>(
-        _content, _clock, _settings.Seed, _settings.Log,
-        [this](engine::Scene& scene) { UseSession(scene, _settings.Session); });
+    _game = std::make_unique<GameScene>(_content, _clock, _settings.Seed, _settings.Log,
+                                        [this](engine::Scene& scene) {
+                                            UseSession(scene, _settings.Session);
+                                            if (_settings.Ads) {
+                                                scene.AddService<AdsSettings>(*_settings.Ads);
+                                            }
+                                        });
     if (_settings.Session.DataFolder == nullptr) {
         StartNewGame(*_game);
     }
     _runner = std::make_unique<engine::HeadlessRunner>(_game->Scene(), _clock);
     _bot = std::make_unique<Bot>(_settings.Player, *_game);
     _bot->ContinueTally(tally);
-    _runner->SetBeforeFrame([this] { _bot->Act(); });
+    _runner->SetBeforeFrame([this] {
+        _bot->Act();
+        WatchVideoToTheEnd(_game->Scene(), _game->Objects().AdsNetwork.Get());
+    });
     if (WelcomeBack* welcome = _game->Objects().Welcome.Get()) {
         welcome->OnDisplay().AddListener([this] { RecordWelcomeBack(); });
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "engine/Core/Clock.h"
 #include "engine/Scene/HeadlessRunner.h"
+#include "game/Ads/AdsSettings.h"
 #include "game/BigFloat/BigFloat.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Scenes/GameScene.h"
@@ -38,6 +40,9 @@ struct SimulationSettings {
     // saves nothing.
     SessionSettings Session;
     engine::Log* Log = nullptr;  // the scene's log; stderr when none
+    // The simulated ads network of the run; none: bubbles offer x1 to x3 only.
+    // Videos shown are watched to the end.
+    std::optional<AdsSettings> Ads;
 };
 
 // What the welcome-back summary told the player on coming back.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/Content/ContentReport.h"
 
@@ -99,6 +101,32 @@ TEST(AdsSettingsLoaderTest, AnUnknownKeyIsReported) {
     EXPECT_FALSE(Read(text, report));
     ASSERT_EQ(report.Errors().size(), 1u);
     EXPECT_NE(report.Errors()[0].find("bonus"), std::string::npos) << report.Errors()[0];
+}
+
+}  // namespace
+}  // namespace rue
+
+namespace rue {
+namespace {
+
+TEST(AdsSettingsLoaderTest, TheCommandLineChangesTheShippedNetwork) {
+    const ContentDirectory directory{std::filesystem::path(RUE_SOURCE_DIR) / "content", "content"};
+    std::vector<std::string> errors;
+    const auto settings = LoadAdsSettings(directory, "fill=0,video=3", errors);
+    ASSERT_TRUE(settings) << errors.at(0);
+    EXPECT_EQ(settings->Network.fill, 0.0f);
+    EXPECT_EQ(settings->Network.videoSeconds, 3.0f);
+
+    EXPECT_FALSE(LoadAdsSettings(directory, "fill=3", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "--ads: fill must be a number from 0 to 1, got '3'");
+
+    errors.clear();
+    const ContentDirectory nowhere{std::filesystem::path(RUE_SOURCE_DIR) / "no-such-folder",
+                                   "elsewhere"};
+    EXPECT_FALSE(LoadAdsSettings(nowhere, "", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("elsewhere/ads.json: ", 0), 0u) << errors[0];
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ TEST_F(BubbleTest, TappingTheBubbleOnScreenCollectsIt) {
     // through the UI event system and the bubble's world canvas.
     engine::Camera* camera = engine::Camera::Main(scene);
     ASSERT_NE(camera, nullptr);
-    camera->GetTransform().SetPosition({0.0f, 2.4f, -5.0f});
+    camera->GetTransform().SetPosition({0.0f, 2.55f, -5.0f});
     StandInCarrier& carrier = Carrier();
     Frames(1);
     Wait(31.0);
