@@ -1,0 +1,127 @@
+// The reward bubble and a rewarded video in the real window, driven by
+// clicks pushed into the window's own event queue (the virtual display is
+// set up by the window tests' environment).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "app/Frontend/Frontend.h"
+#include "app/Frontend/WindowLoop.h"
+#include "app/Play/PlaySession.h"
+#include "engine/Ads/SimulatedAdsProvider.h"
+#include "engine/Core/Log.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RectTransform.h"
+#include "game/Ads/RewardedAdManager.h"
+#include "game/Ads/StandInCarrier.h"
+#include "game/Characters/Bulle.h"
+#include "game/DataAssets/Currency.h"
+#include "game/Scenes/GameScene.h"
+#include "game/UI/BonusDisplay.h"
+
+namespace rue {
+namespace {
+
+class BubbleWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "rue-bubble-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        data = pattern;
+        app::PlaySettings settings;
+        settings.DataDir = data;
+        settings.StartScreen = false;
+        settings.Seed = 1;
+        settings.Developer = true;
+        settings.Ads = "latency=0.2,video=1,fill=1";
+        std::string error;
+        int status = 0;
+        session = app::PlaySession::Load(settings, "rue_window_tests", error, status);
+        ASSERT_TRUE(session) << error;
+        frontend::FrontendOptions options;
+        options.width = 360;
+        options.height = 640;
+        options.audio = false;
+        options.vsync = false;
+        options.contentDir = session->ContentPath();
+        window = frontend::Frontend::Open(options, log, error);
+        ASSERT_TRUE(window) << error;
+        ASSERT_TRUE(session->Start(error)) << error;
+    }
+    void TearDown() override {
+        window.reset();
+        session.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(data, ignored);
+    }
+
+    template <typename F>
+    bool Run(int frames, F until) {
+        for (int i = 0; i < frames; ++i) {
+            frontend::LoopOptions loop;
+            loop.frames = 1;
+            loop.fixedFrameTime = 1.0f / 30.0f;
+            frontend::RunWindowLoop(*window, session->Scenes(), loop);
+            if (until()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Where the middle of a UI element is on screen.
+    static engine::Vector2 ScreenPointOf(const engine::Component& element) {
+        const auto* rect = element.GetGameObject().GetComponent<engine::RectTransform>();
+        const engine::Vector3 p = rect->RootCanvas()->CanvasToScreenPoint(rect->GetRect().Center());
+        return {p.x, p.y};
+    }
+
+    std::string data;
+    engine::MemoryLog log;
+    std::unique_ptr<app::PlaySession> session;
+    std::unique_ptr<frontend::Frontend> window;
+};
+
+TEST_F(BubbleWindowTest, TheDeveloperCommandsBubblePaysAfterAWatchedVideo) {
+    ASSERT_TRUE(Run(10, [&] { return session->Game() != nullptr; }));
+    GameScene& game = *session->Game();
+    GameSceneObjects& objects = game.Objects();
+    // The session starts the ads; wait for a video to be ready.
+    ASSERT_TRUE(Run(120, [&] { return objects.RewardedAds->IsRewardedAdReady(); }));
+
+    engine::GameObject* command = game.Scene().Find("Bubble Command");
+    ASSERT_NE(command, nullptr);
+    window->PushClick(ScreenPointOf(*command->GetComponent<engine::Button>()));
+    Bulle& bulle = *objects.BubbleCarrier->GetBulle();
+    ASSERT_TRUE(Run(5, [&] { return bulle.IsVisible(); }));
+    bulle.Display(4);  // the badge is drawn at random; this one asks for a video
+
+    engine::GameObject* bubble = game.Scene().Find("Bubble");
+    ASSERT_NE(bubble, nullptr);
+    window->PushClick(ScreenPointOf(*bubble->GetComponent<engine::RectTransform>()));
+    engine::ads::SimulatedAdsProvider& network = *objects.AdsNetwork;
+    ASSERT_TRUE(Run(5, [&] { return network.IsVideoShowing(); })) << "the tap missed the bubble";
+    EXPECT_FALSE(bulle.IsVisible());
+    const BigFloat before = game.Economy().Currency().Value();
+    ASSERT_TRUE(Run(90, [&] { return network.IsVideoComplete(); }));
+    window->PushClick(ScreenPointOf(*network.Overlay().CloseButton()));
+    ASSERT_TRUE(Run(10, [&] { return !network.IsVideoShowing(); }));
+    Run(3, [] { return false; });
+    EXPECT_TRUE(game.Economy().Currency().Value() > before);
+    const engine::Label* popup = objects.BonusPopup->GetLabel();
+    EXPECT_TRUE(popup->GetGameObject().ActiveSelf());
+    EXPECT_EQ(popup->Text().rfind("+ ", 0), 0u) << popup->Text();
+}
+
+}  // namespace
+}  // namespace rue
