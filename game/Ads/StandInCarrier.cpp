@@ -9,12 +9,24 @@
 
 namespace rue {
 
-StandInCarrier::StandInCarrier(engine::Ref<Bulle> bulle, BulleManager* manager)
-    : _bulle(std::move(bulle)), _manager(manager) {}
+StandInCarrier::StandInCarrier(engine::Ref<Bulle> bulle, BulleManager* manager,
+                               float offerEverySeconds)
+    : _bulle(std::move(bulle)), _manager(manager), _offerEverySeconds(offerEverySeconds) {}
 
 void StandInCarrier::Start() {
     if (Bulle* bulle = _bulle.Get()) {
         bulle->Hide();
+    }
+    _nextOfferTime = Time() + _offerEverySeconds;
+}
+
+void StandInCarrier::Update() {
+    if (_offerEverySeconds <= 0.0f || Time() < _nextOfferTime) {
+        return;
+    }
+    _nextOfferTime = Time() + _offerEverySeconds;
+    if (Bulle* bulle = _bulle.Get(); bulle != nullptr && !bulle->IsVisible()) {
+        Offer();
     }
 }
 

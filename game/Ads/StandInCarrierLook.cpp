@@ -30,7 +30,8 @@ void Part(engine::Scene& scene, engine::Transform& parent, const char* name, eng
 }  // namespace
 
 StandInCarrier& BuildStandInCarrier(engine::Scene& scene, engine::Transform* parent,
-                                    const engine::Vector3& position, BulleManager& manager) {
+                                    const engine::Vector3& position, BulleManager& manager,
+                                    float offerEverySeconds) {
     engine::Scene::BuildScope scope(scene);
     engine::GameObject& root = scene.CreateGameObject("Stand-in Carrier", parent);
     root.GetTransform().SetPosition(position);
@@ -44,7 +45,7 @@ StandInCarrier& BuildStandInCarrier(engine::Scene& scene, engine::Transform* par
     Part(scene, body, "Beret", engine::Shape::Cylinder, kBeret, {0.0f, 1.80f, 0.0f},
          {0.34f, 0.06f, 0.34f});
     Bulle& bulle = BuildBulle(root, manager);
-    return root.AddComponent<StandInCarrier>(&bulle, &manager);
+    return root.AddComponent<StandInCarrier>(&bulle, &manager, offerEverySeconds);
 }
 
 void BuildBubbleDeveloperCommand(engine::Transform& parent, BulleManager& manager,

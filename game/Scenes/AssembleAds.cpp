@@ -19,8 +19,10 @@ namespace rue {
 namespace {
 
 // Where the stand-in carrier waits: on the sidewalk, a little to the right
-// of the bakery's door.
+// of the bakery's door. It asks for the bubble as often as a pedestrian
+// would come out of a shop.
 constexpr engine::Vector3 kCarrierOffset{2.6f, 0.0f, -2.2f};
+constexpr float kCarrierOfferSeconds = 5.0f;
 
 }  // namespace
 
@@ -54,8 +56,8 @@ void AssembleAds(GameScene& game) {
     }
 
     const engine::Vector3 bakery = game.Content().Street.Shops[0].Position;
-    StandInCarrier& carrier =
-        BuildStandInCarrier(scene, &root.GetTransform(), bakery + kCarrierOffset, bulles);
+    StandInCarrier& carrier = BuildStandInCarrier(
+        scene, &root.GetTransform(), bakery + kCarrierOffset, bulles, kCarrierOfferSeconds);
     objects.BubbleCarrier = &carrier;
     const SessionSettings* session = scene.FindService<SessionSettings>();
     if (hud != nullptr && session != nullptr && session->DeveloperCommands) {

@@ -104,6 +104,28 @@ TEST_F(BubbleTest, ACarrierLeavingWithItsBubbleLetsTheNextComeThirtySecondsLater
     EXPECT_TRUE(bulles.IsBulleReady());
 }
 
+TEST_F(BubbleTest, AStandInAsksForTheBubbleOnItsOwnEveryFewSeconds) {
+    StandInCarrier* carrier = nullptr;
+    {
+        engine::Scene::BuildScope scope(scene);
+        engine::GameObject& object = scene.CreateGameObject("Carrier");
+        Bulle& bulle = BuildBulle(object, bulles);
+        carrier = &object.AddComponent<StandInCarrier>(&bulle, &bulles, 5.0f);
+    }
+    Bulle& bulle = *carrier->GetBulle();
+    Seconds(29.0);  // the first wait is not over
+    EXPECT_FALSE(bulle.IsVisible());
+    Seconds(6.0);  // at most one more ask
+    EXPECT_TRUE(bulle.IsVisible());
+    EXPECT_EQ(bulles.CurrentBulle(), carrier);
+    // Tapped, it asks again and gets the next one two minutes later.
+    bulle.OnClick();
+    Seconds(119.0);
+    EXPECT_FALSE(bulle.IsVisible());
+    Seconds(6.0);
+    EXPECT_TRUE(bulle.IsVisible());
+}
+
 TEST_F(BubbleTest, OnlyOneBubbleIsOutAtATime) {
     StandInCarrier& first = Carrier();
     StandInCarrier& second = Carrier();

@@ -89,11 +89,15 @@ TEST_P(GameSceneAdsTest, TheBubbleIsWiredIntoTheStreet) {
 
     // The bubble pays 30 s of the street's production times the badge's factor.
     const BigFloat perSecond = game.Generators().GetCurrentGlobalProductionPerSecond();
-    street.Seconds(31.0);
+    // The stand-in by the bakery asks for the bubble on its own, as people
+    // coming out of shops do, and gets it once the first wait is over.
     StandInCarrier& carrier = *objects.BubbleCarrier;
-    ASSERT_TRUE(carrier.Offer());
     Bulle& bulle = *carrier.GetBulle();
+    street.Seconds(29.0);
+    EXPECT_FALSE(bulle.IsVisible());
+    street.Seconds(6.5);
     EXPECT_TRUE(bulle.IsVisible());
+    EXPECT_EQ(bulles.CurrentBulle(), &carrier);
     bulle.Display(2);
     bulle.OnClick();
     EXPECT_TRUE(testing::AmountIs(game.Economy().Currency().Value(),
