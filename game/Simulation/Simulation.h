@@ -98,6 +98,8 @@ public:
     void ComeBackAfter(double seconds);
 
     GameScene& Game() { return *_game; }
+    // The fake wall clock the run's frames move.
+    engine::FakeClock& Clock() { return _clock; }
     const GameScene& Game() const { return *_game; }
     const engine::HeadlessRunner& Runner() const { return *_runner; }
     const Bot& GetBot() const { return *_bot; }
