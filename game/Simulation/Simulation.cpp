@@ -91,7 +91,10 @@ std::string DurationText(double seconds) {
 Simulation::Simulation(const GameContent& content, const SimulationSettings& settings)
     : _settings(settings), _clock(engine::SystemClock().NowTicks()), _content(content) {
     _firstOpened.fill(-1.0);
-    _sampleEvery = std::max(FineFrameSeconds, TotalSeconds() / std::max(1, settings.MoneySamples));
+    // Samples spaced evenly in the logarithm of time, from the first second
+    // on, as the plot's time axis is.
+    _sampleRatio =
+        std::pow(std::max(2.0, TotalSeconds()), 1.0 / std::max(1, settings.MoneySamples));
     Launch();
 }
 
@@ -218,8 +221,7 @@ void Simulation::Observe() {
     }
     if (_seconds + 1e-9 >= _nextSample) {
         _samples.push_back({_seconds, _game->Economy().Currency().Value()});
-        _nextSample +=
-            _sampleEvery * std::max(1.0, std::floor((_seconds - _nextSample) / _sampleEvery) + 1.0);
+        _nextSample = std::max(1.0, _seconds * _sampleRatio);
     }
 }
 

@@ -30,7 +30,8 @@ struct SimulationSettings {
     float FrameTime = 1.0f / 60.0f;
     std::uint64_t Seed = 1;              // the scene's random numbers
     Bot::Kind Player = Bot::Kind::Idle;  // who plays
-    int MoneySamples = 600;              // points of money kept for a plot, per run
+    // Points of money kept for a plot, spaced evenly in log time from 1 s.
+    int MoneySamples = 600;
     // Sessions of play, each `Seconds` long; between two the game is quit
     // (it saves) and stays closed for `AwaySeconds`, then starts again from
     // its save files with the welcome-back summary. Needs a data folder.
@@ -141,7 +142,7 @@ private:
     std::int32_t _prestiges = 0;
     std::vector<SimulationEvent> _events;
     std::vector<MoneySample> _samples;
-    double _sampleEvery = 1.0;
+    double _sampleRatio = 1.0;  // between the times of two money samples
     double _nextSample = 0.0;
 };
 

@@ -145,7 +145,9 @@ TEST(SimulationTest, TheStateNamesEverythingTheSaveHolds) {
     EXPECT_EQ(state["events"].size(), simulation.Events().size());
 }
 
-TEST(SimulationTest, MoneyIsSampledEvenlyForThePlot) {
+// The plot's time axis is logarithmic: samples from the first second on,
+// each a fixed factor after the one before, whatever the frame time.
+TEST(SimulationTest, MoneyIsSampledEvenlyInLogTimeForThePlot) {
     SimulationSettings settings = Settings(Bot::Kind::Greedy, 1000.0, 7.0f);
     settings.MoneySamples = 100;
     Simulation simulation(ShippedGameContent(), settings);
@@ -153,10 +155,13 @@ TEST(SimulationTest, MoneyIsSampledEvenlyForThePlot) {
     const auto& samples = simulation.MoneySamples();
     ASSERT_GE(samples.size(), 95u);
     ASSERT_LE(samples.size(), 102u);
-    for (std::size_t i = 1; i < samples.size(); ++i) {
-        EXPECT_GT(samples[i].Seconds, samples[i - 1].Seconds);
-        EXPECT_LE(samples[i].Seconds - samples[i - 1].Seconds, 10.0 + 1e-9);
+    EXPECT_EQ(samples[0].Seconds, 0.0);
+    EXPECT_NEAR(samples[1].Seconds, 1.0, 1e-6);
+    const double ratio = std::pow(1000.0, 1.0 / 100.0);
+    for (std::size_t i = 2; i < samples.size(); ++i) {
+        EXPECT_NEAR(samples[i].Seconds / samples[i - 1].Seconds, ratio, 0.02) << i;
     }
+    EXPECT_GT(samples.back().Money, BigFloat(0.0f));
 }
 
 TEST(BotTest, NamesRoundTrip) {
