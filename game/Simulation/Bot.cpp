@@ -102,6 +102,10 @@ void Bot::Act() {
     if (_kind == Kind::Tapper) {
         return;
     }
+    if (_controls.TapBubble() >= 0) {
+        ++_tally.BubblesTapped;
+        _planned = false;  // the reward may pay for what the bot saves for
+    }
     Purchase();
 }
 
@@ -386,7 +390,7 @@ double Bot::SecondsToNextTurn() const {
     if (_kind == Kind::Tapper) {
         return std::max(0.0, next);
     }
-    if (!_planned) {
+    if (!_planned || _controls.BubbleShowing()) {
         return 0.0;
     }
     const BigFloat money = _game.Economy().Currency().Value();

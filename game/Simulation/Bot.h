@@ -50,7 +50,9 @@ public:
     enum class Kind {
         Idle,    // watches: nothing is tapped or bought
         Tapper,  // taps every stopped manual shop's bar
-        Greedy,  // taps, and buys the offer that pays for itself soonest
+        // Taps shops and reward bubbles, and buys the offer that pays for
+        // itself soonest (x5 and x10 bubbles play their video, watched to the end).
+        Greedy,
         // Greedy, and also resets for reputation as soon as a reset at least
         // doubles the reputation profit multiplier (the rule of the menu's
         // badge), and saves for the next shop's first unit once it is close.
@@ -85,6 +87,9 @@ public:
     // Per shop (type - 1), the longest wait for one of its units so far,
     // counting the wait still going on.
     std::array<UnitWait, 12> LongestUnitWaits() const;
+
+    // A rewarded video was watched to its end.
+    void CountVideoWatched() { ++_tally.VideosWatched; }
 
     // Goes on counting from an earlier session's tally.
     void ContinueTally(const BotTally& tally) { _tally = tally; }

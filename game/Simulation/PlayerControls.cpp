@@ -1,8 +1,11 @@
 #include "game/Simulation/PlayerControls.h"
 
 #include "engine/Core/Clock.h"
+#include "engine/Scene/GameObject.h"
 #include "game/Bonus/BuyableBonuses.h"
 #include "game/Bonus/BuyableManagers.h"
+#include "game/Characters/Bulle.h"
+#include "game/DataAssets/BulleManager.h"
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
@@ -12,6 +15,16 @@
 
 namespace rue {
 namespace {
+
+// The bubble showing over its carrier's head, or nullptr.
+Bulle* ShowingBubble(const GameScene& game) {
+    engine::Component* carrier = game.Economy().BulleManager().CurrentBulle();
+    if (carrier == nullptr) {
+        return nullptr;
+    }
+    Bulle* bubble = carrier->GetGameObject().GetComponentInChildren<Bulle>();
+    return bubble != nullptr && bubble->IsVisible() ? bubble : nullptr;
+}
 
 std::int64_t Now(GameScene& game) {
     return game.Scene().GetClock().NowTicks();
@@ -102,6 +115,20 @@ void PlayerControls::ResetForReputation() {
     for (const auto& ref : _game.Generators().Generators()) {
         ref->Init(ref->Type() == GeneratorType::Bakery ? 1 : 0, false, false, now);
     }
+}
+
+int PlayerControls::TapBubble() {
+    Bulle* bubble = ShowingBubble(_game);
+    if (bubble == nullptr) {
+        return -1;
+    }
+    const int multiplier = bubble->CurrentMultiplier();
+    bubble->OnClick();
+    return multiplier;
+}
+
+bool PlayerControls::BubbleShowing() const {
+    return ShowingBubble(_game) != nullptr;
 }
 
 }  // namespace rue

@@ -34,6 +34,12 @@ public:
     bool HireManager(std::int32_t index);
     // The reputation screen's claim button: the prestige reset.
     void ResetForReputation();
+    // The reward bubble over a pedestrian's head, when one is showing: its
+    // button collects it (x5 and x10 start a video when one is ready).
+    // Returns the bubble's multiplier index, or -1 when none was showing.
+    int TapBubble();
+    // Whether a reward bubble is showing in the street.
+    bool BubbleShowing() const;
 
 private:
     GameScene& _game;

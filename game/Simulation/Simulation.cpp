@@ -124,9 +124,18 @@ void Simulation::Launch() {
     _runner = std::make_unique<engine::HeadlessRunner>(_game->Scene(), _clock);
     _bot = std::make_unique<Bot>(_settings.Player, *_game);
     _bot->ContinueTally(tally);
+    _videoShowing = false;
     _runner->SetBeforeFrame([this] {
-        _bot->Act();
-        WatchVideoToTheEnd(_game->Scene(), _game->Objects().AdsNetwork.Get());
+        // A video covers the street: the player watches it to the end, then
+        // plays on.
+        const bool showing = WatchVideoToTheEnd(_game->Scene(), _game->Objects().AdsNetwork.Get());
+        if (_videoShowing && !showing) {
+            _bot->CountVideoWatched();
+        }
+        _videoShowing = showing;
+        if (!showing) {
+            _bot->Act();
+        }
     });
     if (WelcomeBack* welcome = _game->Objects().Welcome.Get()) {
         welcome->OnDisplay().AddListener([this] { RecordWelcomeBack(); });

@@ -142,7 +142,8 @@ private:
     std::int32_t _prestiges = 0;
     std::vector<SimulationEvent> _events;
     std::vector<MoneySample> _samples;
-    double _sampleRatio = 1.0;  // between the times of two money samples
+    bool _videoShowing = false;  // a rewarded video was on screen last frame
+    double _sampleRatio = 1.0;   // between the times of two money samples
     double _nextSample = 0.0;
 };
 

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/Ads/AdsSettingsLoader.h"
+#include "game/Ads/StandInCarrier.h"
+#include "game/DataAssets/BulleManager.h"
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
@@ -162,6 +165,36 @@ TEST(SimulationTest, MoneyIsSampledEvenlyInLogTimeForThePlot) {
         EXPECT_NEAR(samples[i].Seconds / samples[i - 1].Seconds, ratio, 0.02) << i;
     }
     EXPECT_GT(samples.back().Money, BigFloat(0.0f));
+}
+
+// The greedy bots tap every reward bubble they see, and watch the video
+// of an x5 or x10 one to its end; the bubble pays into the money.
+TEST(SimulationTest, GreedyBotsTapBubblesAndWatchTheirVideos) {
+    SimulationSettings settings = Settings(Bot::Kind::Greedy, 0.0, 1.0f);
+    std::vector<std::string> errors;
+    const ContentDirectory directory{std::filesystem::path(RUE_SOURCE_DIR) / "content", "content"};
+    settings.Ads = LoadAdsSettings(directory, "latency=0.5,video=3", errors);
+    ASSERT_TRUE(settings.Ads) << (errors.empty() ? "" : errors.front());
+    Simulation simulation(ShippedGameContent(), settings);
+    simulation.Play(120.0);  // the ads start and a video loads
+    BulleManager& bubbles = simulation.Game().Economy().BulleManager();
+    StandInCarrier* carrier = simulation.Game().Objects().BubbleCarrier.Get();
+    ASSERT_NE(carrier, nullptr);
+    int offered = 0;
+    for (int i = 0; i < 60 && simulation.GetBot().Tally().VideosWatched == 0; ++i) {
+        bubbles.SkipSpawnDelay();
+        if (carrier->Offer()) {
+            ++offered;
+        }
+        const BigFloat before = simulation.Game().Economy().Currency().CurrentRun();
+        simulation.Play(10.0);
+        EXPECT_GT(simulation.Game().Economy().Currency().CurrentRun(), before);
+    }
+    ASSERT_GT(offered, 0);
+    const BotTally& tally = simulation.GetBot().Tally();
+    EXPECT_EQ(tally.BubblesTapped, offered) << "every bubble shown is tapped";
+    EXPECT_EQ(tally.VideosWatched, 1) << "an x5 or x10 bubble came within sixty";
+    EXPECT_EQ(bubbles.CurrentBulle(), nullptr);
 }
 
 TEST(BotTest, NamesRoundTrip) {
