@@ -5,6 +5,10 @@
 
 namespace rue {
 
+void CarManager::SetSpawnPoint(engine::Transform* spawnPoint) {
+    _spawnPoint = spawnPoint;
+}
+
 void CarManager::Awake() {
     _nextSpawnTime = Time();
     _currentCars.clear();

@@ -21,7 +21,7 @@ public:
     // The car templates (none: no cars) and where they appear (none: the
     // manager's own position).
     void SetCars(std::vector<engine::Prefab> cars) { _cars = std::move(cars); }
-    void SetSpawnPoint(engine::Transform* spawnPoint) { _spawnPoint = spawnPoint; }
+    void SetSpawnPoint(engine::Transform* spawnPoint);
     // World units per second (default 5).
     void SetCarSpeed(float speed) { _carSpeed = speed; }
     // Seconds of game time between two cars, both bounds included (3 and 8).

@@ -1,0 +1,96 @@
+#include "game/Characters/CharacterPose.h"
+
+#include <cmath>
+
+#include "engine/Animation/Animator.h"
+#include "engine/Scene/Transform.h"
+
+namespace rue {
+namespace {
+
+constexpr float kTwoPi = 6.2831853f;
+
+float Phase(const engine::AnimatorStateInfo& info) {
+    return info.normalizedTime - std::floor(info.normalizedTime);
+}
+
+}  // namespace
+
+void CharacterPose::SetAnimator(engine::Animator* animator) {
+    _animator = animator;
+}
+
+void CharacterPose::SetParts(const Parts& parts) {
+    auto rest = [](engine::Transform* t) {
+        Rest r;
+        r.part = t;
+        if (t != nullptr) {
+            r.position = t->LocalPosition();
+        }
+        return r;
+    };
+    _body = rest(parts.body);
+    _head = rest(parts.head);
+    _leftArm = rest(parts.leftArm);
+    _rightArm = rest(parts.rightArm);
+    _leftLeg = rest(parts.leftLeg);
+    _rightLeg = rest(parts.rightLeg);
+}
+
+void CharacterPose::Swing(const Rest& part, float degreesAboutX, float degreesAboutZ) const {
+    if (engine::Transform* t = part.part.Get()) {
+        t->SetLocalRotation(engine::EulerRotation(degreesAboutX, 0.0f, degreesAboutZ));
+    }
+}
+
+void CharacterPose::LateUpdate() {
+    const engine::Animator* animator = _animator.Get();
+    if (animator == nullptr || animator->LayerCount() == 0) {
+        return;
+    }
+    const engine::AnimatorStateInfo base = animator->GetCurrentAnimatorStateInfo(0);
+    const float wave = std::sin(kTwoPi * Phase(base));
+    float bob = 0.0f;
+    float legs = 0.0f;
+    float leftArm = 0.0f;
+    float rightArm = 0.0f;
+    float rightArmOut = 0.0f;
+    float leftArmOut = 0.0f;
+    float nod = 0.0f;
+    float headTurn = 0.0f;
+    if (base.IsName("Walk")) {
+        bob = 0.04f * std::fabs(wave);
+        legs = 28.0f * wave;
+        leftArm = -22.0f * wave;
+        rightArm = 22.0f * wave;
+    } else if (base.IsName("Talk") || base.IsName("Talking")) {
+        nod = 8.0f * wave;
+        rightArm = -45.0f - 20.0f * std::fabs(wave);
+    } else if (base.IsName("Wait0")) {  // hands behind the back, rocking
+        bob = 0.015f * wave;
+        leftArm = rightArm = 25.0f;
+    } else if (base.IsName("Wait1")) {  // looking up and down the street
+        headTurn = 35.0f * wave;
+    } else if (base.IsName("Wait2")) {  // stretching
+        const float lift = std::fabs(wave);
+        leftArmOut = -150.0f * lift;
+        rightArmOut = 150.0f * lift;
+    }
+    if (animator->LayerCount() > 1 && animator->IsInState("Carry", 1)) {
+        leftArm = rightArm = -70.0f;  // holding the purchase in front
+        leftArmOut = rightArmOut = 0.0f;
+    }
+    if (engine::Transform* body = _body.part.Get()) {
+        body->SetLocalPosition(_body.position + engine::Vector3{0.0f, bob, 0.0f});
+    }
+    if (engine::Transform* head = _head.part.Get()) {
+        head->SetLocalPosition(_head.position + engine::Vector3{0.0f, bob, 0.0f});
+        head->SetLocalRotation(engine::EulerRotation(nod, headTurn, 0.0f));
+    }
+    Swing(_leftArm, leftArm, leftArmOut);
+    Swing(_rightArm, rightArm, rightArmOut);
+    Swing(_leftLeg, legs);
+    Swing(_rightLeg, -legs);
+}
+
+}  // namespace rue

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/Math/MathUtil.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
+
+namespace rue::engine {
+class Animator;
+class NavAgent;
+class Transform;
+}  // namespace rue::engine
+
+namespace rue {
+
+class Bulle;
+class BulleManager;
+class Waypoint;
+
+// A passer-by walking the street from waypoint to waypoint on the
+// navigation mesh. Where a waypoint asks for it, it pauses (talking, and
+// turned to the waypoint's heading); it is handed an item at drop points and
+// from then on never enters a shop; leaving a shop exit it may be given the
+// reward bubble; heading for a shop entry it becomes that shop's customer.
+// When no next waypoint exists its walk is over and it is removed.
+class Pedestrian : public engine::Component {
+public:
+    // Within this walking distance of its destination, it has arrived.
+    static constexpr float ArrivalDistance = 0.5f;
+    // A velocity whose squared length is below this counts as standing still.
+    static constexpr float StillSquaredSpeed = 1e-10f;
+
+    Pedestrian();
+
+    // --- Authored values (the template sets them) ---
+    void SetAgent(engine::NavAgent* agent);
+    void SetItemParent(engine::Transform* itemParent);
+    void SetAnimator(engine::Animator* animator);
+    // Turning rate: the share of the remaining turn made per second (default 5).
+    void SetRotationSpeed(float rotationSpeed) { _rotationSpeed = rotationSpeed; }
+    void SetBulle(Bulle* bulle);
+    void SetBulleManager(BulleManager* bulleManager) { _bulleManager = bulleManager; }
+
+    // Walks to `waypoint` and tells it so (its OnSelectedByPedestrian).
+    // Called by the spawners right after creating a pedestrian.
+    void SetDestination(Waypoint& waypoint);
+    // Leaves the current waypoint: hands over an item at a drop point, may
+    // take the bubble at a shop exit, then heads for the next waypoint or,
+    // when there is none, leaves the street. Called when a pause ends.
+    void GoToNextDestination();
+
+    void Start() override;
+    void Update() override;
+
+    Waypoint* CurrentDestination() const { return _currentDestination.Get(); }
+    bool IsInPause() const { return _isInPause; }
+    float EndOfPause() const { return _endOfPause; }
+    bool IsCarrying() const { return _isCarrying; }
+    engine::NavAgent* Agent() const { return _agent.Get(); }
+    Bulle* GetBulle() const { return _bulle.Get(); }
+
+private:
+    bool HasArrived() const;
+    void TurnTowards(const engine::Quaternion& target);
+
+    engine::Ref<engine::NavAgent> _agent;
+    engine::Ref<engine::Transform> _itemParent;
+    engine::Ref<engine::Animator> _animator;
+    float _rotationSpeed = 5.0f;
+    engine::Ref<Bulle> _bulle;
+    BulleManager* _bulleManager = nullptr;
+    engine::Ref<Waypoint> _currentDestination;
+    bool _isInPause = false;
+    float _endOfPause = 0.0f;  // seconds of game time
+    bool _isCarrying = false;  // never cleared: a carrier stays out of shops
+    int _talkingId;            // animator key of "IsTalking"
+    int _carryingId;           // animator key of "IsCarrying"
+};
+
+}  // namespace rue
