@@ -53,6 +53,14 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             _behaviours[l].machines.push_back(make(machine.behaviours));
         }
     }
+    _hasBehaviours = false;
+    for (const auto& layer : _behaviours) {
+        for (const auto* group : {&layer.states, &layer.machines}) {
+            for (const auto& list : *group) {
+                _hasBehaviours = _hasBehaviours || !list.empty();
+            }
+        }
+    }
     for (std::size_t l = 0; l < layers.size(); ++l) {
         Start(static_cast<int>(l));
     }
@@ -189,17 +197,19 @@ void Animator::Evaluate(float deltaTime) {
         const auto& s = _controller->Layers()[static_cast<std::size_t>(l)]
                             .states[static_cast<std::size_t>(ls.state)];
         ls.time += deltaTime * _speed * s.speed;
-        const AnimatorStateInfo info = Info(l);
-        ForStateBehaviours(l, ls.state,
-                           [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, l); });
+        if (_hasBehaviours) {
+            const AnimatorStateInfo info = Info(l);
+            ForStateBehaviours(l, ls.state,
+                               [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, l); });
+        }
         TryTransition(l);
     }
 }
 
-bool Animator::Holds(const Compiled::CompiledTransition& t) const {
+bool Animator::Holds(const Compiled::CompiledTransition& t, float normalizedTime) const {
     using Mode = AnimatorController::ConditionMode;
-    if (t.hasExitTime) {
-        return false;  // checked by the caller, which knows the layer
+    if (t.hasExitTime && normalizedTime < t.exitTime) {
+        return false;
     }
     for (const auto& c : t.conditions) {
         const int v = _values[static_cast<std::size_t>(c.parameter)];
@@ -245,14 +255,7 @@ bool Animator::TryTransition(int layer) {
     const int current = _layers[static_cast<std::size_t>(layer)].state;
     const int currentMachine = compiled.states[static_cast<std::size_t>(current)].machine;
     const float normalized = Info(layer).normalizedTime;
-    auto holds = [&](const Compiled::CompiledTransition& t) {
-        if (t.hasExitTime && normalized < t.exitTime) {
-            return false;
-        }
-        Compiled::CompiledTransition untimed = t;
-        untimed.hasExitTime = false;
-        return Holds(untimed);
-    };
+    auto holds = [&](const Compiled::CompiledTransition& t) { return Holds(t, normalized); };
     for (const auto& t : compiled.anyStateTransitions) {
         const bool toSelf =
             (t.target == Compiled::Target::State && t.index == current) ||
@@ -337,7 +340,7 @@ void Animator::EnterMachine(int layer, int machine, bool notify) {
     Compiled::Target target = m.defaultTarget;
     int index = m.defaultIndex;
     for (const auto& t : m.entryTransitions) {
-        if (Holds(t)) {
+        if (Holds(t, 0.0f)) {
             Consume(t);
             target = t.target;
             index = t.index;

@@ -72,7 +72,9 @@ private:
 
     int ParameterIndex(int id, AnimatorController::ParameterType type) const;
     void Warn(int id, const char* what) const;
-    bool Holds(const Compiled::CompiledTransition& t) const;
+    // Whether `t` may fire now: exit time (if any) reached and every
+    // condition true.
+    bool Holds(const Compiled::CompiledTransition& t, float normalizedTime) const;
     void Consume(const Compiled::CompiledTransition& t);
     void Start(int layer);
     bool TryTransition(int layer);
@@ -93,6 +95,7 @@ private:
     std::vector<LayerState> _layers;
     std::vector<Behaviours> _behaviours;  // per layer
     float _speed = 1.0f;
+    bool _hasBehaviours = false;  // any at all: per-state updates are skipped otherwise
     mutable std::vector<int> _warned;
 };
 

@@ -39,7 +39,11 @@ void CharacterPose::SetParts(const Parts& parts) {
 
 void CharacterPose::Swing(const Rest& part, float degreesAboutX, float degreesAboutZ) const {
     if (engine::Transform* t = part.part.Get()) {
-        t->SetLocalRotation(engine::EulerRotation(degreesAboutX, 0.0f, degreesAboutZ));
+        engine::Quaternion q = glm::angleAxis(glm::radians(degreesAboutX), engine::kRight);
+        if (degreesAboutZ != 0.0f) {
+            q = q * glm::angleAxis(glm::radians(degreesAboutZ), engine::kForward);
+        }
+        t->SetLocalRotation(q);
     }
 }
 
@@ -85,7 +89,9 @@ void CharacterPose::LateUpdate() {
     }
     if (engine::Transform* head = _head.part.Get()) {
         head->SetLocalPosition(_head.position + engine::Vector3{0.0f, bob, 0.0f});
-        head->SetLocalRotation(engine::EulerRotation(nod, headTurn, 0.0f));
+        head->SetLocalRotation(headTurn != 0.0f
+                                   ? engine::EulerRotation(nod, headTurn, 0.0f)
+                                   : glm::angleAxis(glm::radians(nod), engine::kRight));
     }
     Swing(_leftArm, leftArm, leftArmOut);
     Swing(_rightArm, rightArm, rightArmOut);

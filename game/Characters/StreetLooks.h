@@ -35,8 +35,21 @@ const std::vector<PedestrianLook>& PedestrianLooks();
 // returns it; empty, pedestrians carry no bubble.
 using BubbleBuilder = std::function<Bulle*(engine::GameObject& pedestrian)>;
 
+// A passer-by's body on the navigation mesh: a strolling pace, and no
+// steering round others ahead of time (the crowd still keeps them apart),
+// which holds a street of a hundred within a small share of a frame.
+inline engine::NavAgentParams PedestrianAgentParams() {
+    engine::NavAgentParams params;
+    params.radius = 0.25f;
+    params.height = 1.75f;
+    params.speed = 1.3f;
+    params.acceleration = 6.0f;
+    params.avoidOthers = false;
+    return params;
+}
+
 struct PedestrianTemplateSettings {
-    engine::NavAgentParams agent;  // size and walking speed
+    engine::NavAgentParams agent = PedestrianAgentParams();
     float rotationSpeed = 5.0f;
     BulleManager* bulleManager = nullptr;
     BubbleBuilder bubble;
