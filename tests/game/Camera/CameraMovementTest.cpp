@@ -9,6 +9,7 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/DebugOverlay.h"
 #include "game/Camera/CameraDrag.h"
+#include "game/Camera/CameraInputSelector.h"
 #include "game/Camera/CameraMovementPC.h"
 #include "tests/engine/UI/UITestScene.h"
 
@@ -191,6 +192,58 @@ TEST_F(CameraMovementPCTest, DestroyedComponentIsNoLongerCalled) {
     Pointer().Button(true, {700, 900});  // would reach freed memory if still listening
     Pointer().Button(false, {700, 900});
     EXPECT_EQ(Pointer().Press().performed.ListenerCount(), 0u);
+}
+
+}  // namespace
+}  // namespace rue
+
+namespace rue {
+namespace {
+
+TEST(CameraInputSelectorTest, PointerOnADesktopTouchOnceTouchedAndBackOnAMousePress) {
+    engine::testing::UITestScene ui;
+    engine::Scene& scene = ui.scene;
+    engine::GameObject& cameraObject = scene.CreateGameObject("Main Camera");
+    cameraObject.GetTransform().SetPosition({0, 3, -12});
+    cameraObject.AddComponent<engine::Camera>();
+    engine::Pointer& pointer = scene.Service<engine::Pointer>();
+    engine::Touch& touch = scene.Service<engine::Touch>();
+    CameraMovement* touchCamera = nullptr;
+    CameraMovementPC* pointerCamera = nullptr;
+    CameraInputSelector* selector = nullptr;
+    {
+        engine::Scene::BuildScope build(scene);
+        touchCamera = &cameraObject.AddComponent<CameraMovement>();
+        pointerCamera = &cameraObject.AddComponent<CameraMovementPC>();
+        pointerCamera->SetActions(pointer.Press(), pointer.Position());
+        selector = &cameraObject.AddComponent<CameraInputSelector>();
+        selector->SetCameras(touchCamera, pointerCamera);
+    }
+    EXPECT_FALSE(touchCamera->Enabled());
+    EXPECT_TRUE(pointerCamera->Enabled());
+
+    touch.TouchDown(5, {600, 900});
+    touch.TouchUp(5, {600, 900});
+    scene.Step(1.0f / 60.0f);
+    EXPECT_TRUE(touchCamera->Enabled());
+    EXPECT_FALSE(pointerCamera->Enabled());
+    // The touch camera pans from the next touch on.
+    touch.TouchDown(6, {600, 900});
+    touch.TouchMove(6, {500, 900});
+    scene.Step(1.0f / 60.0f);
+    EXPECT_GT(cameraObject.GetTransform().Position().x, 0.0f);
+    touch.TouchUp(6, {500, 900});
+
+    // A mouse press brings the pointer camera back, and it drags at once.
+    const float x = cameraObject.GetTransform().Position().x;
+    pointer.Button(true, {600, 900});
+    scene.Step(1.0f / 60.0f);
+    pointer.Move({500, 900});
+    scene.Step(1.0f / 60.0f);
+    EXPECT_FALSE(touchCamera->Enabled());
+    EXPECT_TRUE(pointerCamera->Enabled());
+    EXPECT_GT(cameraObject.GetTransform().Position().x, x + 0.01f);
+    pointer.Button(false, {500, 900});
 }
 
 }  // namespace
