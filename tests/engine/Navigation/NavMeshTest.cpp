@@ -154,6 +154,36 @@ TEST_F(NavMeshTest, CoarseFramesWalkTheSamePathAtTheSameSpeed) {
     }
 }
 
+TEST_F(NavMeshTest, SwitchingBetweenCoarseAndFineFramesKeepsTheWalkGoing) {
+    const NavMesh::AgentId id = mesh.AddAgent({-15, 0, 0}, {});
+    mesh.SetDestination(id, {15, 0, 10});
+    const float frames[] = {1.0f, 1.0f / 60.0f, 2.0f, 0.05f, 5.0f, 1.0f / 30.0f};
+    float t = 0.0f;
+    float lastRemaining = NavMesh::kInfinity;
+    for (int i = 0; t < 60.0f && (mesh.PathPending(id) || mesh.RemainingDistance(id) > 0.5f); ++i) {
+        const float dt = frames[(i / 20) % 6];
+        mesh.Step(dt);
+        t += dt;
+        if (i % 20 == 5) {
+            mesh.SetDestination(id, {15, 0, 10});  // asked again mid-walk, in either mode
+        }
+        if (!mesh.PathPending(id)) {
+            ASSERT_LE(mesh.RemainingDistance(id), lastRemaining + 0.5f) << "at " << t;
+            lastRemaining = mesh.RemainingDistance(id);
+        }
+    }
+    EXPECT_LT(t, 40.0f);
+    EXPECT_LT(Distance2D(mesh.Position(id), {15, 0, 10}), 0.6f);
+    // Pushed aside during a coarse frame: it walks on from where it was put.
+    mesh.SetDestination(id, {-15, 0, 0});
+    mesh.Step(1.0f);
+    mesh.Warp(id, {10, 0, 0});
+    EXPECT_LT(Distance2D(mesh.Position(id), {10, 0, 0}), 0.01f);
+    EXPECT_TRUE(mesh.PathPending(id));
+    mesh.Step(1.0f);
+    EXPECT_NEAR(mesh.RemainingDistance(id), 25.0f - 1.4f, 0.3f);
+}
+
 TEST_F(NavMeshTest, CrowdGrowsPastItsCapacityAndKeepsEveryPath) {
     NavMeshSettings settings;
     settings.initialAgentCapacity = 4;
