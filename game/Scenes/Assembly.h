@@ -27,6 +27,11 @@ void AssembleInterface(GameScene& game);
 // service also the simulated ads network, the rewarded-ad manager and the
 // ads start-up (AssembleAds.cpp).
 void AssembleAds(GameScene& game);
+// The navigation mesh, the pedestrians' templates, spawners and first
+// spawn, the shop-keepers, the cars and the panning camera
+// (AssembleStreetLife.cpp). Runs after the street's look, whose main camera
+// it pans.
+void AssembleStreetLife(GameScene& game);
 
 // The save system, the session manager and the session's screens (the
 // welcome-back summary, the reputation screen, the save failure notice and,

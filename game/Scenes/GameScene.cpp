@@ -26,6 +26,7 @@ GameScene::GameScene(const GameContent& content, const engine::Clock& clock, std
     engine::Scene::BuildScope scope(_scene);
     AssembleShops(*this);
     AssembleStreetLook(*this);
+    AssembleStreetLife(*this);
     AssembleInterface(*this);
     AssembleAds(*this);
     AssembleSession(*this);

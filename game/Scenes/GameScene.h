@@ -20,15 +20,21 @@ class SimulatedAdsProvider;
 namespace rue {
 
 class BonusDisplay;
+class CameraMovement;
+class CameraMovementPC;
+class CarManager;
 class Generator;
 class GeneratorsManager;
 class LightmapSwapper;
 class Manager;
 class MediationInitializer;
+class PedestrianFirstSpawn;
+class PedestrianSpawner;
 class ReputationUI;
 class RewardedAdManager;
 class SaveSystem;
 class StandInCarrier;
+class Vendor;
 class Waypoint;
 class WelcomeBack;
 
@@ -56,6 +62,17 @@ struct GameSceneObjects {
     engine::Ref<engine::ads::SimulatedAdsProvider> AdsNetwork;
     engine::Ref<RewardedAdManager> RewardedAds;
     engine::Ref<MediationInitializer> Mediation;
+    // Street life: the pedestrians' templates (one per look), the spawners
+    // in the order of StreetContent::Spawners, the first spawn that the
+    // session manager calls once at start-up, a shop-keeper per shop in shop
+    // order, the cars, and the two panning cameras on the main camera.
+    std::vector<engine::Prefab> Pedestrians;
+    std::vector<engine::Ref<PedestrianSpawner>> Spawners;
+    engine::Ref<PedestrianFirstSpawn> FirstSpawn;
+    std::vector<engine::Ref<Vendor>> Vendors;
+    engine::Ref<CarManager> Cars;
+    engine::Ref<CameraMovement> TouchCamera;
+    engine::Ref<CameraMovementPC> PointerCamera;
 };
 
 // The game scene: the street with its twelve shops and all game logic, built
