@@ -16,6 +16,7 @@
 #include "game/Audio/GameSounds.h"
 #include "game/Audio/SFXPlayer.h"
 #include "game/Audio/SceneAudio.h"
+#include "game/Environment/AlwaysFaceCamera.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Scenes/Assembly.h"
@@ -64,6 +65,7 @@ void BuildIndicator(engine::Scene& scene, engine::Transform& root, Generator& sh
     object.GetTransform().SetLocalScale(engine::Vector3(0.01f));
     object.AddComponent<engine::RectTransform>().SetSizeDelta({520.0f, 140.0f});
     object.AddComponent<engine::Canvas>().SetMode(engine::Canvas::RenderMode::WorldSpace);
+    object.AddComponent<AlwaysFaceCamera>();
     auto& group = object.AddComponent<engine::CanvasGroup>();
     group.SetAlpha(0.0f);
     group.SetBlocksRaycasts(false);
@@ -126,6 +128,7 @@ void AssembleInterface(GameScene& game) {
         GeneratorUI& panel =
             BuildShopPanel(scene, &panels.GetTransform(), shop, economy.GeneratorIcons(), settings);
         ui.Panels[static_cast<std::size_t>(static_cast<int>(plot.Type) - 1)] = &panel;
+        panel.GetGameObject().AddComponent<AlwaysFaceCamera>();
         panelRefs.emplace_back(&panel);
         BuildIndicator(scene, panels.GetTransform(), shop,
                        {plot.Position.x, kIndicatorHeight, plot.Position.z - kPanelForward},
