@@ -9,6 +9,15 @@
 
 namespace rue::camera_drag {
 
+engine::Camera* MainCamera(const engine::Scene& scene, engine::Ref<engine::Camera>& cache) {
+    engine::Camera* camera = cache.Get();
+    if (camera == nullptr || !camera->IsMain() || !camera->IsActiveAndEnabled()) {
+        camera = engine::Camera::Main(scene);
+        cache = camera;
+    }
+    return camera;
+}
+
 engine::Plane DragPlane() {
     return engine::Plane(engine::Vector3{0.0f, 0.0f, -1.0f}, engine::Vector3{0.0f});
 }

@@ -2,8 +2,11 @@
 
 #include "engine/Math/MathUtil.h"
 
+#include "engine/Scene/Ref.h"
+
 namespace rue::engine {
 class Camera;
+class Scene;
 class Transform;
 }  // namespace rue::engine
 
@@ -17,6 +20,10 @@ namespace camera_drag {
 
 inline constexpr float HardLimitMargin = 10.0f;  // world units past a soft limit
 inline constexpr float SpringRate = 10.0f;       // share of the gap closed per second
+
+// The scene's main camera, kept in `cache` between frames (finding it walks
+// the scene's objects); looked up again once it is gone or no longer main.
+engine::Camera* MainCamera(const engine::Scene& scene, engine::Ref<engine::Camera>& cache);
 
 // The drag plane: normal (0, 0, -1) through the origin.
 engine::Plane DragPlane();

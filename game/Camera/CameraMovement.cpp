@@ -50,13 +50,13 @@ void CameraMovement::OnFingerUp(engine::Finger& finger) {
 }
 
 void CameraMovement::CheckHardLimits() {
-    if (engine::Camera* main = engine::Camera::Main(GetScene())) {
+    if (engine::Camera* main = camera_drag::MainCamera(GetScene(), _mainCamera)) {
         camera_drag::CheckHardLimits(main->GetTransform(), _minimumX, _maximumX);
     }
 }
 
 void CameraMovement::LateUpdate() {
-    engine::Camera* main = engine::Camera::Main(GetScene());
+    engine::Camera* main = camera_drag::MainCamera(GetScene(), _mainCamera);
     if (main == nullptr) {
         return;
     }

@@ -49,13 +49,13 @@ void CameraMovementPC::OnFingerUp(const engine::InputCallbackContext& /*context*
 }
 
 void CameraMovementPC::CheckHardLimits() {
-    if (engine::Camera* main = engine::Camera::Main(GetScene())) {
+    if (engine::Camera* main = camera_drag::MainCamera(GetScene(), _mainCamera)) {
         camera_drag::CheckHardLimits(main->GetTransform(), _minimumX, _maximumX);
     }
 }
 
 void CameraMovementPC::Update() {
-    engine::Camera* main = engine::Camera::Main(GetScene());
+    engine::Camera* main = camera_drag::MainCamera(GetScene(), _mainCamera);
     if (main == nullptr) {
         return;
     }

@@ -5,7 +5,9 @@
 #include "engine/Core/Event.h"
 #include "engine/Input/InputAction.h"
 #include "engine/Math/MathUtil.h"
+#include "engine/Render/Camera.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
 #include "engine/UI/EventSystem.h"
 
 namespace rue {
@@ -53,6 +55,7 @@ private:
     engine::Vector2 _lastScreenPoint{0.0f};
     std::vector<engine::RaycastResult> _raycastResults;
     engine::Vector3 _velocity{0.0f};
+    engine::Ref<engine::Camera> _mainCamera;  // found once, kept while it is main
     bool _isDragging = false;
 
     engine::Event<const engine::InputCallbackContext&>::Handle _performedHandle = 0;
