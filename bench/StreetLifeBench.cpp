@@ -48,7 +48,6 @@ public:
         for (const auto& shop : game.Generators().Generators()) {
             shop->Init(10, true, true, clock.NowTicks());  // every shop open
         }
-        game.Objects().FirstSpawn->Spawn();
         TopUp();
         runner.RunFrames(120, 1.0f / 60.0f);
         TopUp();

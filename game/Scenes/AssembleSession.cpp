@@ -5,6 +5,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Ads/MediationInitializer.h"
+#include "game/Characters/PedestrianFirstSpawn.h"
 #include "game/DataAssets/BulleManager.h"
 #include "game/Manager/Manager.h"
 #include "game/SaveSystem/SaveSystem.h"
@@ -72,6 +73,14 @@ void AssembleSession(GameScene& game) {
         };
     }
 
+    if (objects.FirstSpawn) {
+        const engine::Ref<PedestrianFirstSpawn> firstSpawn = objects.FirstSpawn;
+        steps.spawnFirstPedestrians = [firstSpawn] {
+            if (firstSpawn) {
+                firstSpawn->Spawn();
+            }
+        };
+    }
     // Created last, so that everything its start-up reaches is awake.
     objects.Session = &session.AddComponent<Manager>(&saves, &welcome, std::move(steps));
 }

@@ -111,7 +111,6 @@ TEST_F(StreetLifeTest, ClosedShopsAreNeverVisitedWhileTheOpenOneIs) {
                 ->OnSelectedByPedestrian.AddListener([&visits, type] { ++visits[type]; });
         }
     }
-    game.Objects().FirstSpawn->Spawn();
     int most = 0;
     bool bakeryCustomer = false;
     for (int second = 0; second < 20 * 60; ++second) {
