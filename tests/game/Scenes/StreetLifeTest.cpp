@@ -53,6 +53,18 @@ protected:
         return count;
     }
 
+    // Warnings and errors in the log (the session's own information lines
+    // are expected).
+    std::string Problems() const {
+        std::string out;
+        for (const auto& line : log.Lines()) {
+            if (line.level != engine::Log::Level::Info) {
+                out += line.text + "\n";
+            }
+        }
+        return out;
+    }
+
     engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
     engine::MemoryLog log;
     GameScene game{ShippedContent(), clock, 8, &log};
@@ -74,6 +86,7 @@ TEST_F(StreetLifeTest, TheStreetIsAssembledFromItsContent) {
     }
     EXPECT_EQ(game.Objects().Spawners.size(), street.Spawners.size());
     EXPECT_EQ(game.Objects().Vendors.size(), 12u);
+    EXPECT_EQ(Problems(), "");
     EXPECT_GE(game.Objects().Pedestrians.size(), 2u) << "the spawner needs two looks at least";
     ASSERT_TRUE(game.Objects().Cars);
     const engine::Camera* main = engine::Camera::Main(game.Scene());
@@ -86,16 +99,17 @@ TEST_F(StreetLifeTest, TheStreetIsAssembledFromItsContent) {
     EXPECT_FALSE(game.Objects().TouchCamera->Enabled());
 }
 
-TEST_F(StreetLifeTest, FirstSpawnPlacesAboutHalfTheListedWaypoints) {
+TEST_F(StreetLifeTest, TheSessionsStartFillsAboutHalfTheListedWaypoints) {
     const StreetContent& street = ShippedContent().Street;
     const std::size_t listed =
         street.FirstSpawn.LeftToRight.size() + street.FirstSpawn.RightToLeft.size();
-    game.Objects().FirstSpawn->Spawn();
+    // The session manager places them as the scene starts up, once.
     const int placed = PedestrianCount();
     EXPECT_GT(placed, static_cast<int>(listed / 4));
     EXPECT_LT(placed, static_cast<int>(3 * listed / 4));
-    runner.RunFrames(2, 1.0f / 60.0f);
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    runner.RunFrames(1, 1.0f / 60.0f);  // the spawners' first
+    EXPECT_EQ(PedestrianCount(), placed + static_cast<int>(street.Spawners.size()));
+    EXPECT_EQ(Problems(), "");
 }
 
 // Over a long stretch of play, pedestrians go into the open bakery and
@@ -125,7 +139,7 @@ TEST_F(StreetLifeTest, ClosedShopsAreNeverVisitedWhileTheOpenOneIs) {
     EXPECT_TRUE(bakeryCustomer) << "a pedestrian heading in becomes the shop's customer";
     EXPECT_GT(PedestrianCount(), 3);
     EXPECT_LT(most, 80);
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    EXPECT_EQ(Problems(), "");
 }
 
 }  // namespace
