@@ -136,9 +136,9 @@ void BuildCamera(GameScene& game, GameObject& root) {
 
 engine::NavMeshSettings StreetNavMeshSettings() {
     engine::NavMeshSettings settings;
-    // Coarser than the default: the street is 140 m long, and a 20 cm grid
+    // Coarser than the default: the street is 140 m long, and a 25 cm grid
     // builds it in a few milliseconds while a doorway still reads as open.
-    settings.cellSize = 0.2f;
+    settings.cellSize = 0.25f;
     settings.cellHeight = 0.1f;
     settings.agentRadius = PedestrianAgentParams().radius;
     settings.agentHeight = PedestrianAgentParams().height;
