@@ -56,8 +56,11 @@ void AssembleAds(GameScene& game) {
     }
 
     const engine::Vector3 bakery = game.Content().Street.Shops[0].Position;
-    StandInCarrier& carrier = BuildStandInCarrier(
-        scene, &root.GetTransform(), bakery + kCarrierOffset, bulles, kCarrierOfferSeconds);
+    // Once pedestrians walk the street they carry the bubbles; the stand-in
+    // asks on its own only in a street without them.
+    const float offerEvery = objects.Spawners.empty() ? kCarrierOfferSeconds : 0.0f;
+    StandInCarrier& carrier = BuildStandInCarrier(scene, &root.GetTransform(),
+                                                  bakery + kCarrierOffset, bulles, offerEvery);
     objects.BubbleCarrier = &carrier;
     const SessionSettings* session = scene.FindService<SessionSettings>();
     if (hud != nullptr && session != nullptr && session->DeveloperCommands) {
