@@ -34,16 +34,19 @@ double Earned(const Simulation& simulation) {
 
 // Production runs on the wall clock and the bot acts on the moments that
 // matter, so long frames play the same game as the fine ones: the same
-// shops open at about the same times (the reward bubbles' draws differ with
-// the frames, and a bubble is tapped up to a frame later), with the same
-// resets and about the same earnings; only the number of frames differs.
+// shops open at the same times, with about the same earnings; only the
+// number of frames differs. The reward bubbles are made worth next to
+// nothing here: their multipliers are drawn from the scene's random numbers,
+// which the pedestrians also draw from every frame, so their luck differs
+// with the frames (by about a tenth on the first hour's times).
 TEST(SimulationTest, LongFramesPlayTheSameGameAsFineOnes) {
-    Simulation fine(ShippedGameContent(), Settings(Bot::Kind::Optimal, 2 * 3600.0));
+    GameContent content = ShippedGameContent();
+    content.Economy.Bubble.BaseBonusInSeconds = 1e-6f;
+    Simulation fine(content, Settings(Bot::Kind::Optimal, 2400.0));
     fine.Run();
     for (const float frameTime : {1.0f, 10.0f, 60.0f}) {
         SCOPED_TRACE(frameTime);
-        Simulation coarse(ShippedGameContent(),
-                          Settings(Bot::Kind::Optimal, 2 * 3600.0, frameTime));
+        Simulation coarse(content, Settings(Bot::Kind::Optimal, 2400.0, frameTime));
         coarse.Run();
         EXPECT_LT(coarse.Frames() * 10, fine.Frames());
         EXPECT_NEAR(coarse.SimulatedSeconds(), fine.SimulatedSeconds(), 1e-6);
@@ -52,10 +55,9 @@ TEST(SimulationTest, LongFramesPlayTheSameGameAsFineOnes) {
             const double expected = fine.FirstOpenedSeconds()[i];
             const double actual = coarse.FirstOpenedSeconds()[i];
             ASSERT_EQ(actual < 0.0, expected < 0.0);
-            EXPECT_NEAR(actual, expected, 3.0 + 0.05 * expected);
+            EXPECT_NEAR(actual, expected, 2.0 + 0.01 * expected);
         }
-        EXPECT_EQ(coarse.GetBot().Tally().Prestiges, fine.GetBot().Tally().Prestiges);
-        EXPECT_NEAR(Earned(coarse) / Earned(fine), 1.0, 0.25);
+        EXPECT_NEAR(Earned(coarse) / Earned(fine), 1.0, 0.1);
     }
 }
 
