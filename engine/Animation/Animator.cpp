@@ -62,7 +62,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         }
     }
     for (std::size_t l = 0; l < layers.size(); ++l) {
-        Start(static_cast<int>(l));
+        StartLayer(static_cast<int>(l));
     }
 }
 
@@ -321,7 +321,7 @@ void Animator::ExitState(int layer) {
                        [&](StateMachineBehaviour& b) { b.OnStateExit(*this, info, layer); });
 }
 
-void Animator::Start(int layer) {
+void Animator::StartLayer(int layer) {
     _layers[static_cast<std::size_t>(layer)] = LayerState{};
     EnterMachine(layer, 0, true);
 }

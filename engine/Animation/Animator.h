@@ -76,7 +76,7 @@ private:
     // condition true.
     bool Holds(const Compiled::CompiledTransition& t, float normalizedTime) const;
     void Consume(const Compiled::CompiledTransition& t);
-    void Start(int layer);
+    void StartLayer(int layer);
     bool TryTransition(int layer);
     void Fire(int layer, const Compiled::CompiledTransition& t);
     void EnterMachine(int layer, int machine, bool notify);
