@@ -108,6 +108,11 @@ std::optional<Json> ParseJson(std::string_view text, ContentReport& report) {
     } catch (const nlohmann::json::parse_error& error) {
         report.FailFile("is not valid JSON: " + std::string(WithoutTag(error.what())));
         return std::nullopt;
+    } catch (const nlohmann::json::out_of_range& error) {
+        // A number beyond what a double holds (2E2222): valid JSON that the
+        // parser cannot represent.
+        report.FailFile("has a number too large to read: " + std::string(WithoutTag(error.what())));
+        return std::nullopt;
     }
 }
 

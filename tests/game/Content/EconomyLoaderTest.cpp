@@ -243,6 +243,10 @@ const BrokenCase BrokenCases[] = {
      {"is not valid JSON: parse error at line 1, column 17: syntax error while parsing value - "
       "unexpected '}'; expected '[', '{', or a literal"}},
     {"empty file", nullptr, " \n", {"is empty: expected a JSON object"}},
+    {"number beyond a double",
+     nullptr,
+     "{\"generators\": 2E2222}",
+     {"has a number too large to read: number overflow parsing '2E2222'"}},
 };
 
 class BrokenEconomy : public ::testing::TestWithParam<BrokenCase> {};
