@@ -177,5 +177,14 @@ std::vector<std::byte> Encode(const SaveData& data) {
     return file.Bytes();
 }
 
+std::uint64_t Fingerprint(const SaveData& data) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const std::byte byte : Encode(data)) {
+        hash ^= static_cast<std::uint64_t>(byte);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
 }  // namespace SaveFile
 }  // namespace rue

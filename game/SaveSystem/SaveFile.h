@@ -107,5 +107,9 @@ SaveData Read(engine::BinaryReader& reader);
 // The bytes of a whole file.
 std::vector<std::byte> Encode(const SaveData& data);
 
+// A 64-bit FNV-1a hash of the bytes of a whole file: tells saves apart in
+// logs and tools (not a checksum of the format, which has none).
+std::uint64_t Fingerprint(const SaveData& data);
+
 }  // namespace SaveFile
 }  // namespace rue

@@ -73,8 +73,12 @@ bool SaveSystem::Save() {
     if (!_slots) {
         return true;
     }
+    const SaveData data = Capture();
+    if (_observer) {
+        _observer(data, false);
+    }
     try {
-        _slots->Commit(SaveFile::Encode(Capture()));
+        _slots->Commit(SaveFile::Encode(data));
     } catch (const engine::FileError& error) {
         ++_consecutiveFailures;
         _log->Error("Save failed (" + std::to_string(_consecutiveFailures) +
@@ -86,6 +90,9 @@ bool SaveSystem::Save() {
                    " failed attempts");
         _consecutiveFailures = 0;
     }
+    if (_observer) {
+        _observer(data, true);
+    }
     return true;
 }
 
@@ -95,12 +102,17 @@ void SaveSystem::Load(std::int64_t& lastSaveDateTicks) {
     if (_slots) {
         _slots->RemoveLeftovers();
     }
+    _loadedSlot = -1;
     for (int slot = 0; _slots && slot < SaveSlots::Count && !loaded; ++slot) {
         loaded = TryLoad(slot, lastSaveDateTicks);
+        if (loaded) {
+            _loadedSlot = slot;
+        }
     }
     if (!loaded) {
         LoadDefaultData();
     }
+    _loadedSaveTicks = lastSaveDateTicks;
     if (_restartBubbleTimer) {
         _restartBubbleTimer();
     }

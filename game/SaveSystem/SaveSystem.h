@@ -76,6 +76,18 @@ public:
     // The save set, or nullptr without a data folder.
     const SaveSlots* Slots() const { return _slots ? &*_slots : nullptr; }
 
+    // The slot the last Load read (0 newest to 4), or -1 when it set up a
+    // new game; and the save time of that file.
+    int LoadedSlot() const { return _loadedSlot; }
+    std::int64_t LoadedSaveTicks() const { return _loadedSaveTicks; }
+
+    // Told of every save with the data it writes: just before the write
+    // (`written` false) and once the save is durable in the set (`written`
+    // true). For tools that check what a crash can leave behind; empty by
+    // default.
+    using Observer = std::function<void(const SaveData& data, bool written)>;
+    void SetObserver(Observer observer) { _observer = std::move(observer); }
+
 private:
     // Reads one slot; false (with the state possibly half restored) when it
     // is missing, unreadable or does not fit.
@@ -99,6 +111,9 @@ private:
     const std::int32_t _currentSaveVersion = SaveFile::CurrentVersion;
     std::optional<SaveSlots> _slots;  // after the names it is built from
     int _consecutiveFailures = 0;
+    int _loadedSlot = -1;
+    std::int64_t _loadedSaveTicks = 0;
+    Observer _observer;
 };
 
 }  // namespace rue

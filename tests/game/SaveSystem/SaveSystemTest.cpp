@@ -147,6 +147,41 @@ TEST_F(SaveSystemTest, EachSaveRotatesTheSet) {
     }
 }
 
+// What a watcher of the saves hears: every save before it is written, and
+// once it is in the set only when it got there.
+TEST_F(SaveSystemTest, AnObserverHearsEachSaveBeforeAndOnceWritten) {
+    std::vector<std::pair<std::uint64_t, bool>> heard;
+    saveSystem->SetObserver([&](const SaveData& data, bool written) {
+        heard.emplace_back(SaveFile::Fingerprint(data), written);
+    });
+    Play();
+    ASSERT_TRUE(saveSystem->Save());
+    const SaveData first = Decode(ReadBytes(Slot(0)));
+    EXPECT_EQ(heard,
+              (std::vector<std::pair<std::uint64_t, bool>>{{SaveFile::Fingerprint(first), false},
+                                                           {SaveFile::Fingerprint(first), true}}));
+
+    heard.clear();
+    clock.AdvanceSeconds(30);
+    faulty.Inject({.operation = faulty.OperationCount() + 2, .errorCode = ENOSPC});
+    EXPECT_FALSE(saveSystem->Save());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_FALSE(heard[0].second);
+    EXPECT_NE(heard[0].first, SaveFile::Fingerprint(first)) << "a later save has its own time";
+}
+
+TEST_F(SaveSystemTest, LoadSaysWhichSlotItReadOrThatItStartedANewGame) {
+    Load();
+    EXPECT_EQ(saveSystem->LoadedSlot(), -1);
+    EXPECT_EQ(saveSystem->LoadedSaveTicks(), clock.NowTicks());
+    Play();
+    ASSERT_TRUE(saveSystem->Save());
+    clock.AdvanceSeconds(60);
+    Load();
+    EXPECT_EQ(saveSystem->LoadedSlot(), 0);
+    EXPECT_EQ(saveSystem->LoadedSaveTicks(), Start);
+}
+
 TEST_F(SaveSystemTest, SlotZeroCutInsideTheShopsLoadsSlotOneWithItsOwnReputation) {
     Play();  // upgrades 2 and 5: +10% and +25% per point
     ASSERT_TRUE(saveSystem->Save());
@@ -159,6 +194,8 @@ TEST_F(SaveSystemTest, SlotZeroCutInsideTheShopsLoadsSlotOneWithItsOwnReputation
     newest.resize(40 + 10 + 12 + 5 * 14 + 3);  // inside shop record 6
     WriteBytes(Slot(0), newest);
     EXPECT_EQ(Load(), Start);
+    EXPECT_EQ(saveSystem->LoadedSlot(), 1);
+    EXPECT_EQ(saveSystem->LoadedSaveTicks(), Start);
     EXPECT_FALSE(economy.bonuses.GetIsPurchased(8));
     EXPECT_TRUE(SameBits(economy.currency.Value(), BigFloat(4.25f, 15)));
     EXPECT_TRUE(SameBits(
