@@ -34,8 +34,8 @@ namespace {
 constexpr const char* Help =
     "usage: rue simulate [--seconds S | --hours H | --days D] [--bot KIND]...\n"
     "                    [--frame-time F] [--seed N] [--json] [--plot FILE.svg]\n"
-    "                    [--sessions N --away H] [--data-dir DIR] [--content DIR]\n"
-    "                    [--ads OPTIONS] [--progress | --no-progress]\n"
+    "                    [--sessions N --away H] [--data-dir DIR [--save-every N]]\n"
+    "                    [--content DIR] [--ads OPTIONS] [--progress | --no-progress]\n"
     "\n"
     "Plays the real game scene without a window from a new game (one bakery unit),\n"
     "with a wall clock that moves with the frames, and prints what happened: when\n"
@@ -70,6 +70,10 @@ constexpr const char* Help =
     "                   (`rue simulate --seconds 0 --data-dir DIR --json` shows what\n"
     "                   a save set loads as); several sessions without it save in\n"
     "                   a temporary folder, removed at the end\n"
+    "  --save-every N   also save after every N frames, and print a line for each\n"
+    "                   save of the run: \"saving FINGERPRINT TICKS\" before it is\n"
+    "                   written and \"saved FINGERPRINT TICKS\" once it is in the\n"
+    "                   save set (for crash tests; needs --data-dir)\n"
     "  --content DIR    the content folder (default: the game's own)\n"
     "  --ads OPTIONS    change the simulated ads network, any of init-failures=N,\n"
     "                   init-failure-rate=R,load-failures=N,fill=F,display-failures=N,\n"
@@ -192,6 +196,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.Ads = std::string(*text);
+        } else if (option == "--save-every") {
+            const auto text = value();
+            std::int64_t frames = 0;
+            if (!text || !ParseNumber(*text, frames) || frames < 1) {
+                return fail("--save-every must be a whole number of frames, at least 1");
+            }
+            options.Settings.SaveEvery = frames;
         } else if (option == "--content") {
             const auto text = value();
             if (!text) {
@@ -205,6 +216,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     }
     if (options.Bots.empty()) {
         options.Bots.push_back(Bot::Kind::Idle);
+    }
+    if (options.Settings.SaveEvery > 0 && !options.DataDir) {
+        error = "--save-every needs --data-dir";
+        return std::nullopt;
     }
     return options;
 }
@@ -378,6 +393,16 @@ int SimulateCommand(int argc, char** argv) {
             }
             settings.Session.DataFolder = &dataFolder->GetFiles();
             settings.Log = &dataFolder->GetLog();
+        }
+        if (settings.SaveEvery > 0) {
+            // Flushed line by line: a run killed at any moment has told
+            // exactly which saves it had finished.
+            settings.SaveObserver = [](const SaveData& data, bool written) {
+                std::printf("%s %016llx %lld\n", written ? "saved" : "saving",
+                            static_cast<unsigned long long>(SaveFile::Fingerprint(data)),
+                            static_cast<long long>(data.saveTicks));
+                std::fflush(stdout);
+            };
         }
         const auto start = std::chrono::steady_clock::now();
         Simulation simulation(*content, settings);

@@ -15,6 +15,7 @@
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorNames.h"
 #include "game/Generators/GeneratorsManager.h"
+#include "game/SaveSystem/SaveSystem.h"
 #include "game/UI/WelcomeBack.h"
 
 namespace rue {
@@ -121,6 +122,16 @@ void Simulation::Launch() {
     if (_settings.Session.DataFolder == nullptr) {
         StartNewGame(*_game);
     }
+    if (SaveSystem* saves = _game->Objects().Saves.Get()) {
+        SaveData loaded = saves->Capture();
+        loaded.saveTicks = saves->LoadedSaveTicks();
+        _loadedSlot = saves->LoadedSlot();
+        _loadedSaveTicks = loaded.saveTicks;
+        _loadedFingerprint = SaveFile::Fingerprint(loaded);
+        if (_settings.SaveObserver) {
+            saves->SetObserver(_settings.SaveObserver);
+        }
+    }
     _runner = std::make_unique<engine::HeadlessRunner>(_game->Scene(), _clock);
     _bot = std::make_unique<Bot>(_settings.Player, *_game);
     _bot->ContinueTally(tally);
@@ -212,6 +223,11 @@ double Simulation::NextFrameSeconds(double left) const {
 void Simulation::Frame(double frameSeconds) {
     _runner->RunFrames(1, static_cast<float>(frameSeconds));
     ++_frames;
+    if (_settings.SaveEvery > 0 && _frames % _settings.SaveEvery == 0) {
+        if (SaveSystem* saves = _game->Objects().Saves.Get()) {
+            saves->Save();
+        }
+    }
     _seconds += frameSeconds;
     Observe();
 }
@@ -258,6 +274,13 @@ nlohmann::ordered_json Simulation::StateJson() const {
     state["frameTime"] = _settings.FrameTime;
     state["seconds"] = _seconds;
     state["frames"] = _frames;
+    if (_settings.Session.DataFolder != nullptr) {
+        char fingerprint[17];
+        std::snprintf(fingerprint, sizeof fingerprint, "%016llx",
+                      static_cast<unsigned long long>(_loadedFingerprint));
+        state["loaded"] = {
+            {"slot", _loadedSlot}, {"saveTicks", _loadedSaveTicks}, {"fingerprint", fingerprint}};
+    }
     const Currency& currency = economy.Currency();
     state["money"] = AmountJson(currency.Value());
     state["previousRuns"] = AmountJson(currency.PreviousRuns());

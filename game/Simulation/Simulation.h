@@ -14,6 +14,7 @@
 #include "engine/Scene/HeadlessRunner.h"
 #include "game/Ads/AdsSettings.h"
 #include "game/BigFloat/BigFloat.h"
+#include "game/SaveSystem/SaveFile.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/SessionSettings.h"
@@ -40,6 +41,11 @@ struct SimulationSettings {
     // Where the run loads from and saves to; by default a new game that
     // saves nothing.
     SessionSettings Session;
+    // Frames between extra saves on top of the game's own (0: none), for
+    // runs that prove a crash in the middle of a save loses nothing; and who
+    // hears of every save (SaveSystem::Observer).
+    std::int64_t SaveEvery = 0;
+    std::function<void(const SaveData& data, bool written)> SaveObserver;
     engine::Log* Log = nullptr;  // the scene's log; stderr when none
     // The simulated ads network of the run; none: bubbles offer x1 to x3 only.
     // Videos shown are watched to the end.
@@ -136,6 +142,11 @@ private:
     std::unique_ptr<Bot> _bot;
     const GameContent& _content;
     std::vector<WelcomeBackRecord> _welcomeBacks;
+    // What the last launch loaded: the slot (-1 for a new game), its save
+    // time and the fingerprint of the state as it was read.
+    int _loadedSlot = -1;
+    std::int64_t _loadedSaveTicks = 0;
+    std::uint64_t _loadedFingerprint = 0;
     std::int64_t _frames = 0;
     double _seconds = 0.0;
     std::array<double, 12> _firstOpened{};
