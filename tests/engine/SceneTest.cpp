@@ -36,8 +36,9 @@ class SceneTest : public ::testing::Test {
 protected:
     FakeClock clock;
     MemoryLog log;
-    Scene scene{clock, 1, &log};
+    // Before the scene: destroying the scene still calls the recorders.
     std::vector<std::string> calls;
+    Scene scene{clock, 1, &log};
 };
 
 TEST_F(SceneTest, LifecycleRunsInFrameOrder) {
