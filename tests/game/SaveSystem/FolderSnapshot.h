@@ -24,7 +24,9 @@ inline Bytes ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Bytes bytes(chars.size());
-    std::memcpy(bytes.data(), chars.data(), chars.size());
+    if (!chars.empty()) {
+        std::memcpy(bytes.data(), chars.data(), chars.size());
+    }
     return bytes;
 }
 
