@@ -20,12 +20,38 @@ build: deps
 play: build
 	@$(BUILD)/app/rue; status=$$?; [ $$status -eq 3 ] || exit $$status
 
+# The test suite, then the quick forms of the robustness tests: kills during
+# saves, valgrind on a short simulation, the fuzzers for a few seconds each
+# and the whole suite again under ASan and UBSan. Their figures are listed at
+# the end (build/figures.tsv).
+FIGURES := $(CURDIR)/build/figures.tsv
+SOAK_FIGURES := $(CURDIR)/build/soak-figures.tsv
+
 test: test-deps build
 	@$(BUILD)/app/rue check-content
-	@ctest --preset $(PRESET)
+	@mkdir -p build && rm -f $(FIGURES)
+	@RUE_FIGURES=$(FIGURES) ctest --preset $(PRESET)
+	@RUE_FIGURES=$(FIGURES) tests/reliability/kill-during-saves $(BUILD)/app/rue 100
+	@RUE_FIGURES=$(FIGURES) tests/reliability/valgrind-simulation $(BUILD)/app/rue 30
+	@RUE_FIGURES=$(FIGURES) tools/fuzz 3
+	@RUE_FIGURES=$(FIGURES) tests/reliability/sanitized-suite $(JOBS)
+	@tests/reliability/figures $(FIGURES)
 
-asan:
-	@$(MAKE) --no-print-directory test PRESET=asan
+# The long forms, by hand (an hour or so): every bad-content case through
+# the executable and the other long test cases, a thousand kills, power cuts
+# on a loop-mounted ext4 (as root), valgrind on ten minutes of play and two
+# minutes of fuzzing per target.
+soak: test-deps build
+	@mkdir -p build && rm -f $(SOAK_FIGURES)
+	@RUE_SOAK=1 RUE_FIGURES=$(SOAK_FIGURES) ctest --preset $(PRESET)
+	@RUE_FIGURES=$(SOAK_FIGURES) tests/reliability/kill-during-saves $(BUILD)/app/rue 1000
+	@RUE_FIGURES=$(SOAK_FIGURES) tests/reliability/power-cut $(BUILD)/app/rue 60
+	@RUE_FIGURES=$(SOAK_FIGURES) tests/reliability/valgrind-simulation $(BUILD)/app/rue 600
+	@RUE_FIGURES=$(SOAK_FIGURES) tools/fuzz 120
+	@tests/reliability/figures $(SOAK_FIGURES)
+
+asan: test-deps
+	@tests/reliability/sanitized-suite $(JOBS)
 
 bench: build
 	@bench/run
