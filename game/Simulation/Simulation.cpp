@@ -144,7 +144,10 @@ void Simulation::Launch() {
             _bot->CountVideoWatched();
         }
         _videoShowing = showing;
-        if (!showing) {
+        // A player also reads the greeting before playing on: while the
+        // summary measures what the shops earned away, the bot buys nothing.
+        const WelcomeBack* welcome = _game->Objects().Welcome.Get();
+        if (!showing && (welcome == nullptr || !welcome->IsMeasuring())) {
             _bot->Act();
         }
     });

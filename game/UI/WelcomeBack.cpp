@@ -43,6 +43,7 @@ void WelcomeBack::Show(std::int64_t ticks) {
     if (engine::Label* label = _duration.Get()) {
         label->SetText(DurationSentence(ticks));
     }
+    _measuring = true;
     StartRoutine(DisplayRoutine());
 }
 
@@ -51,6 +52,7 @@ engine::Routine WelcomeBack::DisplayRoutine() {
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     const BigFloat amount = _currency->Value() - loadedCurrency;
+    _measuring = false;
     const BigFloatStrings strings = amount.GetStrings(false);
     if (engine::Label* label = _amount.Get()) {
         label->SetText(strings.real + " " + strings.unit);

@@ -34,6 +34,10 @@ public:
     // starts the display routine; the panel shows two frames later.
     void Show(std::int64_t ticks);
 
+    // From Show until the panel shows: the money is being measured, so a
+    // purchase now would be taken off what the shops earned.
+    bool IsMeasuring() const { return _measuring; }
+
     // "1m 30s", "1h 2m 5s", "1d 0h 0m 7s": the largest non-zero unit first,
     // fractions of a second dropped, days never folded into larger units.
     static std::string DurationText(std::int64_t ticks);
@@ -48,6 +52,7 @@ private:
     engine::Ref<engine::GameObject> _container;
     Currency* _currency;
     engine::Event<> _onDisplay;
+    bool _measuring = false;
 };
 
 }  // namespace rue

@@ -80,13 +80,17 @@ protected:
 TEST_F(WelcomeBackPanelTest, MeasuresTheMoneyEarnedOverTwoFramesThenShows) {
     currency.SetValue(BigFloat(1.0f, 6));
     Build(BigFloat(2.5f, 6));
+    EXPECT_FALSE(welcome->IsMeasuring());
     welcome->Show(3725 * Second);
     EXPECT_EQ(duration->Text(), "You've been away for\n<b><color=#ff6800>1h 2m 5s</color></b>.");
+    EXPECT_TRUE(welcome->IsMeasuring());
     scene.Step(0.02f);
     EXPECT_FALSE(container->ActiveSelf());
+    EXPECT_TRUE(welcome->IsMeasuring());
     EXPECT_EQ(displays, 0);
     scene.Step(0.02f);
     EXPECT_TRUE(container->ActiveSelf());
+    EXPECT_FALSE(welcome->IsMeasuring());
     EXPECT_EQ(amount->Text(), "5.000 million") << "two frames of earnings, in the decimal form";
     EXPECT_EQ(displays, 1);
     scene.Step(0.02f);
