@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -224,9 +225,9 @@ protected:
             if (ok) {
                 ++tally.survived;
             }
-            std::printf("  %-12s %-6s op %2lld %-40s %s\n", once ? "once" : "from then on",
-                        error == ENOSPC ? "ENOSPC" : "EIO", static_cast<long long>(n),
-                        point.c_str(), failed ? "save failed, set kept" : "save went through");
+            std::printf("  %-12s %-24s op %2lld %-40s %s\n", once ? "once" : "from then on",
+                        std::strerror(error), static_cast<long long>(n), point.c_str(),
+                        failed ? "save failed, set kept" : "save went through");
         }
     }
 
@@ -236,10 +237,17 @@ protected:
 };
 
 TEST_F(SaveUnderFaultsTest, EveryOperationOfASaveFailingLosesNothing) {
+    // A full disk and a failing device; the long run adds a full quota and a
+    // file system turned read-only.
+    const char* soak = std::getenv("RUE_SOAK");
+    std::vector<int> errors = {ENOSPC, EIO};
+    if (soak != nullptr && *soak == '1') {
+        errors.insert(errors.end(), {EDQUOT, EROFS});
+    }
     Tally tally;
     for (const auto mode :
          {FaultInjectingFileSystem::Mode::Once, FaultInjectingFileSystem::Mode::FromThenOn}) {
-        for (const int error : {ENOSPC, EIO}) {
+        for (const int error : errors) {
             Sweep(mode, error, tally);
         }
     }
