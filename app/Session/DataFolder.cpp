@@ -1,5 +1,7 @@
 #include "app/Session/DataFolder.h"
 
+#include <csignal>
+
 #include <SDL.h>
 
 #include <exception>
@@ -25,6 +27,11 @@ std::unique_ptr<DataFolder> DataFolder::Open(const std::optional<std::string>& o
         error = "no data folder: the system offers none; choose one with --data-dir";
         return nullptr;
     }
+    // A file size limit (ulimit -f) met by a write would stop the game with
+    // SIGXFSZ in the middle of a save; ignored, the write fails with EFBIG
+    // instead, the save fails and is logged like any full disk, and the
+    // saves already made stay as they were.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         engine::PosixFileSystem fileSystem;
         fileSystem.CreateFolders(*path);
