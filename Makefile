@@ -33,7 +33,7 @@ test: test-deps build
 	@RUE_FIGURES=$(FIGURES) ctest --preset $(PRESET)
 	@RUE_FIGURES=$(FIGURES) tests/reliability/kill-during-saves $(BUILD)/app/rue 100
 	@RUE_FIGURES=$(FIGURES) tests/reliability/valgrind-simulation $(BUILD)/app/rue 30
-	@RUE_FIGURES=$(FIGURES) tools/fuzz 3
+	@RUE=$(BUILD)/app/rue RUE_FIGURES=$(FIGURES) tools/fuzz 3
 	@RUE_FIGURES=$(FIGURES) tests/reliability/sanitized-suite $(JOBS)
 	@tests/reliability/figures $(FIGURES)
 
@@ -47,7 +47,7 @@ soak: test-deps build
 	@RUE_FIGURES=$(SOAK_FIGURES) tests/reliability/kill-during-saves $(BUILD)/app/rue 1000
 	@RUE_FIGURES=$(SOAK_FIGURES) tests/reliability/power-cut $(BUILD)/app/rue 60
 	@RUE_FIGURES=$(SOAK_FIGURES) tests/reliability/valgrind-simulation $(BUILD)/app/rue 600
-	@RUE_FIGURES=$(SOAK_FIGURES) tools/fuzz 120
+	@RUE=$(BUILD)/app/rue RUE_FIGURES=$(SOAK_FIGURES) tools/fuzz 120
 	@tests/reliability/figures $(SOAK_FIGURES)
 
 asan: test-deps
