@@ -1,5 +1,8 @@
 #include "game/Audio/LoadAudioVolume.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Prefs/Prefs.h"
 #include "engine/Scene/RequireService.h"
@@ -19,7 +22,14 @@ void LoadAudioVolume::Awake() {
 }
 
 void LoadAudioVolume::Start() {
-    const float volume = _prefs->GetFloat(_prefsParameterName, _defaultVolume);
+    float volume = _prefs->GetFloat(_prefsParameterName, _defaultVolume);
+    // A damaged or hand-edited preference file may hold any number: keep to
+    // what the slider can set (no level above full, no logarithm of zero or
+    // less), and to the default for something that is not a number.
+    if (std::isnan(volume)) {
+        volume = _defaultVolume;
+    }
+    volume = std::clamp(volume, MinimumSliderVolume, 1.0f);
     _mixer->SetFloat(_audioMixerParameterName, SliderToDecibels(volume));
 }
 

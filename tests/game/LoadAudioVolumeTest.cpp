@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <random>
 #include <string>
@@ -79,6 +81,22 @@ TEST_F(LoadAudioVolumeTest, AppliesTheRememberedVolume) {
     EXPECT_EQ(LevelAfterStart(prefs), 0.0f);
     prefs.SetFloat("MusicSlider", 0.0001f);
     EXPECT_NEAR(LevelAfterStart(prefs), -184.2f, 0.01f);
+}
+
+// A preference file edited by hand or damaged: the level stays one the
+// slider can set, and something that is not a number gives the default.
+TEST_F(LoadAudioVolumeTest, ARememberedVolumeOutsideTheSliderIsKeptToIt) {
+    const struct {
+        const char* stored;
+        float decibels;
+    } cases[] = {{"5", 0.0f},      {"1e30", 0.0f}, {"0", -184.2f},   {"-1", -184.2f},
+                 {"nan", -13.86f}, {"inf", 0.0f},  {"-inf", -184.2f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::ofstream(folder / "prefs") << "rue-prefs 1\nfloat " << c.stored << " MusicSlider\n";
+        engine::Prefs prefs(engine::Files(posix, folder.string()), log);
+        EXPECT_NEAR(LevelAfterStart(prefs), c.decibels, 0.01f);
+    }
 }
 
 TEST_F(LoadAudioVolumeTest, WithoutAPreferenceStoreTheSceneSaysSo) {
