@@ -16,7 +16,10 @@
 #include "engine/Core/Log.h"
 #include "engine/Files/FileSystem.h"
 #include "engine/Files/Files.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/Scene/HeadlessRunner.h"
+#include "game/Characters/Pedestrian.h"
+#include "game/Characters/PedestrianFirstSpawn.h"
 #include "game/Content/ContentDirectory.h"
 #include "game/SaveSystem/SaveFile.h"
 #include "game/SaveSystem/SaveSlots.h"
@@ -69,9 +72,19 @@ void Scene_StartUpToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(Scene_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+int Pedestrians(const engine::Scene& scene) {
+    int count = 0;
+    for (const auto& object : scene.Objects()) {
+        count += object->GetComponent<Pedestrian>() != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
 // One frame of the whole scene after an hour of the optimal player's game:
-// most shops open and automatic, the panels showing them, at 60 frames a
-// second; with the heap allocations it makes.
+// most shops open and automatic, the panels showing them, the street's
+// pedestrians topped up to the argument (the first spawn run again until
+// there are that many; 0 takes the street life out),
+// at 60 frames a second; with the heap allocations it makes.
 void Scene_SteadyFrame(benchmark::State& state) {
     std::vector<std::string> errors;
     static const auto content = LoadGameContent(Directory(), errors);
@@ -80,20 +93,33 @@ void Scene_SteadyFrame(benchmark::State& state) {
     settings.Player = Bot::Kind::Optimal;
     settings.FrameTime = 1.0f;
     settings.Log = &log;
+    // 0: the street without its life (no pedestrians, cars or shop-keepers).
+    settings.StreetLife = state.range(0) > 0;
     Simulation simulation(*content, settings);
     simulation.Play(3600.0);
     engine::FakeClock& clock = simulation.Clock();
     engine::Scene& scene = simulation.Game().Scene();
-    const std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state) {
+    auto frame = [&] {
         clock.AdvanceSeconds(1.0 / 60.0);
         scene.AdvanceTime(1.0f / 60.0f);
         scene.RunFrame();
+    };
+    const int wanted = static_cast<int>(state.range(0));
+    PedestrianFirstSpawn* firstSpawn = simulation.Game().Objects().FirstSpawn.Get();
+    for (int tries = 0; firstSpawn != nullptr && Pedestrians(scene) < wanted && tries < 100;
+         ++tries) {
+        firstSpawn->Spawn();
+        frame();
+    }
+    state.counters["pedestrians"] = Pedestrians(scene);
+    const std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        frame();
     }
     state.counters["allocs/frame"] = benchmark::Counter(
         static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(Scene_SteadyFrame)->UseRealTime();
+BENCHMARK(Scene_SteadyFrame)->UseRealTime()->Arg(0)->Arg(100)->Iterations(3000);
 
 // The real file system with its fsyncs turned into nothing: what the
 // crash-safe save costs beyond writing and renaming.

@@ -1,9 +1,16 @@
-// Prints bench/run's table from the benchmark JSON (ours), break_infinity.js's
-// figures (theirs), the long simulation's JSON and its `time` line.
+// Prints bench/run's table from the files bench/run leaves in one folder:
+// the benchmark JSON (ours.json), break_infinity.js's figures (theirs.json),
+// and the long simulation's JSON and `time` line, with the street's life
+// (simulation.json, time.txt) and without it (simulation-quiet.json,
+// time-quiet.txt).
 'use strict';
 
 const fs = require('fs');
-const [oursFile, theirsFile, simulationFile, timeFile] = process.argv.slice(2);
+const path = require('path');
+const folder = process.argv[2];
+const file = (name) => path.join(folder, name);
+const oursFile = file('ours.json');
+const theirsFile = file('theirs.json');
 
 const unit = { ns: 1, us: 1e3, ms: 1e6, s: 1e9 };
 const ours = {};
@@ -12,7 +19,7 @@ const counters = {};
 const oursText = fs.readFileSync(oursFile, 'utf8').replace(/\bNaN\b/g, 'null');
 for (const b of JSON.parse(oursText).benchmarks) {
   if (b.run_type === 'aggregate') continue;
-  const name = (b.run_name || b.name).replace(/\/real_time$/, '');
+  const name = (b.run_name || b.name).replace(/\/real_time$/, '').replace(/\/iterations:\d+/, '');
   const ns = b.real_time * unit[b.time_unit];
   if (!(name in ours) || ns < ours[name]) {
     ours[name] = ns;
@@ -20,9 +27,13 @@ for (const b of JSON.parse(oursText).benchmarks) {
   }
 }
 const theirs = JSON.parse(fs.readFileSync(theirsFile, 'utf8'));
-const simulation = JSON.parse(fs.readFileSync(simulationFile, 'utf8'));
-const [wallSeconds, peakKb] = fs.readFileSync(timeFile, 'utf8').trim().split(/\s+/).map(Number);
-
+function simulationRun(json, time) {
+  const run = JSON.parse(fs.readFileSync(file(json), 'utf8'));
+  const [wall, peakKb] = fs.readFileSync(file(time), 'utf8').trim().split(/\s+/).map(Number);
+  return { run, wall, peakKb };
+}
+const lively = simulationRun('simulation.json', 'time.txt');
+const quiet = simulationRun('simulation-quiet.json', 'time-quiet.txt');
 const rows = [];
 function row(measure, ratio, figure, target, bound) {
   rows.push([measure, ratio.toFixed(2) + 'x', figure, target, bound]);
@@ -58,18 +69,29 @@ for (const [name, peer] of Object.entries(peers)) {
     '2x faster', boundOf(name, ours[name] / floor));
 }
 const frameBudget = 1e9 / 60;
-const frame = ours.Scene_SteadyFrame;
-row('scene frame, steady, share of a 60 fps frame', 0.02 / (frame / frameBudget),
-  `${us(frame)} = ${(100 * frame / frameBudget).toFixed(3)} %`, 'under 2 %',
+const crowdFrame = ours['Scene_SteadyFrame/100'];
+const crowd = counters['Scene_SteadyFrame/100'].pedestrians;
+row(`scene frame with ${crowd} pedestrians, share of a 60 fps frame`,
+  0.02 / (crowdFrame / frameBudget),
+  `${us(crowdFrame)} = ${(100 * crowdFrame / frameBudget).toFixed(2)} %`, 'under 2 %',
+  'the pedestrians: walking, animators, poses and carried items');
+const quietFrame = ours['Scene_SteadyFrame/0'];
+row('scene frame without street life, share of a 60 fps frame', 0.02 / (quietFrame / frameBudget),
+  `${us(quietFrame)} = ${(100 * quietFrame / frameBudget).toFixed(3)} %`, 'under 2 %',
   'the twelve shop panels redrawing their texts every frame');
-const simulated = simulation.seconds;
-const perWall = simulated / wallSeconds;
-const days = simulated / 86400;
 const target30 = 30 * 86400 / 10;
-row(`rue simulate --bot optimal --days ${days.toFixed(0)} --frame-time 1`, perWall / target30,
-  `${Math.round(perWall).toLocaleString('en')} simulated s per s (${wallSeconds.toFixed(1)} s,` +
-    ` ${simulation.frames.toLocaleString('en')} frames)`,
-  '30 days in 10 s', 'one scene frame per simulated second (the frame cap)');
+for (const [label, sim, bound] of [
+  ['', lively, 'the crowd: ~120 us a frame, one frame per simulated second'],
+  [' --no-street-life', quiet, 'the panels: ~13 us a frame, one frame per simulated second'],
+]) {
+  const perWall = sim.run.seconds / sim.wall;
+  const days = sim.run.seconds / 86400;
+  row(`rue simulate --bot optimal --days ${days.toFixed(0)} --frame-time 1${label}`,
+    perWall / target30,
+    `${Math.round(perWall).toLocaleString('en')} simulated s per s (${sim.wall.toFixed(1)} s,` +
+      ` ${sim.run.frames.toLocaleString('en')} frames)`,
+    '30 days in 10 s', bound);
+}
 const startUp = ours.Scene_StartUpToFirstFrame;
 row('start-up to the first frame', 150e6 / startUp, ms(startUp), 'under 150 ms',
   'content parsing and the interface build');
@@ -93,12 +115,15 @@ if (steps) {
   row('heap allocations in the economy\'s steps per frame', allocs === 0 ? 1 : 0,
     `${allocs}`, 'none', 'none made');
 }
-const frameAllocs = counters.Scene_SteadyFrame['allocs/frame'];
-row('heap allocations per steady scene frame', 1, frameAllocs.toFixed(1), '-',
-  'interface texts rebuilt as strings');
-const peakMb = peakKb / 1024;
-row(`peak memory of the ${days.toFixed(0)}-day simulation`, 64 / peakMb, `${peakMb.toFixed(1)} MiB`,
-  'under 64 MiB', 'the executable and the scene');
+for (const [name, what] of [['Scene_SteadyFrame/0', 'without street life'],
+  ['Scene_SteadyFrame/100', `with ${crowd} pedestrians`]]) {
+  row(`heap allocations per steady scene frame, ${what}`, 1,
+    counters[name]['allocs/frame'].toFixed(1), '-', 'interface texts and carried items');
+}
+const peakMb = lively.peakKb / 1024;
+const simDays = (lively.run.seconds / 86400).toFixed(0);
+row(`peak memory of the ${simDays}-day simulation`, 64 / peakMb, `${peakMb.toFixed(1)} MiB`,
+  'under 64 MiB', 'the executable, the scene and its crowd');
 
 rows.sort((a, b) => parseFloat(a[1]) - parseFloat(b[1]));
 const header = ['measure', 'vs target', 'figure', 'target', 'what bounds it'];

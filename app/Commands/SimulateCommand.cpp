@@ -35,7 +35,8 @@ constexpr const char* Help =
     "usage: rue simulate [--seconds S | --hours H | --days D] [--bot KIND]...\n"
     "                    [--frame-time F] [--seed N] [--json] [--plot FILE.svg]\n"
     "                    [--sessions N --away H] [--data-dir DIR [--save-every N]]\n"
-    "                    [--content DIR] [--ads OPTIONS] [--progress | --no-progress]\n"
+    "                    [--content DIR] [--ads OPTIONS] [--no-street-life]\n"
+    "                    [--progress | --no-progress]\n"
     "\n"
     "Plays the real game scene without a window from a new game (one bakery unit),\n"
     "with a wall clock that moves with the frames, and prints what happened: when\n"
@@ -80,6 +81,8 @@ constexpr const char* Help =
     "                   latency=S,init-latency=S,load-latency=S,video=S,refresh=S,\n"
     "                   seed=N (content/ads.json has the defaults); every video\n"
     "                   shown is watched to the end\n"
+    "  --no-street-life take the pedestrians, cars and shop-keepers out of the\n"
+    "                   street (nobody carries a bubble then): what the crowd costs\n"
     "  --progress       draw a progress bar on stderr even when it is not a\n"
     "                   terminal; --no-progress never draws it\n";
 
@@ -125,6 +128,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             options.Help = true;
         } else if (option == "--json") {
             options.Json = true;
+        } else if (option == "--no-street-life") {
+            options.Settings.StreetLife = false;
         } else if (option == "--progress") {
             options.Progress = 1;
         } else if (option == "--no-progress") {

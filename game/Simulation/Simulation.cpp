@@ -10,8 +10,12 @@
 #include "game/Ads/VideoViewer.h"
 #include "game/Bonus/BuyableBonuses.h"
 #include "game/Bonus/BuyableManagers.h"
+#include "game/Characters/Pedestrian.h"
+#include "game/Characters/PedestrianSpawner.h"
+#include "game/Characters/Vendor.h"
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/Reputation.h"
+#include "game/Environment/CarManager.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorNames.h"
 #include "game/Generators/GeneratorsManager.h"
@@ -36,6 +40,31 @@ const engine::Label* FindLabel(const engine::GameObject& root, std::string_view 
         }
     }
     return nullptr;
+}
+
+// Takes the pedestrians (those placed at start-up with them), their
+// spawners, the cars and the shop-keepers out of the street.
+void RemoveStreetLife(GameScene& game) {
+    GameSceneObjects& objects = game.Objects();
+    for (const auto& spawner : objects.Spawners) {
+        if (PedestrianSpawner* found = spawner.Get()) {
+            found->GetGameObject().SetActive(false);
+        }
+    }
+    if (CarManager* cars = objects.Cars.Get()) {
+        cars->GetGameObject().SetActive(false);
+    }
+    for (const auto& vendor : objects.Vendors) {
+        if (Vendor* found = vendor.Get()) {
+            found->GetGameObject().SetActive(false);
+        }
+    }
+    engine::Scene& scene = game.Scene();
+    for (const auto& object : scene.Objects()) {
+        if (object->GetComponent<Pedestrian>() != nullptr) {
+            scene.Destroy(*object);
+        }
+    }
 }
 
 // A label's text without its rich-text tags, its line breaks as blanks.
@@ -131,6 +160,9 @@ void Simulation::Launch() {
         if (_settings.SaveObserver) {
             saves->SetObserver(_settings.SaveObserver);
         }
+    }
+    if (!_settings.StreetLife) {
+        RemoveStreetLife(*_game);
     }
     _runner = std::make_unique<engine::HeadlessRunner>(_game->Scene(), _clock);
     _bot = std::make_unique<Bot>(_settings.Player, *_game);

@@ -36,6 +36,10 @@ struct SimulationSettings {
     // Sessions of play, each `Seconds` long; between two the game is quit
     // (it saves) and stays closed for `AwaySeconds`, then starts again from
     // its save files with the welcome-back summary. Needs a data folder.
+    // Without street life the pedestrians, the cars and the shop-keepers are
+    // taken out of the scene before its first frame, for measuring what the
+    // crowd costs; nobody then carries a reward bubble.
+    bool StreetLife = true;
     int Sessions = 1;
     double AwaySeconds = 0.0;
     // Where the run loads from and saves to; by default a new game that

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Scene/GameObject.h"
 #include "game/Ads/AdsSettingsLoader.h"
 #include "game/Ads/StandInCarrier.h"
+#include "game/Characters/Pedestrian.h"
 #include "game/DataAssets/BulleManager.h"
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/Reputation.h"
@@ -193,6 +195,29 @@ TEST(SimulationTest, GreedyBotsTapBubblesAndWatchTheirVideos) {
     EXPECT_EQ(idle.GetBot().Tally().BubblesTapped, 0);
     EXPECT_NE(idle.Game().Economy().BulleManager().CurrentBulle(), nullptr)
         << "an untapped bubble stays with its carrier";
+}
+
+TEST(SimulationTest, WithoutStreetLifeTheStreetIsEmptyAndTheEconomyRuns) {
+    SimulationSettings settings = Settings(Bot::Kind::Greedy, 600.0, 1.0f);
+    settings.StreetLife = false;
+    Simulation quiet(ShippedGameContent(), settings);
+    quiet.Run();
+    int pedestrians = 0;
+    for (const auto& object : quiet.Game().Scene().Objects()) {
+        pedestrians += object->GetComponent<Pedestrian>() != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(pedestrians, 0);
+    EXPECT_EQ(quiet.GetBot().Tally().BubblesTapped, 0);
+    EXPECT_GT(quiet.FirstOpenedSeconds()[3], 0.0) << "the macarons shop within ten minutes";
+
+    settings.StreetLife = true;
+    Simulation lively(ShippedGameContent(), settings);
+    lively.Run();
+    pedestrians = 0;
+    for (const auto& object : lively.Game().Scene().Objects()) {
+        pedestrians += object->GetComponent<Pedestrian>() != nullptr ? 1 : 0;
+    }
+    EXPECT_GT(pedestrians, 10);
 }
 
 TEST(BotTest, NamesRoundTrip) {
