@@ -11,7 +11,13 @@
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Scenes/GameScene.h"
+#include "game/UI/BuyOptionSelector.h"
+#include "game/UI/GameInterface.h"
 #include "game/UI/GeneratorBuyButton.h"
+#include "game/UI/GeneratorFirstBuyButton.h"
+#include "game/UI/GeneratorRunningUI.h"
+#include "game/UI/GeneratorUI.h"
+#include "game/UI/ReputationUI.h"
 
 namespace rue {
 namespace {
@@ -37,7 +43,35 @@ void RefreshShop(Generator& shop) {
 
 }  // namespace
 
+PlayerControls::PlayerControls(GameScene& game) : _game(game) {
+    const GameInterface* ui = game.Scene().FindService<GameInterface>();
+    if (ui == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < _panels.size(); ++i) {
+        GeneratorUI* bar = ui->Panels[i].Get();
+        if (bar == nullptr) {
+            continue;
+        }
+        const engine::GameObject& root = bar->GetGameObject();
+        _panels[i] = Panel{bar, root.GetComponentInChildren<GeneratorFirstBuyButton>(),
+                           root.GetComponentInChildren<GeneratorRunningUI>()};
+    }
+    if (const engine::GameObject* button = ui->Hud.buyOption.Get()) {
+        _selector = button->GetComponent<BuyOptionSelector>();
+    }
+}
+
+const PlayerControls::Panel* PlayerControls::PanelOf(const Generator& shop) const {
+    const auto index = static_cast<std::size_t>(shop.Type()) - 1;
+    return index < _panels.size() ? &_panels[index] : nullptr;
+}
+
 void PlayerControls::TapBar(Generator& shop) {
+    if (const Panel* panel = PanelOf(shop); panel != nullptr && panel->bar) {
+        panel->bar->ClickOnBar();
+        return;
+    }
     if (shop.IsRunning()) {
         return;
     }
@@ -45,6 +79,10 @@ void PlayerControls::TapBar(Generator& shop) {
 }
 
 void PlayerControls::BuyFirst(Generator& shop) {
+    if (const Panel* panel = PanelOf(shop); panel != nullptr && panel->firstBuy) {
+        panel->firstBuy->ClickOnBuyFirst();
+        return;
+    }
     shop.BuyOne();
     if (shop.Owned() < 1) {
         return;
@@ -53,7 +91,19 @@ void PlayerControls::BuyFirst(Generator& shop) {
     shop.OpenShop();
 }
 
+void PlayerControls::Choose(BuyOption option) {
+    // One lap of the selector's five options at most.
+    for (int press = 0; press < 5 && BuyOptionSelector::CurrentBuyOption() != option; ++press) {
+        _selector->ChangeBuyOption();
+    }
+}
+
 void PlayerControls::BuyUnits(Generator& shop, BuyOption option) {
+    if (const Panel* panel = PanelOf(shop); panel != nullptr && panel->running && _selector) {
+        Choose(option);
+        panel->running->ClickOnBuy();
+        return;
+    }
     shop.Buy(GeneratorBuyButton::QuantityFor(option, shop));
 }
 
@@ -103,6 +153,10 @@ bool PlayerControls::HireManager(std::int32_t index) {
 }
 
 void PlayerControls::ResetForReputation() {
+    if (ReputationUI* screen = _game.Objects().ReputationScreen.Get()) {
+        screen->ResetGame();
+        return;
+    }
     EconomyAssets& economy = _game.Economy();
     const std::int64_t now = Now(_game);
     economy.BuyableBonuses().ResetPurchased();

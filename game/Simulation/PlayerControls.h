@@ -1,24 +1,32 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "engine/Scene/Ref.h"
 #include "game/DataAssets/Enums.h"
 
 namespace rue {
 
+class BuyOptionSelector;
 class GameScene;
 class Generator;
+class GeneratorFirstBuyButton;
+class GeneratorRunningUI;
+class GeneratorUI;
 
 // What a player's taps reach, for a bot that plays the game scene headless.
 // Every operation is the handler of one button of the interface: the shop
 // panel's progress bar, first-buy and buy buttons with the buy-quantity
 // selector, a row of the upgrade or manager list, the reputation screen's
 // claim button. While a part of the interface is not in the scene (a scene
-// assembled without it, in tests), the operation does what that handler
-// does to the game state, so the bot still plays the same game.
+// assembled without it, in tests), or a list row is not built because its
+// menu is closed (the upgrade and manager rows), the operation does what
+// that handler does to the game state, so the bot still plays the same game.
 class PlayerControls {
 public:
-    explicit PlayerControls(GameScene& game) : _game(game) {}
+    // Finds the shop panels and the buy-quantity selector of the scene.
+    explicit PlayerControls(GameScene& game);
 
     // The press of a shop's progress bar: starts a stopped manual cycle.
     void TapBar(Generator& shop);
@@ -42,7 +50,18 @@ public:
     bool BubbleShowing() const;
 
 private:
+    struct Panel {
+        engine::Ref<GeneratorUI> bar;
+        engine::Ref<GeneratorFirstBuyButton> firstBuy;
+        engine::Ref<GeneratorRunningUI> running;
+    };
+    const Panel* PanelOf(const Generator& shop) const;
+    // Presses the selector until it shows `option`.
+    void Choose(BuyOption option);
+
     GameScene& _game;
+    std::array<Panel, 12> _panels;
+    engine::Ref<BuyOptionSelector> _selector;
 };
 
 }  // namespace rue
