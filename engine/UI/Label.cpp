@@ -3,8 +3,22 @@
 namespace rue::engine {
 
 void Label::SetText(std::string text) {
+    _write = nullptr;
+    _writer.Reset();
     if (text != _text) {
         _text = std::move(text);
+        _runsValid = false;
+    }
+}
+
+void Label::Bind(Ref<Component> owner, TextWriter write) {
+    _writer = std::move(owner);
+    _write = std::move(write);
+    _runsValid = false;
+}
+
+void Label::Pull() const {
+    if (_write && _writer && _write(_text)) {
         _runsValid = false;
     }
 }
@@ -31,6 +45,7 @@ void Label::SetRichTextEnabled(bool enabled) {
 }
 
 const std::vector<RichText::Run>& Label::Runs() const {
+    Pull();
     // Runs carry the label's colour, which may change without the text.
     if (!_runsValid || !(_runsColor == GetColor())) {
         _runsColor = GetColor();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/Scene/Ref.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/RichText.h"
 
@@ -12,6 +14,11 @@ namespace rue::engine {
 // `RichTextEnabled` is off. Line breaks ("\n") start new lines; with
 // `WordWrap` long lines also break at blanks to fit the width, and with
 // `AutoSize` the whole text shrinks (down to `MinFontSize`) until it fits.
+//
+// A text that follows the game's state (an amount, a count, a time left)
+// can be bound instead of set every frame: it is then written when the
+// label is read (drawn, or looked at), so it is right whenever it is read
+// and costs nothing while nobody reads it.
 class Label : public Graphic {
 public:
     enum class HorizontalAlign { Left, Center, Right };
@@ -20,8 +27,21 @@ public:
     Label() = default;
     explicit Label(std::string text) : _text(std::move(text)) {}
 
-    const std::string& Text() const { return _text; }
+    const std::string& Text() const {
+        Pull();
+        return _text;
+    }
+    // Sets the text; a bound label is unbound first.
     void SetText(std::string text);
+
+    // Rewrites the label's text when what it shows has changed; returns
+    // whether it did. It is handed the label's text, and keeps whatever it
+    // needs to tell a change from the last call.
+    using TextWriter = std::function<bool(std::string& text)>;
+    // From now on the text is `write`'s, asked before every read, for as long
+    // as `owner` (the component whose state the text shows) exists.
+    void Bind(Ref<Component> owner, TextWriter write);
+    bool IsBound() const { return static_cast<bool>(_write); }
 
     // Height of a line, canvas units.
     float FontSize() const { return _fontSize; }
@@ -59,7 +79,12 @@ public:
     std::string VisibleText() const;
 
 private:
-    std::string _text;
+    // Lets a bound text catch up with the state it shows.
+    void Pull() const;
+
+    mutable std::string _text;
+    Ref<Component> _writer;
+    TextWriter _write;
     float _fontSize = 36.0f;
     bool _bold = false;
     HorizontalAlign _horizontal = HorizontalAlign::Center;

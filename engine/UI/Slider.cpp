@@ -13,6 +13,7 @@ void Slider::SetRange(float minValue, float maxValue) {
     _minValue = minValue;
     _maxValue = maxValue;
     Set(_value, true);
+    UpdateVisuals();  // the same value may sit elsewhere in the new range
 }
 
 float Slider::Clamp(float value) const {
@@ -32,10 +33,12 @@ void Slider::SetValueWithoutNotify(float value) {
 
 void Slider::Set(float value, bool notify) {
     const float clamped = Clamp(value);
-    const bool changed = clamped != _value;
+    if (clamped == _value) {
+        return;  // a bar set to the same value every frame moves nothing
+    }
     _value = clamped;
     UpdateVisuals();
-    if (changed && notify) {
+    if (notify) {
         _onValueChanged.Invoke(_value);
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 #include "game/BigFloat/BigFloat.h"
+#include "game/UI/TextInputs.h"
 
 namespace rue::engine {
 class Label;
@@ -13,7 +16,8 @@ namespace rue {
 class Currency;
 
 // The money in the head-up display: its number and its unit name, in two
-// labels, redrawn every frame.
+// labels bound to the money from the first frame on (written when read,
+// when the amount changed).
 class CurrencyDisplay : public engine::Component {
 public:
     CurrencyDisplay(const Currency& currency, engine::Ref<engine::Label> currencyReal,
@@ -22,13 +26,19 @@ public:
           _currencyReal(std::move(currencyReal)),
           _currencyUnit(std::move(currencyUnit)) {}
 
-    void Update() override;
+    void Start() override;
 
 private:
+    // The texts of the money now, formatted again only when it changed.
+    const BigFloatStrings& Texts();
+
     const Currency* _currency;
     engine::Ref<engine::Label> _currencyReal;
     engine::Ref<engine::Label> _currencyUnit;
-    BigFloatStrings _texts;  // reused every frame
+    BigFloatStrings _texts;  // reused by every change
+    TextInputs<AmountKey, const engine::Culture*> _textsInputs;
+    TextInputs<AmountKey, const engine::Culture*> _realInputs;
+    TextInputs<AmountKey, const engine::Culture*> _unitInputs;
 };
 
 }  // namespace rue

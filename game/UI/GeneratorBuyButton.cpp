@@ -26,21 +26,71 @@ std::int32_t GeneratorBuyButton::QuantityFor(BuyOption option, const Generator& 
     return 1;
 }
 
+std::int32_t GeneratorBuyButton::Quantity(const Generator& generator) {
+    const BuyOption option = BuyOptionSelector::CurrentBuyOption();
+    if (_quantityInputs.Changed(option, generator.Owned()) || option == BuyOption::Max) {
+        _quantity = QuantityFor(option, generator);
+    }
+    return _quantity;
+}
+
+const BigFloatStrings& GeneratorBuyButton::PriceTexts(const Generator& generator,
+                                                      std::int32_t count) {
+    if (_priceInputs.Changed(count, generator.Owned())) {
+        _price = generator.GetCostFor(count);
+    }
+    return _price;
+}
+
 void GeneratorBuyButton::UpdateDisplay(const Generator& generator) {
-    const std::int32_t count = QuantityFor(BuyOptionSelector::CurrentBuyOption(), generator);
-    if (engine::Label* label = _buyCount.Get()) {
-        label->SetText("Buy\nx" + std::to_string(count));
-    }
-    const BigFloatStrings price = generator.GetCostFor(count);
-    if (engine::Label* label = _priceReal.Get()) {
-        label->SetText(price.real);
-    }
-    if (engine::Label* label = _priceUnit.Get()) {
-        label->SetText(price.unit);
+    if (_bound.Get() != &generator) {
+        BindTexts(generator);
     }
     if (engine::Button* button = _button.Get()) {
-        button->SetInteractable(generator.CanBuy(count));
+        button->SetInteractable(generator.CanBuy(Quantity(generator)));
     }
+}
+
+void GeneratorBuyButton::BindTexts(const Generator& generator) {
+    _bound = &generator;
+    _countTextInputs.Forget();
+    _realTextInputs.Forget();
+    _unitTextInputs.Forget();
+    const engine::Ref<engine::Component> self(this);
+    if (engine::Label* label = _buyCount.Get()) {
+        label->Bind(self, [this](std::string& text) {
+            const Generator* shop = _bound.Get();
+            if (shop == nullptr) {
+                return false;
+            }
+            const std::int32_t count = Quantity(*shop);
+            if (!_countTextInputs.Changed(count)) {
+                return false;
+            }
+            text = "Buy\nx" + std::to_string(count);
+            return true;
+        });
+    }
+    auto bindPrice = [&](const engine::Ref<engine::Label>& ref,
+                         TextInputs<std::int32_t, std::int32_t>& inputs,
+                         std::string BigFloatStrings::*part) {
+        if (engine::Label* label = ref.Get()) {
+            label->Bind(self, [this, &inputs, part](std::string& text) {
+                const Generator* shop = _bound.Get();
+                if (shop == nullptr) {
+                    return false;
+                }
+                const std::int32_t count = Quantity(*shop);
+                if (!inputs.Changed(count, shop->Owned())) {
+                    return false;
+                }
+                text = PriceTexts(*shop, count).*part;
+                return true;
+            });
+        }
+    };
+    bindPrice(_priceReal, _realTextInputs, &BigFloatStrings::real);
+    bindPrice(_priceUnit, _unitTextInputs, &BigFloatStrings::unit);
 }
 
 }  // namespace rue

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
+#include "game/BigFloat/BigFloat.h"
 #include "game/DataAssets/Enums.h"
+#include "game/UI/TextInputs.h"
 
 namespace rue::engine {
 class Button;
@@ -16,7 +19,10 @@ namespace rue {
 class Generator;
 
 // The quantity buy button of a shop panel: how many units the current buy
-// option buys, their price and whether the money covers them.
+// option buys, their price and whether the money covers them. The texts are
+// bound to their labels (written when read, when the quantity or the units
+// owned changed); whether the button takes presses follows the money every
+// frame.
 class GeneratorBuyButton : public engine::Component {
 public:
     GeneratorBuyButton(engine::Ref<engine::Button> button, engine::Ref<engine::Label> buyCount,
@@ -26,7 +32,9 @@ public:
           _priceReal(std::move(priceReal)),
           _priceUnit(std::move(priceUnit)) {}
 
-    // Redraws the button for `generator` (every frame, through the running view).
+    // Follows `generator` (every frame, through the running view): binds the
+    // texts to it the first time, and lets the button take presses while the
+    // money covers the quantity.
     void UpdateDisplay(const Generator& generator);
 
     // Units a press buys under `option`: 1, 10, 100, up to the next
@@ -34,10 +42,25 @@ public:
     static std::int32_t QuantityFor(BuyOption option, const Generator& generator);
 
 private:
+    // The quantity under the current option, looked up again only when the
+    // option or the units change (or always under Max, which follows the money).
+    std::int32_t Quantity(const Generator& generator);
+    // The price texts of `count` units at the units owned now.
+    const BigFloatStrings& PriceTexts(const Generator& generator, std::int32_t count);
+    void BindTexts(const Generator& generator);
+
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::Label> _buyCount;
     engine::Ref<engine::Label> _priceReal;
     engine::Ref<engine::Label> _priceUnit;
+    engine::Ref<const Generator> _bound;  // the shop the texts are bound to
+    TextInputs<BuyOption, std::int32_t> _quantityInputs;
+    std::int32_t _quantity = 1;
+    TextInputs<std::int32_t, std::int32_t> _priceInputs;
+    BigFloatStrings _price;
+    TextInputs<std::int32_t> _countTextInputs;
+    TextInputs<std::int32_t, std::int32_t> _realTextInputs;
+    TextInputs<std::int32_t, std::int32_t> _unitTextInputs;
 };
 
 }  // namespace rue

@@ -21,15 +21,37 @@ void GeneratorFirstBuyButton::Update() {
     if (generator == nullptr) {
         return;
     }
+    if (!_textsBound) {
+        BindTexts();
+    }
     if (engine::Button* button = _firstBuyButton.Get()) {
         button->SetInteractable(generator->CanBuy(1));
     }
+}
+
+void GeneratorFirstBuyButton::BindTexts() {
+    _textsBound = true;
+    const engine::Ref<engine::Component> self(this);
     if (engine::Label* title = _unlockTitle.Get()) {
-        title->SetText("Unlock " + GeneratorNames::GetNameFor(generator->Type()));
+        title->Bind(self, [this](std::string& text) {
+            const Generator* generator = _generator.Get();
+            if (generator == nullptr || !_titleInputs.Changed(generator)) {
+                return false;
+            }
+            text = "Unlock " + GeneratorNames::GetNameFor(generator->Type());
+            return true;
+        });
     }
     if (engine::Label* price = _unlockPrice.Get()) {
-        const BigFloatStrings cost = generator->GetCostNext();
-        price->SetText(cost.real + " " + cost.unit);
+        price->Bind(self, [this](std::string& text) {
+            const Generator* generator = _generator.Get();
+            if (generator == nullptr || !_priceInputs.Changed(generator->Owned())) {
+                return false;
+            }
+            const BigFloatStrings cost = generator->GetCostNext();
+            text = cost.real + " " + cost.unit;
+            return true;
+        });
     }
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
+#include "game/UI/TextInputs.h"
 
 namespace rue::engine {
 class AudioClip;
@@ -16,7 +20,9 @@ class Generator;
 
 // The view of a shop panel while the shop owns no unit: "Unlock <name>"
 // and the price of the first unit, on a button that buys it, starts the
-// first cycle and opens the shop.
+// first cycle and opens the shop. The texts are bound to their labels and
+// written when read; whether the button takes presses follows the money
+// every frame.
 class GeneratorFirstBuyButton : public engine::Component {
 public:
     GeneratorFirstBuyButton(engine::Ref<engine::Button> firstBuyButton,
@@ -40,12 +46,17 @@ public:
     void ClickOnBuyFirst();
 
 private:
+    void BindTexts();
+
     engine::Ref<engine::Button> _firstBuyButton;
     engine::Ref<engine::Label> _unlockTitle;
     engine::Ref<engine::Label> _unlockPrice;
     engine::Event<> _onBuy;
     const engine::AudioClip* _clip;
     engine::Ref<Generator> _generator;
+    bool _textsBound = false;
+    TextInputs<const Generator*> _titleInputs;
+    TextInputs<std::int32_t> _priceInputs;  // the price follows the units owned
 };
 
 }  // namespace rue

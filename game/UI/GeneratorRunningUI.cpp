@@ -52,82 +52,129 @@ void GeneratorRunningUI::Update() {
     if (generator == nullptr) {
         return;
     }
-    UpdateProgressBar();
+    // Bound from the first frame on, when the shop has its economy: a label
+    // read before still shows what it was built with.
+    if (!_textsBound) {
+        BindTexts();
+    }
+    const bool fast = generator->IsAuto() && generator->GetCurrentTimer() <= kFastCycle;
+    ShowExactly(_w.fastProgressBar.Get(), fast);
+    if (engine::Slider* bar = _w.progressBar.Get()) {
+        bar->SetValue(fast ? 1.0f : generator->GetProgress(WallClock().NowTicks()));
+    }
+    ShowExactly(_w.inactiveIndicator.Get(), !generator->IsRunning());
+    if (engine::Image* bonus = _w.bonusProgressBar.Get();
+        bonus != nullptr && generator->Owned() != _bonusOwned) {
+        bonus->SetFillAmount(generator->GetProgressToNextBonus());
+        _bonusOwned = generator->Owned();
+    }
     if (GeneratorBuyButton* buy = _w.buyButton.Get()) {
         buy->UpdateDisplay(*generator);
     }
-    UpdateCounter();
-    UpdateTimer();
 }
 
-void GeneratorRunningUI::UpdateProgressBar() {
-    Generator& generator = *_generator;
-    const std::int64_t now = WallClock().NowTicks();
-    const bool fast = generator.GetCurrentTimer() <= kFastCycle && generator.IsAuto();
-    ShowExactly(_w.fastProgressBar.Get(), fast);
-    BigFloat amount;
-    const char* suffix = "";
+void GeneratorRunningUI::BindTexts() {
+    _textsBound = true;
+    const engine::Ref<engine::Component> self(this);
+    auto bind = [&](const engine::Ref<engine::Label>& ref, auto write) {
+        if (engine::Label* label = ref.Get()) {
+            label->Bind(self, [this, write](std::string& text) { return (this->*write)(text); });
+        }
+    };
+    bind(_w.revenue, &GeneratorRunningUI::WriteRevenue);
+    bind(_w.count, &GeneratorRunningUI::WriteCount);
+    bind(_w.nextBonus, &GeneratorRunningUI::WriteNextBonus);
+    bind(_w.remainingTime, &GeneratorRunningUI::WriteRemainingTime);
+}
+
+bool GeneratorRunningUI::WriteRevenue(std::string& text) {
+    Generator* generator = _generator.Get();
+    if (generator == nullptr) {
+        return false;
+    }
+    // Fast shops show what they earn a second, the others what a cycle pays.
+    const bool fast = generator->IsAuto() && generator->GetCurrentTimer() <= kFastCycle;
+    const BigFloat amount =
+        fast ? generator->GetProductionPerSeconds() : generator->GetCurrentProduction();
+    const engine::Culture& culture = UICulture(GetScene());
+    if (!_revenueInputs.Changed(KeyOf(amount), fast, &culture)) {
+        return false;
+    }
+    amount.GetStrings(false, _revenueStrings, culture);
+    text.assign(_revenueStrings.real);
+    text += ' ';
+    text += _revenueStrings.unit;
     if (fast) {
-        if (engine::Slider* bar = _w.progressBar.Get()) {
-            bar->SetValue(1.0f);
-        }
-        amount = generator.GetProductionPerSeconds();
-        suffix = "/sec";
-    } else {
-        if (engine::Slider* bar = _w.progressBar.Get()) {
-            bar->SetValue(generator.GetProgress(now));
-        }
-        amount = generator.GetCurrentProduction();
+        text += "/sec";
     }
-    if (engine::Label* revenue = _w.revenue.Get()) {
-        const BigFloatStrings text = amount.GetStrings(false, UICulture(GetScene()));
-        revenue->SetText(text.real + " " + text.unit + suffix);
-    }
-    ShowExactly(_w.inactiveIndicator.Get(), !generator.IsRunning());
+    return true;
 }
 
-void GeneratorRunningUI::UpdateCounter() {
-    Generator& generator = *_generator;
-    if (engine::Label* count = _w.count.Get()) {
-        count->SetText(std::to_string(generator.Owned()));
+bool GeneratorRunningUI::WriteCount(std::string& text) {
+    const Generator* generator = _generator.Get();
+    if (generator == nullptr || !_countInputs.Changed(generator->Owned())) {
+        return false;
     }
-    if (engine::Image* bonus = _w.bonusProgressBar.Get()) {
-        bonus->SetFillAmount(generator.GetProgressToNextBonus());
-    }
-    if (engine::Label* next = _w.nextBonus.Get()) {
-        const std::int32_t level = generator.GetNextBonusLevel();
-        next->SetText(level >= 1 ? std::to_string(level) : std::string());
-    }
+    text = std::to_string(generator->Owned());
+    return true;
 }
 
-void GeneratorRunningUI::UpdateTimer() {
-    Generator& generator = *_generator;
+bool GeneratorRunningUI::WriteNextBonus(std::string& text) {
+    const Generator* generator = _generator.Get();
+    if (generator == nullptr) {
+        return false;
+    }
+    const std::int32_t level = generator->GetNextBonusLevel();
+    if (!_nextBonusInputs.Changed(level)) {
+        return false;
+    }
+    text = level >= 1 ? std::to_string(level) : std::string();
+    return true;
+}
+
+bool GeneratorRunningUI::WriteRemainingTime(std::string& text) {
+    Generator* generator = _generator.Get();
+    if (generator == nullptr) {
+        return false;
+    }
     float seconds = 0.0f;
-    if (!(generator.GetCurrentTimer() <= kFastCycle)) {
-        seconds = generator.GetRemainingSeconds(WallClock().NowTicks());
+    if (!(generator->GetCurrentTimer() <= kFastCycle)) {
+        seconds = generator->GetRemainingSeconds(WallClock().NowTicks());
     }
-    if (engine::Label* label = _w.remainingTime.Get()) {
-        label->SetText(FormatRemainingTime(seconds));
+    const RemainingTime shown = Shown(seconds);
+    if (!_remainingInputs.Changed(shown.form, shown.ticks)) {
+        return false;
     }
+    text = Write(shown);
+    return true;
 }
 
-std::string GeneratorRunningUI::FormatRemainingTime(float seconds) {
+GeneratorRunningUI::RemainingTime GeneratorRunningUI::Shown(float seconds) {
     double s = static_cast<double>(seconds);
     if (s >= 5.0) {
         s = std::ceil(s);
     }
     const auto milliseconds = static_cast<std::int64_t>(std::llround(s * 1000.0));
     const std::int64_t ticks = milliseconds * engine::Clock::TicksPerMillisecond;
-    if (s >= 3600.0) {
-        return engine::Format::Duration(ticks, "h\\h\\ mm\\m\\ ss\\s");
+    const int form = s >= 3600.0 ? 3 : s >= 60.0 ? 2 : s >= 5.0 ? 1 : 0;
+    return {form, ticks};
+}
+
+std::string GeneratorRunningUI::Write(RemainingTime time) {
+    switch (time.form) {
+        case 3:
+            return engine::Format::Duration(time.ticks, "h\\h\\ mm\\m\\ ss\\s");
+        case 2:
+            return engine::Format::Duration(time.ticks, "m\\m\\ ss\\s");
+        case 1:
+            return engine::Format::Duration(time.ticks, "s\\s");
+        default:
+            return engine::Format::Duration(time.ticks, "s\\.f\\s");
     }
-    if (s >= 60.0) {
-        return engine::Format::Duration(ticks, "m\\m\\ ss\\s");
-    }
-    if (s >= 5.0) {
-        return engine::Format::Duration(ticks, "s\\s");
-    }
-    return engine::Format::Duration(ticks, "s\\.f\\s");
+}
+
+std::string GeneratorRunningUI::FormatRemainingTime(float seconds) {
+    return Write(Shown(seconds));
 }
 
 void GeneratorRunningUI::ClickOnBuy() {

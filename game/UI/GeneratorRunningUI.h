@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
+#include "game/BigFloat/BigFloat.h"
+#include "game/UI/TextInputs.h"
 
 namespace rue::engine {
 class GameObject;
@@ -20,7 +23,9 @@ class GeneratorIcons;
 
 // The view of a shop panel once the shop owns a unit: name and icon, the
 // production bar and revenue, units owned, progress to the next milestone,
-// time left in the cycle, and the quantity buy button.
+// time left in the cycle, and the quantity buy button. The bar, the hint
+// and the milestone fill follow the shop every frame; the texts are bound to
+// their labels and written when read, only when what they show changed.
 class GeneratorRunningUI : public engine::Component {
 public:
     struct Widgets {
@@ -59,13 +64,31 @@ public:
     static std::string FormatRemainingTime(float seconds);
 
 private:
-    void UpdateProgressBar();
-    void UpdateCounter();
-    void UpdateTimer();
+    // What a remaining-time text is made of: which of the four forms, and
+    // the duration it shows, already rounded as it shows it.
+    struct RemainingTime {
+        int form = 0;
+        std::int64_t ticks = 0;
+    };
+    static RemainingTime Shown(float seconds);
+    static std::string Write(RemainingTime time);
+
+    void BindTexts();
+    bool WriteRevenue(std::string& text);
+    bool WriteCount(std::string& text);
+    bool WriteNextBonus(std::string& text);
+    bool WriteRemainingTime(std::string& text);
 
     const GeneratorIcons* _icons;
     Widgets _w;
     engine::Ref<Generator> _generator;
+    bool _textsBound = false;
+    std::int32_t _bonusOwned = -1;  // units the milestone fill was computed for
+    TextInputs<AmountKey, bool, const engine::Culture*> _revenueInputs;
+    BigFloatStrings _revenueStrings;  // reused by every revenue text
+    TextInputs<std::int32_t> _countInputs;
+    TextInputs<std::int32_t> _nextBonusInputs;
+    TextInputs<int, std::int64_t> _remainingInputs;
 };
 
 }  // namespace rue

@@ -67,9 +67,17 @@ void GeneratorUI::HandleVisibility() {
     if (group == nullptr || camera == nullptr) {
         return;
     }
-    const float angle =
-        HorizontalAngle(GetTransform().Position(), camera->Position(), camera->Forward());
-    const float target = angle > _angleLimit ? 0.0f : 1.0f;
+    const engine::Vector3 panel = GetTransform().Position();
+    const engine::Vector3 eye = camera->Position();
+    const engine::Vector3 forward = camera->Forward();
+    if (!_viewKnown || panel != _viewPanel || eye != _viewCamera || forward != _viewForward) {
+        _targetAlpha = HorizontalAngle(panel, eye, forward) > _angleLimit ? 0.0f : 1.0f;
+        _viewPanel = panel;
+        _viewCamera = eye;
+        _viewForward = forward;
+        _viewKnown = true;
+    }
+    const float target = _targetAlpha;
     const float step = _fadeSpeed * DeltaTime();
     const float alpha = group->Alpha();
     if (std::abs(target - alpha) <= step) {

@@ -71,6 +71,14 @@ private:
     float _fadeSpeed;
     const engine::AudioClip* _startClip;
     engine::Ref<engine::Transform> _cameraTransform;
+    // The alpha the panel fades towards, for the places of the panel and
+    // the camera it was measured at: the angle is measured again only when
+    // one of them moved or turned.
+    bool _viewKnown = false;
+    engine::Vector3 _viewPanel{0.0f};
+    engine::Vector3 _viewCamera{0.0f};
+    engine::Vector3 _viewForward{0.0f};
+    float _targetAlpha = 0.0f;
 };
 
 }  // namespace rue

@@ -4,6 +4,7 @@
 
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Label.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/UITree.h"
 #include "engine/UI/VerticalLayoutGroup.h"
@@ -51,6 +52,54 @@ TEST_F(WidgetsTest, SliderRangeAndWholeNumbers) {
     EXPECT_FLOAT_EQ(slider.NormalizedValue(), 0.4f);
     slider.SetRange(5.0f, 10.0f);
     EXPECT_FLOAT_EQ(slider.Value(), 5.0f);
+}
+
+TEST_F(WidgetsTest, ABoundLabelIsWrittenWhenReadUntilSetOrItsOwnerIsGone) {
+    GameObject& object = AddBox("label", {0, 0, 100, 40});
+    auto& label = object.AddComponent<Label>("built");
+    GameObject& source = scene.CreateGameObject("source");
+    Component& owner = source.AddComponent<Component>();
+    int shown = 1;
+    int written = 0;
+    int writes = 0;
+    label.Bind(&owner, [&](std::string& text) {
+        ++writes;
+        if (shown == written) {
+            return false;
+        }
+        written = shown;
+        text = "<b>" + std::to_string(shown) + "</b>";
+        return true;
+    });
+    EXPECT_TRUE(label.IsBound());
+    EXPECT_EQ(writes, 0);  // nothing is written before it is read
+    EXPECT_EQ(label.Text(), "<b>1</b>");
+    EXPECT_EQ(label.VisibleText(), "1");
+
+    // The state changes between two reads: the next read of either form shows it.
+    shown = 2;
+    ASSERT_EQ(label.Runs().size(), 1u);
+    EXPECT_EQ(label.Runs().front().text, "2");
+    EXPECT_TRUE(label.Runs().front().bold);
+    EXPECT_EQ(label.Text(), "<b>2</b>");
+
+    // Its owner gone, the label keeps the last text.
+    scene.Destroy(source);
+    scene.Step(0.02f);
+    shown = 3;
+    EXPECT_EQ(label.Text(), "<b>2</b>");
+
+    // A text set by hand replaces the binding.
+    GameObject& again = scene.CreateGameObject("again");
+    label.Bind(&again.AddComponent<Component>(), [&](std::string& text) {
+        text = "bound";
+        return true;
+    });
+    EXPECT_EQ(label.Text(), "bound");
+    label.SetText("by hand");
+    EXPECT_FALSE(label.IsBound());
+    EXPECT_EQ(label.Text(), "by hand");
+    EXPECT_EQ(label.VisibleText(), "by hand");
 }
 
 TEST_F(WidgetsTest, VerticalLayoutStacksActiveRowsFromTheTop) {

@@ -39,6 +39,10 @@ TEST(CurrencyDisplayTest, ShowsTheMoneyAsNumberAndUnitName) {
         EXPECT_EQ(real.Text(), c.real);
         EXPECT_EQ(unit.Text(), c.unit);
     }
+    // Money earned or spent since the last frame shows as soon as it is read.
+    economy.currency.SetValue(BigFloat(3.0f, 9));
+    EXPECT_EQ(real.Text(), "3.000");
+    EXPECT_EQ(unit.Text(), "billion");
 }
 
 class MenuIndicatorsTest : public ::testing::Test {

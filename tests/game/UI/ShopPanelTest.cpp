@@ -332,6 +332,111 @@ TEST_F(PanelTest, BuyButtonFollowsTheOptionAndBuysThatMany) {
     EXPECT_EQ(shop.Owned(), 71);
 }
 
+TEST_F(PanelTest, TheRunningTextsFollowPurchasesMilestonesAndResetsWhenRead) {
+    Generator& shop = Shop(GeneratorType::Bakery, 24);
+    GeneratorUI& panel = Panel(shop);
+    GeneratorRunningUI& running = Find<GeneratorRunningUI>(panel, "Running");
+    scene.CreateGameObject("selector").AddComponent<BuyOptionSelector>(nullptr);
+    economy.currency.SetValue(BigFloat(1e6f));
+    Frame(0.02f);
+    ASSERT_EQ(BuyOptionSelector::CurrentBuyOption(), BuyOption::One);
+    EXPECT_EQ(Text(panel, "Count"), "24");
+    EXPECT_EQ(Text(panel, "Next Milestone"), "25");
+    EXPECT_EQ(Text(panel, "Revenue"), "24.00 ");
+    EXPECT_EQ(Text(panel, "Price"), shop.GetCostFor(1).real);
+
+    // The 25th unit reaches the profit milestone: read before the next
+    // frame, every text already shows it.
+    running.ClickOnBuy();
+    ASSERT_EQ(shop.Owned(), 25);
+    EXPECT_EQ(Text(panel, "Count"), "25");
+    EXPECT_EQ(Text(panel, "Next Milestone"), "50");
+    EXPECT_EQ(Text(panel, "Revenue"), "50.00 ");
+    EXPECT_EQ(Text(panel, "Price"), shop.GetCostFor(1).real);
+    EXPECT_EQ(Text(panel, "Price Unit"), shop.GetCostFor(1).unit);
+    Frame(0.02f);
+    EXPECT_FLOAT_EQ(Find<engine::Image>(panel, "Milestone Progress").FillAmount(),
+                    shop.GetProgressToNextBonus());
+
+    // A reset starts the shop again from one unit.
+    shop.Init(1, false, false, clock.NowTicks());
+    EXPECT_EQ(Text(panel, "Count"), "1");
+    EXPECT_EQ(Text(panel, "Next Milestone"), "25");
+    EXPECT_EQ(Text(panel, "Revenue"), "1.00 ");
+    EXPECT_EQ(Text(panel, "Remaining Time"), "2.0s");
+    EXPECT_EQ(Text(panel, "Price"), shop.GetCostFor(1).real);
+    Frame(0.02f);
+    EXPECT_FLOAT_EQ(Find<engine::Image>(panel, "Milestone Progress").FillAmount(),
+                    shop.GetProgressToNextBonus());
+}
+
+TEST_F(PanelTest, UnderMaxTheBuyTextsFollowTheMoneyWithoutAPurchase) {
+    Generator& shop = Shop(GeneratorType::Bakery, 0);
+    shop.Init(1, false, false, clock.NowTicks());
+    GeneratorUI& panel = Panel(shop);
+    auto& selector = scene.CreateGameObject("selector").AddComponent<BuyOptionSelector>(nullptr);
+    Frame(0.02f);
+    for (int press = 0; press < 4; ++press) {
+        selector.ChangeBuyOption();
+    }
+    ASSERT_EQ(BuyOptionSelector::CurrentBuyOption(), BuyOption::Max);
+    // Units at 11, 12.1 and 13.31.
+    economy.currency.SetValue(BigFloat(36.5f));
+    Frame(0.02f);
+    EXPECT_EQ(Text(panel, "Buy Count"), "Buy\nx3");
+    EXPECT_EQ(Text(panel, "Price"), shop.GetCostFor(3).real);
+    EXPECT_TRUE(Find<engine::Button>(panel, "Buy Button").Interactable());
+
+    economy.currency.SetValue(BigFloat(0.0f));
+    EXPECT_EQ(Text(panel, "Buy Count"), "Buy\nx1");
+    EXPECT_EQ(Text(panel, "Price"), shop.GetCostFor(1).real);
+    Frame(0.02f);
+    EXPECT_FALSE(Find<engine::Button>(panel, "Buy Button").Interactable());
+}
+
+TEST_F(PanelTest, TheFirstBuyPriceFollowsAResetOfTheShop) {
+    Generator& shop = Shop(GeneratorType::Bakery, 0);
+    GeneratorUI& panel = Panel(shop);
+    Frame(0.02f);  // shows the unlock view, which follows the shop from the next frame
+    Frame(0.02f);
+    EXPECT_EQ(Text(panel, "Unlock Price"), "10.00 ");
+    // Bought and reset to none again between two reads.
+    economy.currency.SetValue(BigFloat(100.0f));
+    shop.BuyOne();
+    shop.BuyOne();
+    EXPECT_EQ(Text(panel, "Unlock Price"), "12.10 ");
+    shop.Init(0, false, false, clock.NowTicks());
+    EXPECT_EQ(Text(panel, "Unlock Price"), "10.00 ");
+    EXPECT_EQ(Text(panel, "Unlock Title"), "Unlock Bakery");
+}
+
+class SlowShopTest : public PanelTest {
+protected:
+    SlowShopTest() : PanelTest(90.0f) {}
+};
+
+TEST_F(SlowShopTest, TheRemainingTimeShowsTheMomentItIsRead) {
+    Generator& shop = Shop(GeneratorType::Bakery, 1);
+    GeneratorUI& panel = Panel(shop);
+    Frame(0.02f);
+    EXPECT_EQ(Text(panel, "Remaining Time"), "1m 30s");
+    panel.ClickOnBar();
+    struct Step {
+        double seconds;
+        const char* text;
+    };
+    // Parts of a second keep the whole second shown; the clock moving
+    // without a frame moves the text too.
+    const Step steps[] = {{0.4, "1m 30s"},  {0.6, "1m 29s"}, {0.99, "1m 29s"}, {0.02, "1m 28s"},
+                          {28.0, "1m 00s"}, {0.99, "59s"},   {54.0, "5s"},     {0.01, "4.9s"},
+                          {4.0, "0.9s"},    {2.0, "1.0s"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        clock.AdvanceSeconds(step.seconds);
+        EXPECT_EQ(Text(panel, "Remaining Time"), step.text);
+    }
+}
+
 class FastShopTest : public PanelTest {
 protected:
     FastShopTest() : PanelTest(0.2f) {}
