@@ -1,6 +1,7 @@
 #include "game/Simulation/Bot.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -38,6 +39,16 @@ constexpr double CloseMinimumSeconds = 10.0;
 constexpr double ReplanShare = 0.25;
 constexpr double ReplanMinimumSeconds = 1.0;
 
+// 10^e for e in [-300, 300], the same doubles std::pow gives, looked up: a
+// plan converts two amounts for every offer.
+const std::array<double, 601> PowersOfTen = [] {
+    std::array<double, 601> powers{};
+    for (int e = -300; e <= 300; ++e) {
+        powers[static_cast<std::size_t>(e + 300)] = std::pow(10.0, e);
+    }
+    return powers;
+}();
+
 double ToDouble(BigFloat value) {
     if (value.Value() == 0.0f) {
         return 0.0;
@@ -48,7 +59,14 @@ double ToDouble(BigFloat value) {
     if (value.Exponent() < -300) {
         return 0.0;
     }
-    return static_cast<double>(value.Value()) * std::pow(10.0, value.Exponent());
+    return static_cast<double>(value.Value()) *
+           PowersOfTen[static_cast<std::size_t>(value.Exponent() + 300)];
+}
+
+// The same amount, bit for bit.
+bool Same(BigFloat a, BigFloat b) {
+    return std::bit_cast<std::uint32_t>(a.Value()) == std::bit_cast<std::uint32_t>(b.Value()) &&
+           a.Exponent() == b.Exponent();
 }
 
 // Seconds until `money` reaches `price` at `income` per second; 0 when it has.
@@ -258,50 +276,79 @@ void Bot::Consider(Offer offer, BigFloat gain, BigFloat money, BigFloat income, 
     }
 }
 
+const Bot::ShopOutlook& Bot::OutlookOf(std::size_t slot, Generator& shop) {
+    ShopOutlook& outlook = _outlooks[slot];
+    const ShopTerms terms = TermsOf(shop);
+    const std::int32_t owned = shop.Owned();
+    const bool isAuto = shop.IsAuto();
+    if (outlook.known && outlook.terms.shop == &shop && outlook.owned == owned &&
+        outlook.isAuto == isAuto && Same(outlook.terms.profit, terms.profit) &&
+        Same(outlook.terms.speed, terms.speed)) {
+        return outlook;
+    }
+    outlook = ShopOutlook{};
+    outlook.known = true;
+    outlook.owned = owned;
+    outlook.isAuto = isAuto;
+    outlook.terms = terms;
+    outlook.income = IncomeAt(terms, owned, isAuto);
+    outlook.oneMoreIncome = IncomeAt(terms, owned + 1, isAuto);
+    outlook.onePrice = shop.GetCurrentCost();
+    if (owned > 0) {
+        outlook.toNext = shop.GetCountToNextBonus();
+        if (outlook.toNext > 1) {
+            outlook.batchIncome = IncomeAt(terms, owned + outlook.toNext, isAuto);
+            outlook.batchPrice = shop.GetCostToNextBonus();
+        }
+    }
+    return outlook;
+}
+
 void Bot::Plan() {
     EconomyAssets& economy = _game.Economy();
     const BigFloat money = economy.Currency().Value();
     const auto& registry = _game.Generators().Generators();
-    std::array<ShopTerms, GeneratorsManager::ShopCount> terms;
-    std::array<BigFloat, GeneratorsManager::ShopCount> shopIncome;
+    std::array<const ShopOutlook*, GeneratorsManager::ShopCount> outlooks{};
     BigFloat income(0.0f);
     for (std::size_t s = 0; s < registry.size(); ++s) {
-        terms[s] = TermsOf(*registry[s]);
-        shopIncome[s] = IncomeAt(terms[s], registry[s]->Owned(), registry[s]->IsAuto());
-        income = income + shopIncome[s];
+        outlooks[s] = &OutlookOf(s, *registry[s]);
+        income = income + outlooks[s]->income;
     }
     Offer best;
     Generator* nextShop = nullptr;
     for (std::size_t s = 0; s < registry.size(); ++s) {
         Generator& shop = *registry[s];
-        const ShopTerms& shopTerms = terms[s];
-        const bool isAuto = shop.IsAuto();
-        const std::int32_t owned = shop.Owned();
-        const BigFloat now = shopIncome[s];
-        if (owned == 0) {
-            Offer offer{Offer::What::FirstUnit, &shop, BuyOption::One, -1, shop.GetCurrentCost()};
-            Consider(offer, IncomeAt(shopTerms, 1, isAuto), money, income, best);
+        const ShopOutlook& outlook = *outlooks[s];
+        if (outlook.owned == 0) {
+            Offer offer{Offer::What::FirstUnit, &shop, BuyOption::One, -1, outlook.onePrice};
+            Consider(offer, outlook.oneMoreIncome, money, income, best);
             if (nextShop == nullptr) {
                 nextShop = &shop;
             }
             continue;
         }
-        Offer one{Offer::What::Units, &shop, BuyOption::One, -1, shop.GetCurrentCost()};
-        Consider(one, IncomeAt(shopTerms, owned + 1, isAuto) - now, money, income, best);
-        const std::int32_t toNext = shop.GetCountToNextBonus();
-        if (toNext > 1) {
-            Offer batch{Offer::What::Units, &shop, BuyOption::Next, -1, shop.GetCostToNextBonus()};
-            Consider(batch, IncomeAt(shopTerms, owned + toNext, isAuto) - now, money, income, best);
+        Offer one{Offer::What::Units, &shop, BuyOption::One, -1, outlook.onePrice};
+        Consider(one, outlook.oneMoreIncome - outlook.income, money, income, best);
+        if (outlook.toNext > 1) {
+            Offer batch{Offer::What::Units, &shop, BuyOption::Next, -1, outlook.batchPrice};
+            Consider(batch, outlook.batchIncome - outlook.income, money, income, best);
         }
     }
     const Reputation& reputation = economy.Reputation();
-    for (const BuyableBonusWithIndex& listed :
-         economy.BuyableBonuses().GetBonusesToDisplay(ListedOffers)) {
-        const BuyableBonus& bonus = listed.Bonus;
-        Offer offer{Offer::What::Upgrade, nullptr, BuyOption::One, listed.Index, bonus.Price()};
+    // The first rows of the upgrade list: the upgrades not bought yet, in order.
+    const BuyableBonuses& bonuses = economy.BuyableBonuses();
+    std::int32_t listedBonuses = 0;
+    for (std::int32_t index = 0; index < bonuses.GetCount() && listedBonuses < ListedOffers;
+         ++index) {
+        if (bonuses.GetIsPurchased(index)) {
+            continue;
+        }
+        ++listedBonuses;
+        const BuyableBonus bonus = bonuses.GetBonus(index);
+        Offer offer{Offer::What::Upgrade, nullptr, BuyOption::One, index, bonus.Price()};
         BigFloat base = income;
         if (bonus.Generator() != GeneratorType::All) {
-            base = shopIncome[static_cast<std::size_t>(bonus.Generator()) - 1];
+            base = outlooks[static_cast<std::size_t>(bonus.Generator()) - 1]->income;
         }
         BigFloat gain;
         if (bonus.MultiplierType() == MultiplierType::Reputation) {
@@ -313,17 +360,30 @@ void Bot::Plan() {
         }
         Consider(offer, gain, money, income, best);
     }
-    for (const BuyableManagerWithIndex& listed :
-         economy.BuyableManagers().GetManagersToDisplay(ListedOffers)) {
-        Generator* shop = _game.Generators().GetGenerator(listed.Manager.Generator());
+    // The first rows of the manager list, likewise.
+    const BuyableManagers& managers = economy.BuyableManagers();
+    std::int32_t listedManagers = 0;
+    for (std::int32_t index = 0; index < managers.GetCount() && listedManagers < ListedOffers;
+         ++index) {
+        if (managers.GetIsPurchased(index)) {
+            continue;
+        }
+        ++listedManagers;
+        const BuyableManager manager = managers.GetManager(index);
+        Generator* shop = _game.Generators().GetGenerator(manager.Generator());
         if (shop == nullptr || shop->Owned() == 0 || shop->IsAuto()) {
             continue;
         }
-        Offer offer{Offer::What::Manager, shop, BuyOption::One, listed.Index,
-                    listed.Manager.Price()};
-        const ShopTerms& shopTerms = terms[static_cast<std::size_t>(shop->Type()) - 1];
-        const BigFloat manual = IncomeAt(shopTerms, shop->Owned(), false);
-        const BigFloat automatic = IncomeAt(shopTerms, shop->Owned(), true);
+        Offer offer{Offer::What::Manager, shop, BuyOption::One, index, manager.Price()};
+        const std::size_t slot = static_cast<std::size_t>(shop->Type()) - 1;
+        ShopOutlook& outlook = _outlooks[slot];
+        // A manual shop's income now is the one without a manager.
+        const BigFloat manual = outlook.income;
+        if (!outlook.hasAutoIncome) {
+            outlook.autoIncome = IncomeAt(outlook.terms, shop->Owned(), true);
+            outlook.hasAutoIncome = true;
+        }
+        const BigFloat automatic = outlook.autoIncome;
         Consider(offer, (automatic - manual) + manual * BigFloat(ManagerAttentionShare), money,
                  income, best);
     }

@@ -124,6 +124,26 @@ private:
     ShopTerms TermsOf(const Generator& shop) const;
     // Money per second of a shop with `owned` units, as the bot plays it.
     BigFloat IncomeAt(const ShopTerms& terms, std::int32_t owned, bool isAuto) const;
+    // What a plan reads of one shop: its income now and with the units it
+    // could buy, and their prices. They depend only on the units owned,
+    // whether it is automatic and its terms, so a plan computes them again
+    // only for the shops whose state changed since the last one (most plans
+    // follow a purchase in one shop).
+    struct ShopOutlook {
+        bool known = false;
+        std::int32_t owned = -1;
+        bool isAuto = false;
+        ShopTerms terms;
+        BigFloat income;          // with the units owned
+        BigFloat oneMoreIncome;   // with one more unit (the first, when none)
+        BigFloat onePrice;        // of the next unit
+        std::int32_t toNext = 0;  // units to the next milestone
+        BigFloat batchIncome;     // with the units to the next milestone (toNext > 1)
+        BigFloat batchPrice;
+        bool hasAutoIncome = false;
+        BigFloat autoIncome;  // with a manager (manual shops, computed when listed)
+    };
+    const ShopOutlook& OutlookOf(std::size_t slot, Generator& shop);
     void Consider(Offer offer, BigFloat gain, BigFloat money, BigFloat income, Offer& best) const;
     std::int64_t Now() const;
 
@@ -141,6 +161,7 @@ private:
     std::int32_t _waitOwned = -1;
     std::int64_t _waitSince = 0;
     std::array<UnitWait, 12> _longestWaits{};
+    std::array<ShopOutlook, 12> _outlooks{};
     void NoteWait(const Generator& shop, std::int32_t owned, double seconds);
 };
 
