@@ -20,13 +20,18 @@ void TapOn(engine::Scene& scene, const engine::Component& element) {
     engine::EventSystem::For(scene).Tap({point.x, point.y});
 }
 
-bool WatchVideoToTheEnd(engine::Scene& scene, engine::ads::SimulatedAdsProvider* network) {
+bool WatchVideoToTheEnd(engine::Scene& scene, engine::ads::SimulatedAdsProvider* network,
+                        Press press) {
     if (network == nullptr || !network->IsVideoShowing()) {
         return false;
     }
     if (network->IsVideoComplete()) {
         if (engine::Button* close = network->Overlay().CloseButton()) {
-            TapOn(scene, *close);
+            if (press == Press::Tap) {
+                TapOn(scene, *close);
+            } else {
+                close->OnPointerClick({});
+            }
         }
     }
     return true;

@@ -171,7 +171,8 @@ void Simulation::Launch() {
     _runner->SetBeforeFrame([this] {
         // A video covers the street: the player watches it to the end, then
         // plays on.
-        const bool showing = WatchVideoToTheEnd(_game->Scene(), _game->Objects().AdsNetwork.Get());
+        const bool showing =
+            WatchVideoToTheEnd(_game->Scene(), _game->Objects().AdsNetwork.Get(), Press::Handler);
         if (_videoShowing && !showing) {
             _bot->CountVideoWatched();
         }
