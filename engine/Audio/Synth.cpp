@@ -29,12 +29,21 @@ float Oscillator(Wave wave, double phase, std::uint32_t& noise) {
 
 }  // namespace
 
-AudioClip Render(std::string name, const std::vector<Note>& notes, int sampleRate, float peak) {
+std::size_t SampleCount(const std::vector<Note>& notes, int sampleRate) {
     float length = 0.0f;
     for (const Note& note : notes) {
         length = std::max(length, note.start + note.duration);
     }
-    const auto count = static_cast<std::size_t>(std::ceil(length * static_cast<float>(sampleRate)));
+    return static_cast<std::size_t>(std::ceil(length * static_cast<float>(sampleRate)));
+}
+
+AudioClip Render(std::string name, const std::vector<Note>& notes, int sampleRate, float peak) {
+    return AudioClip(std::move(name), sampleRate, SampleCount(notes, sampleRate),
+                     [notes, sampleRate, peak] { return Mix(notes, sampleRate, peak); });
+}
+
+std::vector<float> Mix(const std::vector<Note>& notes, int sampleRate, float peak) {
+    const std::size_t count = SampleCount(notes, sampleRate);
     std::vector<float> samples(count, 0.0f);
     std::uint32_t noise = 0x9E3779B9u;
     for (const Note& note : notes) {
@@ -66,7 +75,7 @@ AudioClip Render(std::string name, const std::vector<Note>& notes, int sampleRat
             s *= gain;
         }
     }
-    return AudioClip(std::move(name), sampleRate, std::move(samples));
+    return samples;
 }
 
 }  // namespace rue::engine::Synth

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,14 @@ struct Note {
 };
 
 // Mixes the notes into a clip, normalised so the loudest sample is `peak`.
+// The clip knows its length at once; its samples are mixed when first asked
+// for (most games that name a sound never play it through a speaker).
 AudioClip Render(std::string name, const std::vector<Note>& notes, int sampleRate = 44100,
                  float peak = 0.8f);
+// The same samples, mixed now.
+std::vector<float> Mix(const std::vector<Note>& notes, int sampleRate, float peak);
+// The number of samples the notes take at `sampleRate`.
+std::size_t SampleCount(const std::vector<Note>& notes, int sampleRate);
 
 }  // namespace Synth
 }  // namespace rue::engine

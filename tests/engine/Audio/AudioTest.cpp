@@ -51,5 +51,45 @@ TEST(AudioTest, SynthIsDeterministicAndNormalised) {
     EXPECT_LT(std::abs(a.Samples().back()), 0.01f);
 }
 
+TEST(AudioTest, AClipFromARecipeIsMadeOnceWhenFirstAskedForAndNotForTheSilentDevice) {
+    FakeClock clock;
+    Scene scene(clock, 1);
+    auto& source = scene.CreateGameObject("music").AddComponent<AudioSource>();
+    int made = 0;
+    const AudioClip tune("tune", 1000, 1500, [&made] {
+        ++made;
+        return std::vector<float>(1500, 0.25f);
+    });
+    EXPECT_FLOAT_EQ(tune.LengthSeconds(), 1.5f);
+    EXPECT_FALSE(tune.IsEmpty());
+    source.PlayOneShot(tune);
+    ASSERT_EQ(scene.Service<AudioSystem>().Silent().PlayedClips().size(), 1u);
+    EXPECT_EQ(made, 0);  // nobody listens: nothing is mixed
+    EXPECT_FALSE(tune.IsMade());
+
+    const AudioClip copy = tune;
+    ASSERT_EQ(copy.Samples().size(), 1500u);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(tune.IsMade());
+    EXPECT_EQ(tune.SharedSamples(), copy.SharedSamples());  // one set for every copy
+    EXPECT_FLOAT_EQ(tune.Samples()[1499], 0.25f);
+    EXPECT_EQ(made, 1);
+
+    // A recipe that gives more or fewer samples than promised is held to its
+    // promise, so the length read before making stays true.
+    const AudioClip longer("longer", 1000, 3, [] { return std::vector<float>(5, 1.0f); });
+    const AudioClip shorter("shorter", 1000, 3, [] { return std::vector<float>(1, 1.0f); });
+    EXPECT_EQ(longer.Samples(), (std::vector<float>{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(shorter.Samples(), (std::vector<float>{1.0f, 0.0f, 0.0f}));
+}
+
+TEST(AudioTest, SynthClipsAreTheirMixMadeLater) {
+    const std::vector<Synth::Note> notes{{0.0f, 0.1f, 440.0f}, {0.05f, 0.1f, 660.0f}};
+    const AudioClip clip = Synth::Render("two", notes, 8000, 0.5f);
+    EXPECT_FALSE(clip.IsMade());
+    EXPECT_EQ(clip.SampleCount(), Synth::SampleCount(notes, 8000));
+    EXPECT_EQ(clip.Samples(), Synth::Mix(notes, 8000, 0.5f));
+}
+
 }  // namespace
 }  // namespace rue::engine
