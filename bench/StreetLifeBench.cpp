@@ -56,7 +56,9 @@ public:
     int Pedestrians() const {
         int n = 0;
         for (const auto& object : game.Scene().Objects()) {
-            if (!object->IsDestroyed() && object->GetComponent<Pedestrian>()) {
+            // Those walking: the spawners' pools keep others switched off.
+            if (!object->IsDestroyed() && object->ActiveInHierarchy() &&
+                object->GetComponent<Pedestrian>()) {
                 ++n;
             }
         }

@@ -377,10 +377,12 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     const Frustum view(viewProjection);
+    const std::int64_t frame = scene.GetTime().frameCount;
     int drawn = 0;
     for (const Item& item : opaque) {
         if (view.Sees(item.centre, item.radius)) {
             drawItem(item);
+            item.renderer->MarkDrawn(frame);
             ++drawn;
         }
     }
@@ -392,6 +394,7 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     for (const Item& item : transparent) {
         if (view.Sees(item.centre, item.radius)) {
             drawItem(item);
+            item.renderer->MarkDrawn(frame);
             ++drawn;
         }
     }

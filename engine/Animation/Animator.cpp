@@ -1,6 +1,7 @@
 #include "engine/Animation/Animator.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -66,6 +67,17 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
 }
 
+void Animator::Rebind() {
+    std::shared_ptr<const AnimatorController> controller = _controller;
+    SetController(std::move(controller));
+}
+
+void Animator::ParametersChanged() {
+    for (LayerState& layer : _layers) {
+        layer.wakeKnown = false;
+    }
+}
+
 int Animator::ParameterIndex(int id, AnimatorController::ParameterType type) const {
     if (!_controller) {
         return -1;
@@ -95,8 +107,9 @@ void Animator::Warn(int id, const char* what) const {
 
 void Animator::SetBool(int id, bool value) {
     const int i = ParameterIndex(id, AnimatorController::ParameterType::Bool);
-    if (i >= 0) {
+    if (i >= 0 && _values[static_cast<std::size_t>(i)] != (value ? 1 : 0)) {
         _values[static_cast<std::size_t>(i)] = value ? 1 : 0;
+        ParametersChanged();
     }
 }
 
@@ -107,8 +120,9 @@ bool Animator::GetBool(int id) const {
 
 void Animator::SetInteger(int id, int value) {
     const int i = ParameterIndex(id, AnimatorController::ParameterType::Int);
-    if (i >= 0) {
+    if (i >= 0 && _values[static_cast<std::size_t>(i)] != value) {
         _values[static_cast<std::size_t>(i)] = value;
+        ParametersChanged();
     }
 }
 
@@ -121,6 +135,7 @@ void Animator::SetTrigger(int id) {
     const int i = ParameterIndex(id, AnimatorController::ParameterType::Trigger);
     if (i >= 0) {
         _values[static_cast<std::size_t>(i)] = 1;
+        ParametersChanged();
     }
 }
 
@@ -128,6 +143,7 @@ void Animator::ResetTrigger(int id) {
     const int i = ParameterIndex(id, AnimatorController::ParameterType::Trigger);
     if (i >= 0) {
         _values[static_cast<std::size_t>(i)] = 0;
+        ParametersChanged();
     }
 }
 
@@ -198,11 +214,21 @@ void Animator::Evaluate(float deltaTime) {
                             .states[static_cast<std::size_t>(ls.state)];
         ls.time += deltaTime * _speed * s.speed;
         if (_hasBehaviours) {
+            // Behaviours hear every frame and may set parameters from it.
             const AnimatorStateInfo info = Info(l);
             ForStateBehaviours(l, ls.state,
                                [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, l); });
+            TryTransition(l);
+            continue;
         }
-        TryTransition(l);
+        if (!ls.wakeKnown) {
+            ls.wakeAt = WakeAt(l);
+            ls.wakeKnown = true;
+        }
+        const float normalized = s.length > 0.0f ? ls.time / s.length : 1.0f;
+        if (normalized >= ls.wakeAt) {
+            TryTransition(l);
+        }
     }
 }
 
@@ -244,8 +270,10 @@ bool Animator::Holds(const Compiled::CompiledTransition& t, float normalizedTime
 void Animator::Consume(const Compiled::CompiledTransition& t) {
     for (const auto& c : t.conditions) {
         if (_controller->Parameters()[static_cast<std::size_t>(c.parameter)].type ==
-            AnimatorController::ParameterType::Trigger) {
+                AnimatorController::ParameterType::Trigger &&
+            _values[static_cast<std::size_t>(c.parameter)] != 0) {
             _values[static_cast<std::size_t>(c.parameter)] = 0;
+            ParametersChanged();
         }
     }
 }
@@ -277,6 +305,32 @@ bool Animator::TryTransition(int layer) {
     return false;
 }
 
+float Animator::WakeAt(int layer) const {
+    const auto& compiled = _controller->Layers()[static_cast<std::size_t>(layer)];
+    const int current = _layers[static_cast<std::size_t>(layer)].state;
+    const int currentMachine = compiled.states[static_cast<std::size_t>(current)].machine;
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    float wake = kNever;
+    // The conditions alone: an exit time far in the future never stops them.
+    auto consider = [&](const Compiled::CompiledTransition& t) {
+        if (Holds(t, kNever)) {
+            wake = std::min(wake, t.hasExitTime ? t.exitTime : -kNever);
+        }
+    };
+    for (const auto& t : compiled.anyStateTransitions) {
+        const bool toSelf =
+            (t.target == Compiled::Target::State && t.index == current) ||
+            (t.target == Compiled::Target::Machine && IsAncestor(layer, t.index, currentMachine));
+        if (!toSelf || t.canTransitionToSelf) {
+            consider(t);
+        }
+    }
+    for (const auto& t : compiled.states[static_cast<std::size_t>(current)].transitions) {
+        consider(t);
+    }
+    return wake;
+}
+
 bool Animator::IsAncestor(int layer, int ancestor, int machine) const {
     const auto& machines = _controller->Layers()[static_cast<std::size_t>(layer)].machines;
     for (int m = machine; m >= 0; m = machines[static_cast<std::size_t>(m)].parent) {
@@ -306,6 +360,7 @@ void Animator::EnterState(int layer, int state) {
     LayerState& ls = _layers[static_cast<std::size_t>(layer)];
     ls.state = state;
     ls.time = 0.0f;
+    ls.wakeKnown = false;
     const AnimatorStateInfo info = Info(layer);
     ForStateBehaviours(layer, state,
                        [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, info, layer); });

@@ -16,6 +16,13 @@ namespace rue::engine {
 // frame. The renderer reads the current state of each layer to pick the
 // pose to draw. Parameters are addressed by StringToHash keys; an unknown
 // key or a key of another kind is reported once in the log and ignored.
+//
+// A layer whose transitions cannot fire (no condition holds with the
+// parameters as they are, or only after an exit time not reached yet) only
+// counts its time: its transitions are looked at again once a parameter
+// changes, a state is entered or the exit time comes. A crowd of animators
+// waiting in the same state costs next to nothing, and the states they go
+// through are the same as if every transition were tried every frame.
 class Animator : public Component {
 public:
     Animator() = default;
@@ -27,6 +34,9 @@ public:
     // Sets the controller and starts it afresh: parameters take their
     // defaults and every layer enters its default state at once.
     void SetController(std::shared_ptr<const AnimatorController> controller);
+    // Starts the controller afresh, as setting it again would: parameters
+    // at their defaults, every layer in its default state.
+    void Rebind();
 
     void SetBool(int id, bool value);
     bool GetBool(int id) const;
@@ -64,6 +74,11 @@ private:
     struct LayerState {
         int state = -1;
         float time = 0.0f;  // seconds in the current state
+        // Normalised time before which no transition of the state can fire
+        // with the parameters as they are (infinity: none can), valid while
+        // `wakeKnown`.
+        float wakeAt = 0.0f;
+        bool wakeKnown = false;
     };
     struct Behaviours {
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> states;
@@ -78,6 +93,9 @@ private:
     void Consume(const Compiled::CompiledTransition& t);
     void StartLayer(int layer);
     bool TryTransition(int layer);
+    // When a transition of the layer's state may first fire (see wakeAt).
+    float WakeAt(int layer) const;
+    void ParametersChanged();
     void Fire(int layer, const Compiled::CompiledTransition& t);
     void EnterMachine(int layer, int machine, bool notify);
     void EnterState(int layer, int state);

@@ -29,30 +29,48 @@ void NavAgent::Join() {
     if (!_mesh || _id != NavMesh::kNoAgent) {
         return;
     }
-    _id = _mesh->AddAgent(GetTransform().Position(), _params);
+    const Vector3 position = GetTransform().Position();
+    _id = _mesh->AddAgent(position, _params);
     if (_hasDestination) {
         _mesh->SetDestination(_id, _destination);
     }
-    _lastWritten = GetTransform().Position();
+    _lastWritten = position;
+    Remember();
+}
+
+void NavAgent::Remember() {
+    const Transform& transform = GetTransform();
+    _lastWrittenLocal = transform.LocalPosition();
+    _lastParent = transform.Parent();
 }
 
 void NavAgent::Update() {
     if (_id == NavMesh::kNoAgent) {
         return;
     }
-    const Vector3 now = GetTransform().Position();
-    if (now != _lastWritten) {
-        _mesh->Warp(_id, now);
+    const Transform& transform = GetTransform();
+    if (transform.LocalPosition() != _lastWrittenLocal || transform.Parent() != _lastParent) {
+        _mesh->Warp(_id, transform.Position());
     }
     _mesh->StepFrame(GetScene().GetTime().frameCount, DeltaTime());
     SyncTransform();
 }
 
+void NavAgent::MarkWatched() {
+    if (_mesh != nullptr) {
+        _mesh->Watch();
+    }
+}
+
 void NavAgent::SyncTransform() {
     Transform& transform = GetTransform();
     const Vector3 position = _mesh->Position(_id);
-    transform.SetPosition(position);
-    _lastWritten = transform.Position();
+    if (position != _lastWritten || transform.LocalPosition() != _lastWrittenLocal ||
+        transform.Parent() != _lastParent) {
+        transform.SetPosition(position);
+        _lastWritten = position;
+        Remember();
+    }
     if (!_updateRotation) {
         return;
     }

@@ -8,9 +8,9 @@ namespace rue::engine {
 
 // A navigation-mesh agent on its game object: it walks the object to a
 // destination on the scene's NavMesh service and writes the object's world
-// position every frame. While enabled it belongs to the mesh's crowd; an
-// object moved by other code is carried over to its new place. Without a
-// NavMesh service, or off the mesh, it stands still.
+// position whenever it moves. While enabled it belongs to the mesh's crowd;
+// an object moved by other code (its local position set) is carried over to
+// its new place. Without a NavMesh service, or off the mesh, it stands still.
 class NavAgent : public Component {
 public:
     NavAgent() = default;
@@ -45,6 +45,9 @@ public:
     float AngularSpeed() const { return _angularSpeed; }
     void SetAngularSpeed(float degreesPerSecond) { _angularSpeed = degreesPerSecond; }
 
+    // A view sees this agent's object (see NavMesh::Watch).
+    void MarkWatched();
+
     const NavAgentParams& Params() const { return _params; }
     void SetParams(const NavAgentParams& params);
     float Speed() const { return _params.speed; }
@@ -61,9 +64,13 @@ private:
     // A destination asked for while not in the crowd, applied on joining.
     bool _hasDestination = false;
     Vector3 _destination{0.0f};
-    // Where this agent last put its object: a different position means
-    // another component moved it.
+    // Where this agent last put its object, in world space and relative to
+    // its parent then: a different local position (or parent) means another
+    // component moved it.
     Vector3 _lastWritten{0.0f};
+    Vector3 _lastWrittenLocal{0.0f};
+    const Transform* _lastParent = nullptr;
+    void Remember();
 };
 
 }  // namespace rue::engine

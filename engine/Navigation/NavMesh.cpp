@@ -299,6 +299,9 @@ struct NavMesh::Impl {
     int agentCount = 0;
     std::uint64_t stamp = 0;  // moves on whenever agents may have moved
     std::int64_t lastFrame = -1;
+    std::int64_t steps = 0;         // steps made
+    std::int64_t watchedStep = -2;  // `steps` when a view last saw an agent
+    bool steered = false;
 
     Impl() {
         filter.setIncludeFlags(kWalkableFlag);
@@ -911,9 +914,12 @@ void NavMesh::Step(float deltaTime) {
         return;
     }
     ++m.stamp;
+    ++m.steps;
     const float step = m.settings.maxCrowdStep;
     const int substeps = static_cast<int>(std::ceil(deltaTime / step - 1e-4f));
-    if (substeps <= m.settings.maxCrowdSubsteps) {
+    const bool watched = m.settings.steerUnwatched || m.watchedStep + 1 >= m.steps;
+    m.steered = watched && substeps <= m.settings.maxCrowdSubsteps;
+    if (m.steered) {
         for (auto& s : m.slots) {
             if (s.used && s.coarse) {
                 m.LeaveCoarse(s);
@@ -942,6 +948,14 @@ void NavMesh::StepFrame(std::int64_t frame, float deltaTime) {
     }
     _impl->lastFrame = frame;
     Step(deltaTime);
+}
+
+void NavMesh::Watch() {
+    _impl->watchedStep = _impl->steps;
+}
+
+bool NavMesh::Steered() const {
+    return _impl->steered;
 }
 
 NavMesh::AgentId NavMesh::AddAgent(const Vector3& position, const NavAgentParams& params) {

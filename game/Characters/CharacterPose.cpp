@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/Animation/Animator.h"
+#include "engine/Render/Renderer.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
 
 namespace rue {
@@ -22,7 +25,7 @@ void CharacterPose::SetAnimator(engine::Animator* animator) {
 
 void CharacterPose::SetParts(const Parts& parts) {
     auto rest = [](engine::Transform* t) {
-        Rest r;
+        RestPlace r;
         r.part = t;
         if (t != nullptr) {
             r.position = t->LocalPosition();
@@ -35,9 +38,37 @@ void CharacterPose::SetParts(const Parts& parts) {
     _rightArm = rest(parts.rightArm);
     _leftLeg = rest(parts.leftLeg);
     _rightLeg = rest(parts.rightLeg);
+    _bodyShape = parts.body ? parts.body->GetGameObject().GetComponentInChildren<engine::Renderer>()
+                            : nullptr;
+    _headShape = parts.head ? parts.head->GetGameObject().GetComponentInChildren<engine::Renderer>()
+                            : nullptr;
 }
 
-void CharacterPose::Swing(const Rest& part, float degreesAboutX, float degreesAboutZ) const {
+bool CharacterPose::WasSeen() const {
+    const std::int64_t since = GetScene().GetTime().frameCount - 1;
+    const engine::Renderer* body = _bodyShape.Get();
+    if (body != nullptr && body->DrawnSince(since)) {
+        return true;
+    }
+    const engine::Renderer* head = _headShape.Get();
+    return head != nullptr && head->DrawnSince(since);
+}
+
+void CharacterPose::Rest() {
+    for (const RestPlace* part : {&_body, &_head, &_leftArm, &_rightArm, &_leftLeg, &_rightLeg}) {
+        if (engine::Transform* t = part->part.Get()) {
+            t->SetLocalPosition(part->position);
+            t->SetLocalRotation(engine::IdentityRotation());
+        }
+    }
+}
+
+void CharacterPose::OnEnable() {
+    // Back on (a pedestrian sent out again): no pose left over from before.
+    Rest();
+}
+
+void CharacterPose::Swing(const RestPlace& part, float degreesAboutX, float degreesAboutZ) const {
     if (engine::Transform* t = part.part.Get()) {
         engine::Quaternion q = glm::angleAxis(glm::radians(degreesAboutX), engine::kRight);
         if (degreesAboutZ != 0.0f) {
@@ -48,6 +79,9 @@ void CharacterPose::Swing(const Rest& part, float degreesAboutX, float degreesAb
 }
 
 void CharacterPose::LateUpdate() {
+    if (!WasSeen()) {
+        return;
+    }
     const engine::Animator* animator = _animator.Get();
     if (animator == nullptr || animator->LayerCount() == 0) {
         return;

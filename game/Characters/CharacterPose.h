@@ -6,6 +6,7 @@
 
 namespace rue::engine {
 class Animator;
+class Renderer;
 class Transform;
 }  // namespace rue::engine
 
@@ -15,6 +16,9 @@ namespace rue {
 // walking sway, a talking nod and gesture, arms holding a purchase, a
 // shop-keeper's three waiting poses. The renderer draws the parts as they
 // stand; this is the clip the states stand for. Runs after the animator.
+// Only what a view sees is posed: a character whose body and head were not
+// drawn last frame (off screen, or no view at all) keeps its parts as they
+// are until it is seen again; its animator goes on all the same.
 class CharacterPose : public engine::Component {
 public:
     struct Parts {
@@ -27,19 +31,29 @@ public:
     };
 
     void SetAnimator(engine::Animator* animator);
+    // Takes the parts' current places as their rest pose.
     void SetParts(const Parts& parts);
 
+    // Whether a view drew its body or head in the last frame or this one.
+    bool WasSeen() const;
+    // Puts every part back in its rest pose.
+    void Rest();
+
+    void OnEnable() override;
     void LateUpdate() override;
 
 private:
-    struct Rest {
+    struct RestPlace {
         engine::Ref<engine::Transform> part;
         engine::Vector3 position{0.0f};
     };
-    void Swing(const Rest& part, float degreesAboutX, float degreesAboutZ = 0.0f) const;
+    void Swing(const RestPlace& part, float degreesAboutX, float degreesAboutZ = 0.0f) const;
 
     engine::Ref<engine::Animator> _animator;
-    Rest _body, _head, _leftArm, _rightArm, _leftLeg, _rightLeg;
+    RestPlace _body, _head, _leftArm, _rightArm, _leftLeg, _rightLeg;
+    // What a view draws of it: the body's shape and the head's first one.
+    engine::Ref<engine::Renderer> _bodyShape;
+    engine::Ref<engine::Renderer> _headShape;
 };
 
 }  // namespace rue

@@ -1,17 +1,29 @@
 #include "game/Characters/Pedestrian.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavAgent.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
 #include "game/Characters/Bulle.h"
+#include "game/Characters/CharacterPose.h"
+#include "game/Characters/PedestrianPool.h"
 #include "game/DataAssets/BulleManager.h"
 #include "game/Environment/Waypoint.h"
 #include "game/Generators/Generator.h"
 
 namespace rue {
+namespace {
+
+// A turn within about 0.04 degrees of its target ends on the target: the
+// remaining share of a turn never reaches zero on its own.
+constexpr float kSettledCosine = 0.99999994f;
+// Walking directions this close are the same heading.
+constexpr float kSameDirection = 1e-5f;
+
+}  // namespace
 
 Pedestrian::Pedestrian()
     : _talkingId(engine::Animator::StringToHash("IsTalking")),
@@ -31,6 +43,14 @@ void Pedestrian::SetAnimator(engine::Animator* animator) {
 
 void Pedestrian::SetBulle(Bulle* bulle) {
     _bulle = bulle;
+}
+
+void Pedestrian::SetPose(CharacterPose* pose) {
+    _pose = pose;
+}
+
+void Pedestrian::SetPool(PedestrianPool* pool) {
+    _pool = pool;
 }
 
 void Pedestrian::Start() {
@@ -59,8 +79,28 @@ bool Pedestrian::HasArrived() const {
 
 void Pedestrian::TurnTowards(const engine::Quaternion& target) {
     engine::Transform& transform = GetTransform();
+    if (_settled && target == _settledTarget && transform.LocalRotation() == _settledLocal) {
+        return;  // already there, and nothing turned it since
+    }
     const float fraction = std::min(1.0f, DeltaTime() * _rotationSpeed);
-    transform.SetRotation(engine::Slerp(transform.Rotation(), target, fraction));
+    engine::Quaternion turned = engine::Slerp(transform.Rotation(), target, fraction);
+    _settled = std::fabs(glm::dot(turned, target)) >= kSettledCosine;
+    if (_settled) {
+        turned = target;
+    }
+    transform.SetRotation(turned);
+    _settledTarget = target;
+    _settledLocal = transform.LocalRotation();
+}
+
+void Pedestrian::FaceWalk(const engine::Vector3& velocity) {
+    const engine::Vector3 direction = velocity / std::sqrt(glm::dot(velocity, velocity));
+    const engine::Vector3 gap = direction - _facedDirection;
+    if (glm::dot(gap, gap) > kSameDirection * kSameDirection) {
+        _facedDirection = direction;
+        _facedRotation = engine::LookRotation(direction);
+    }
+    TurnTowards(_facedRotation);
 }
 
 void Pedestrian::Update() {
@@ -84,13 +124,22 @@ void Pedestrian::Update() {
         if (Time() >= _endOfPause) {
             _isInPause = false;
             GoToNextDestination();
+            if (!GetGameObject().ActiveSelf() || GetGameObject().IsDestroyed()) {
+                return;  // the walk is over
+            }
         }
     }
+    engine::NavAgent* agent = _agent.Get();
+    if (agent == nullptr) {
+        return;
+    }
+    if (const CharacterPose* pose = _pose.Get(); pose != nullptr && pose->WasSeen()) {
+        agent->MarkWatched();
+    }
     if (!_isInPause) {
-        const engine::NavAgent* agent = _agent.Get();
-        const engine::Vector3 velocity = agent ? agent->Velocity() : engine::Vector3{0.0f};
+        const engine::Vector3 velocity = agent->Velocity();
         if (glm::dot(velocity, velocity) >= StillSquaredSpeed) {
-            TurnTowards(engine::LookRotation(velocity));
+            FaceWalk(velocity);
         }
     }
 }
@@ -108,7 +157,10 @@ void Pedestrian::GoToNextDestination() {
     if (!items.empty()) {
         const int index = Rand().Range(0, static_cast<int>(items.size()));
         engine::Transform* parent = _itemParent ? _itemParent.Get() : &GetTransform();
-        GetScene().Instantiate(items[static_cast<std::size_t>(index)], parent);
+        const engine::Prefab& item = items[static_cast<std::size_t>(index)];
+        PedestrianPool* pool = _pool.Get();
+        _items.emplace_back(pool != nullptr ? &pool->TakeItem(item, *parent)
+                                            : &GetScene().Instantiate(item, parent));
         if (animator != nullptr) {
             animator->SetBool(_carryingId, true);
         }
@@ -128,15 +180,60 @@ void Pedestrian::GoToNextDestination() {
         if (bulle != nullptr && bulle->IsVisible() && _bulleManager != nullptr) {
             _bulleManager->DeleteCurrentPedestrian();
         }
-        GetScene().Destroy(GetGameObject());
+        EndWalk();
         return;
     }
     SetDestination(*next);
     if (next->IsShopEntry()) {
         if (Generator* shop = next->AssociatedShop()) {
             shop->RegisterCustomer(*this);
+            _customerOf = shop;
         }
     }
+}
+
+void Pedestrian::EndWalk() {
+    if (PedestrianPool* pool = _pool.Get()) {
+        pool->GiveBack(*this);
+        return;
+    }
+    GetScene().Destroy(GetGameObject());
+}
+
+void Pedestrian::ResetWalk() {
+    if (Generator* shop = _customerOf.Get(); shop != nullptr && shop->Customer() == this) {
+        shop->ClearCustomer();
+    }
+    _customerOf.Reset();
+    if (_bulleManager != nullptr && _bulleManager->CurrentBulle() == this) {
+        _bulleManager->DeleteCurrentPedestrian();
+    }
+    if (Bulle* bulle = _bulle.Get()) {
+        bulle->Hide();
+    }
+    PedestrianPool* pool = _pool.Get();
+    for (const auto& ref : _items) {
+        if (engine::GameObject* item = ref.Get()) {
+            if (pool != nullptr) {
+                pool->GiveBackItem(*item);
+            } else {
+                GetScene().Destroy(*item);
+            }
+        }
+    }
+    _items.clear();
+    if (engine::NavAgent* agent = _agent.Get()) {
+        agent->ResetPath();
+    }
+    if (engine::Animator* animator = _animator.Get()) {
+        animator->Rebind();
+    }
+    _currentDestination.Reset();
+    _isInPause = false;
+    _endOfPause = 0.0f;
+    _isCarrying = false;
+    _settled = false;
+    _facedDirection = engine::Vector3{0.0f};
 }
 
 }  // namespace rue

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Math/MathUtil.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 
 namespace rue::engine {
 class Animator;
+class GameObject;
 class NavAgent;
 class Transform;
 }  // namespace rue::engine
@@ -14,6 +17,9 @@ namespace rue {
 
 class Bulle;
 class BulleManager;
+class CharacterPose;
+class Generator;
+class PedestrianPool;
 class Waypoint;
 
 // A passer-by walking the street from waypoint to waypoint on the
@@ -21,7 +27,8 @@ class Waypoint;
 // turned to the waypoint's heading); it is handed an item at drop points and
 // from then on never enters a shop; leaving a shop exit it may be given the
 // reward bubble; heading for a shop entry it becomes that shop's customer.
-// When no next waypoint exists its walk is over and it is removed.
+// When no next waypoint exists its walk is over: it goes back to the pool
+// it came from, or is removed when it came from none.
 class Pedestrian : public engine::Component {
 public:
     // Within this walking distance of its destination, it has arrived.
@@ -39,6 +46,12 @@ public:
     void SetRotationSpeed(float rotationSpeed) { _rotationSpeed = rotationSpeed; }
     void SetBulle(Bulle* bulle);
     void SetBulleManager(BulleManager* bulleManager) { _bulleManager = bulleManager; }
+    // The pose that shows its body; while a view sees it, the crowd it
+    // walks in steers finely.
+    void SetPose(CharacterPose* pose);
+    // Where it goes back once its walk is over (set by the pool that made it).
+    void SetPool(PedestrianPool* pool);
+    PedestrianPool* Pool() const { return _pool.Get(); }
 
     // Walks to `waypoint` and tells it so (its OnSelectedByPedestrian).
     // Called by the spawners right after creating a pedestrian.
@@ -47,6 +60,12 @@ public:
     // take the bubble at a shop exit, then heads for the next waypoint or,
     // when there is none, leaves the street. Called when a pause ends.
     void GoToNextDestination();
+
+    // Makes the walk as new, for a pedestrian going back to its pool: it
+    // stops being a shop's customer or the bubble's carrier, its bubble is
+    // hidden, carried items go back to the pool, the walk is forgotten and
+    // its animator restarts from its defaults.
+    void ResetWalk();
 
     void Start() override;
     void Update() override;
@@ -61,6 +80,8 @@ public:
 private:
     bool HasArrived() const;
     void TurnTowards(const engine::Quaternion& target);
+    void FaceWalk(const engine::Vector3& velocity);
+    void EndWalk();
 
     engine::Ref<engine::NavAgent> _agent;
     engine::Ref<engine::Transform> _itemParent;
@@ -71,9 +92,21 @@ private:
     engine::Ref<Waypoint> _currentDestination;
     bool _isInPause = false;
     float _endOfPause = 0.0f;  // seconds of game time
-    bool _isCarrying = false;  // never cleared: a carrier stays out of shops
+    bool _isCarrying = false;  // cleared only by a new walk: a carrier stays out of shops
     int _talkingId;            // animator key of "IsTalking"
     int _carryingId;           // animator key of "IsCarrying"
+    engine::Ref<CharacterPose> _pose;
+    engine::Ref<PedestrianPool> _pool;
+    engine::Ref<Generator> _customerOf;                   // the shop it last headed into
+    std::vector<engine::Ref<engine::GameObject>> _items;  // handed over on this walk
+    // Turning settles: once the rotation reached its target, frames that
+    // keep the same target and find the rotation as left skip the turn.
+    bool _settled = false;
+    engine::Quaternion _settledTarget{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Quaternion _settledLocal{1.0f, 0.0f, 0.0f, 0.0f};
+    // The walking direction last faced and the rotation it gave.
+    engine::Vector3 _facedDirection{0.0f};
+    engine::Quaternion _facedRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace rue

@@ -3,12 +3,17 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
 #include "game/Characters/Pedestrian.h"
+#include "game/Characters/PedestrianPool.h"
 #include "game/Environment/Waypoint.h"
 
 namespace rue {
 
 void PedestrianSpawner::SetFirstWaypoint(Waypoint* waypoint) {
     _firstWaypoint = waypoint;
+}
+
+void PedestrianSpawner::SetPool(PedestrianPool* pool) {
+    _pool = pool;
 }
 
 void PedestrianSpawner::Awake() {
@@ -24,11 +29,16 @@ void PedestrianSpawner::Update() {
     if (index == _lastSpawnIndex) {
         return;  // drawn again next frame
     }
-    engine::GameObject& object =
-        GetScene().Instantiate(_pedestrians[static_cast<std::size_t>(index)], &GetTransform(),
-                               first->GetTransform().Position(), engine::IdentityRotation());
-    if (Pedestrian* pedestrian = object.GetComponent<Pedestrian>()) {
-        pedestrian->SetDestination(*first);
+    const engine::Prefab& look = _pedestrians[static_cast<std::size_t>(index)];
+    const engine::Vector3 at = first->GetTransform().Position();
+    if (PedestrianPool* pool = _pool.Get()) {
+        pool->Take(look, at, engine::IdentityRotation()).SetDestination(*first);
+    } else {
+        engine::GameObject& object =
+            GetScene().Instantiate(look, &GetTransform(), at, engine::IdentityRotation());
+        if (Pedestrian* pedestrian = object.GetComponent<Pedestrian>()) {
+            pedestrian->SetDestination(*first);
+        }
     }
     _nextSpawnTime = Time() + Rand().Range(_minDelayBetweenSpawn, _maxDelayBetweenSpawn);
     _lastSpawnIndex = index;

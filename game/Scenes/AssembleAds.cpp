@@ -31,7 +31,7 @@ void AssembleAds(GameScene& game) {
     GameSceneObjects& objects = game.Objects();
     BulleManager& bulles = game.Economy().BulleManager();
     const GameSounds* sounds = scene.FindService<GameSounds>();
-    bulles.Attach(scene.GetClock(), scene.GetRandom(), sounds ? &sounds->Reward : nullptr);
+    bulles.Attach(scene.GetClock(), game.BubbleDraws(), sounds ? &sounds->Reward : nullptr);
     game.Generators().SetBulleManager(&bulles);
 
     engine::GameObject& root = scene.CreateGameObject("Bubble And Ads");

@@ -11,6 +11,7 @@
 #include "game/Camera/CameraMovementPC.h"
 #include "game/Characters/Bulle.h"
 #include "game/Characters/PedestrianFirstSpawn.h"
+#include "game/Characters/PedestrianPool.h"
 #include "game/Characters/PedestrianSpawner.h"
 #include "game/Characters/StreetLooks.h"
 #include "game/Characters/Vendor.h"
@@ -142,6 +143,9 @@ engine::NavMeshSettings StreetNavMeshSettings() {
     settings.cellHeight = 0.1f;
     settings.agentRadius = PedestrianAgentParams().radius;
     settings.agentHeight = PedestrianAgentParams().height;
+    // The street steers its crowd only while a view looks at it; headless,
+    // passers-by walk their paths at a fraction of the cost.
+    settings.steerUnwatched = false;
     return settings;
 }
 
@@ -167,6 +171,7 @@ void AssembleStreetLife(GameScene& game) {
             scene.CreateGameObject("Pedestrian Spawner " + content.Id, &root.GetTransform());
         auto& spawner = object.AddComponent<PedestrianSpawner>();
         spawner.SetPedestrians(objects.Pedestrians);
+        spawner.SetPool(&object.AddComponent<PedestrianPool>());
         spawner.SetFirstWaypoint(
             objects.Waypoints[static_cast<std::size_t>(content.FirstWaypoint)].Get());
         spawner.SetDelays(content.MinDelay, content.MaxDelay);

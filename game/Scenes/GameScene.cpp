@@ -15,10 +15,19 @@
 #include "game/Scenes/HeadlessPlatform.h"
 
 namespace rue {
+namespace {
+
+// Sets the bubble's stream apart from the scene's own for the same seed.
+constexpr std::uint64_t kBubbleStreamSalt = 0xB0B1'EB0B'1E00'0001ULL;
+
+}  // namespace
 
 GameScene::GameScene(const GameContent& content, const engine::Clock& clock, std::uint64_t seed,
                      engine::Log* log, const Setup& setup)
-    : _content(content), _economy(content.Economy), _scene(clock, seed, log) {
+    : _content(content),
+      _economy(content.Economy),
+      _scene(clock, seed, log),
+      _bubbleDraws(seed ^ kBubbleStreamSalt) {
     if (setup) {
         setup(_scene);
     }

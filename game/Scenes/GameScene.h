@@ -117,11 +117,18 @@ public:
     // The waypoint with that content id, or nullptr.
     Waypoint* FindWaypoint(std::string_view id) const;
 
+    // The draws of the reward bubble's badge. A stream of its own, seeded
+    // from the scene's seed: the street's life draws from the scene's stream
+    // a number of times that depends on the frame time, and the luck of the
+    // bubbles must not.
+    engine::Random& BubbleDraws() { return _bubbleDraws; }
+
 private:
     const GameContent& _content;
     EconomyAssets _economy;
     BoolVariable _displayGizmos;
     engine::Scene _scene;
+    engine::Random _bubbleDraws;
     GameSceneObjects _objects;
 };
 

@@ -245,6 +245,58 @@ TEST_F(AnimatorTest, TriggerStaysSetUntilATransitionUsesIt) {
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
 }
 
+// An animator whose transitions cannot fire only counts time between
+// changes; it must still switch in the very frame a parameter or an exit
+// time lets it, however long it waited, and Rebind starts it afresh.
+TEST_F(AnimatorTest, AWaitingAnimatorSwitchesInTheFrameItMay) {
+    Controller::Definition d;
+    d.name = "Waiter";
+    d.parameters = {{"Go", Type::Bool, 0}, {"Ring", Type::Trigger, 0}};
+    Controller::Transition late = To("Late", {{Mode::If, "Go", 0}}, true);
+    late.exitTime = 250.0f;  // 250 plays of a one-second clip
+    d.layers = {{"Base",
+                 {"Base",
+                  {{"Idle", 1.0f, true, 1.0f, {To("Moving", {{Mode::If, "Go", 0}})}, {}},
+                   {"Moving", 1.0f, true, 1.0f, {late}, {}},
+                   {"Late", 1.0f, true, 1.0f, {To("Idle", {{Mode::If, "Ring", 0}})}, {}}},
+                  {},
+                  "Idle",
+                  {},
+                  {},
+                  {}}}};
+    Animator& animator = Make(Controller::Create(std::move(d)));
+    for (int i = 0; i < 1000; ++i) {
+        animator.Evaluate(0.1f);
+    }
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    animator.SetBool("Go", true);
+    animator.SetBool("Go", false);  // back before the frame: nothing to do
+    animator.Evaluate(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    animator.SetBool("Go", true);
+    animator.Evaluate(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Moving");
+    int frames = 0;
+    while (animator.CurrentStateName() == "Moving" && frames < 10000) {
+        animator.Evaluate(0.5f);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 500) << "leaves in the frame its exit time is reached";
+    EXPECT_EQ(animator.CurrentStateName(), "Late");
+    animator.SetTrigger("Ring");
+    animator.Evaluate(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    animator.Evaluate(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Moving") << "Go still holds";
+    animator.SetTrigger("Ring");
+    animator.Rebind();
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    EXPECT_FALSE(animator.GetBool(Animator::StringToHash("Go")));
+    EXPECT_FALSE(animator.IsTriggerSet(Animator::StringToHash("Ring")));
+    animator.Evaluate(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+}
+
 TEST(AnimatorControllerErrors, FaultsNameTheControllerAndWhatIsWrong) {
     auto base = [] {
         Controller::Definition d;

@@ -12,13 +12,16 @@
 #include "engine/Scene/HeadlessRunner.h"
 #include "game/Camera/CameraMovement.h"
 #include "game/Camera/CameraMovementPC.h"
+#include "game/Characters/Bulle.h"
 #include "game/Characters/Pedestrian.h"
 #include "game/Characters/PedestrianFirstSpawn.h"
 #include "game/Characters/PedestrianSpawner.h"
 #include "game/Characters/Vendor.h"
+#include "game/DataAssets/BulleManager.h"
 #include "game/Environment/CarManager.h"
 #include "game/Environment/Waypoint.h"
 #include "game/Generators/Generator.h"
+#include "game/Generators/GeneratorsManager.h"
 #include "game/Scenes/GameScene.h"
 
 namespace rue {
@@ -46,7 +49,9 @@ protected:
     int PedestrianCount() const {
         int count = 0;
         for (const auto& object : game.Scene().Objects()) {
-            if (!object->IsDestroyed() && object->GetComponent<Pedestrian>() != nullptr) {
+            // Those out on the street: a spawner's pool keeps others switched off.
+            if (!object->IsDestroyed() && object->ActiveInHierarchy() &&
+                object->GetComponent<Pedestrian>() != nullptr) {
                 ++count;
             }
         }
@@ -140,6 +145,75 @@ TEST_F(StreetLifeTest, ClosedShopsAreNeverVisitedWhileTheOpenOneIs) {
     EXPECT_GT(PedestrianCount(), 3);
     EXPECT_LT(most, 80);
     EXPECT_EQ(Problems(), "");
+}
+
+// What a stretch of street life adds up to at one frame time.
+struct StreetTally {
+    int visits = 0;   // pedestrians heading into a shop
+    int bubbles = 0;  // bubbles shown (and tapped at once)
+    std::vector<int> badges;
+    int strayCustomers = 0;  // a shop's customer that is not on the street
+};
+
+StreetTally PlayStreet(float frameTime, double seconds) {
+    const std::int64_t start =
+        engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * engine::Clock::TicksPerSecond;
+    engine::FakeClock clock{start};
+    engine::MemoryLog log;
+    GameScene game{ShippedContent(), clock, 8, &log};
+    engine::HeadlessRunner runner{game.Scene(), clock};
+    StartNewGame(game);
+    for (const auto& shop : game.Generators().Generators()) {
+        shop->Init(10, true, true, clock.NowTicks());  // every shop open
+    }
+    StreetTally tally;
+    const StreetContent& street = ShippedContent().Street;
+    for (const ShopPlotContent& plot : street.Shops) {
+        for (const int index : plot.Entries) {
+            game.Objects()
+                .Waypoints[static_cast<std::size_t>(index)]
+                ->OnSelectedByPedestrian.AddListener([&tally] { ++tally.visits; });
+        }
+    }
+    BulleManager& bulles = game.Economy().BulleManager();
+    const auto frames = static_cast<std::int64_t>(seconds / frameTime);
+    for (std::int64_t frame = 0; frame < frames; ++frame) {
+        runner.RunFrames(1, frameTime);
+        if (engine::Component* carrier = bulles.CurrentBulle()) {
+            Bulle* bubble = carrier->GetGameObject().GetComponentInChildren<Bulle>();
+            if (bubble != nullptr && bubble->IsVisible()) {
+                ++tally.bubbles;
+                tally.badges.push_back(bubble->CurrentMultiplier());
+                bubble->OnClick();
+            }
+        }
+        for (const auto& shop : game.Generators().Generators()) {
+            if (const engine::Component* customer = shop->Customer();
+                customer != nullptr && !customer->GetGameObject().ActiveInHierarchy()) {
+                ++tally.strayCustomers;
+            }
+        }
+    }
+    return tally;
+}
+
+// The street's life is the same at any frame time: pedestrians walk their
+// paths on coarse frames as on fine ones, and the bubbles' badges come from
+// their own draws, so the luck of a run depends on its seed only.
+TEST(StreetLifeFrameTimeTest, CoarseAndFineFramesGiveTheSameVisitsAndBubbles) {
+    const double seconds = 30 * 60;
+    const StreetTally fine = PlayStreet(0.1f, seconds);
+    const StreetTally coarse = PlayStreet(1.0f, seconds);
+    EXPECT_GT(fine.visits, 30);
+    EXPECT_NEAR(coarse.visits, fine.visits, 0.3 * fine.visits);
+    EXPECT_GT(fine.bubbles, 8);
+    EXPECT_NEAR(coarse.bubbles, fine.bubbles, 0.3 * fine.bubbles);
+    const std::size_t common = std::min(fine.badges.size(), coarse.badges.size());
+    EXPECT_EQ(std::vector<int>(fine.badges.begin(), fine.badges.begin() + common),
+              std::vector<int>(coarse.badges.begin(), coarse.badges.begin() + common))
+        << "the n-th bubble carries the same badge";
+    EXPECT_EQ(fine.strayCustomers, 0) << "a pedestrian back in its pool is nobody's customer";
+    EXPECT_EQ(coarse.strayCustomers, 0);
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "game/Characters/PedestrianPool.h"
+
+#include <stdexcept>
+
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/Transform.h"
+#include "game/Characters/Pedestrian.h"
+
+namespace rue {
+
+engine::GameObject* PedestrianPool::Pop(Waiting& waiting) {
+    while (!waiting.empty()) {
+        engine::GameObject* object = waiting.back().Get();
+        waiting.pop_back();
+        if (object != nullptr && !object->IsDestroyed()) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+Pedestrian& PedestrianPool::Take(const engine::Prefab& look, const engine::Vector3& position,
+                                 const engine::Quaternion& rotation) {
+    if (engine::GameObject* object = Pop(_pedestrians[look.name])) {
+        Pedestrian* pedestrian = object->GetComponent<Pedestrian>();
+        if (pedestrian != nullptr) {
+            engine::Transform& transform = object->GetTransform();
+            transform.SetPosition(position);
+            transform.SetRotation(rotation);
+            // Switched on where it stands now: its agent joins the crowd there.
+            object->SetActive(true);
+            return *pedestrian;
+        }
+        GetScene().Destroy(*object);  // not a pedestrian any more: not ours to keep
+    }
+    engine::GameObject& object = GetScene().Instantiate(look, &GetTransform(), position, rotation);
+    ++_built;
+    Pedestrian* pedestrian = object.GetComponent<Pedestrian>();
+    if (pedestrian == nullptr) {
+        GetScene().Destroy(object);
+        throw std::invalid_argument("PedestrianPool: the template '" + look.name +
+                                    "' makes no pedestrian");
+    }
+    pedestrian->SetPool(this);
+    return *pedestrian;
+}
+
+void PedestrianPool::GiveBack(Pedestrian& pedestrian) {
+    engine::GameObject& object = pedestrian.GetGameObject();
+    if (object.IsDestroyed()) {
+        return;
+    }
+    pedestrian.ResetWalk();
+    object.SetActive(false);
+    if (object.GetTransform().Parent() != &GetTransform()) {
+        object.GetTransform().SetParent(&GetTransform());
+    }
+    _pedestrians[object.Name()].emplace_back(&object);
+}
+
+engine::GameObject& PedestrianPool::TakeItem(const engine::Prefab& item,
+                                             engine::Transform& parent) {
+    if (engine::GameObject* object = Pop(_items[item.name])) {
+        engine::Transform& transform = object->GetTransform();
+        transform.SetParent(&parent, false);
+        transform.SetLocalPosition(engine::Vector3{0.0f});
+        transform.SetLocalRotation(engine::IdentityRotation());
+        object->SetActive(true);
+        return *object;
+    }
+    return GetScene().Instantiate(item, &parent);
+}
+
+void PedestrianPool::GiveBackItem(engine::GameObject& item) {
+    if (item.IsDestroyed()) {
+        return;
+    }
+    item.SetActive(false);
+    item.GetTransform().SetParent(&GetTransform(), false);
+    _items[item.Name()].emplace_back(&item);
+}
+
+std::size_t PedestrianPool::WaitingPedestrians() const {
+    std::size_t count = 0;
+    for (const auto& [name, waiting] : _pedestrians) {
+        for (const auto& ref : waiting) {
+            count += (ref && !ref->IsDestroyed()) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+std::size_t PedestrianPool::WaitingItems() const {
+    std::size_t count = 0;
+    for (const auto& [name, waiting] : _items) {
+        for (const auto& ref : waiting) {
+            count += (ref && !ref->IsDestroyed()) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace rue

@@ -1,0 +1,105 @@
+#include "game/Characters/CharacterPose.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/Animation/Animator.h"
+#include "engine/Navigation/NavMesh.h"
+#include "engine/Render/Renderer.h"
+#include "game/Characters/Pedestrian.h"
+#include "tests/game/Characters/StreetFixture.h"
+
+namespace rue {
+namespace {
+
+// A pedestrian talking at a pause, seen by a view or not. Nothing draws in
+// a test, so "seen" is played by stamping its shapes as the front end does.
+class CharacterPoseTest : public ::testing::Test, protected testing::StreetFixture {
+protected:
+    CharacterPoseTest() {
+        pause = &AddWaypoint("P", {0, 0, 0});
+        pause->SetPause(true, 100, 100);
+        settings.agent.avoidOthers = false;
+        mesh = scene.FindService<engine::NavMesh>();
+    }
+
+    // Frames of a view drawing every shape of `p` after each.
+    void SeenFrames(const Pedestrian& p, int count) {
+        std::vector<engine::Renderer*> shapes;
+        p.GetGameObject().GetComponentsInChildren<engine::Renderer>(shapes);
+        for (int i = 0; i < count; ++i) {
+            Frames(1);
+            for (const engine::Renderer* shape : shapes) {
+                shape->MarkDrawn(scene.GetTime().frameCount);
+            }
+        }
+    }
+
+    static engine::Quaternion RightArm(const Pedestrian& p) {
+        const engine::GameObject* found = nullptr;
+        std::vector<engine::Transform*> stack{&p.GetGameObject().GetTransform()};
+        while (!stack.empty() && found == nullptr) {
+            engine::Transform* t = stack.back();
+            stack.pop_back();
+            if (t->GetGameObject().Name() == "RightArm") {
+                found = &t->GetGameObject();
+            }
+            stack.insert(stack.end(), t->Children().begin(), t->Children().end());
+        }
+        return found->GetTransform().LocalRotation();
+    }
+
+    Waypoint* pause = nullptr;
+    engine::NavMesh* mesh = nullptr;
+};
+
+TEST_F(CharacterPoseTest, AnUnseenCharacterSwitchesStatesButIsPosedOnlyOnceSeen) {
+    Pedestrian& p = Spawn(*pause);
+    const auto* animator = p.GetGameObject().GetComponent<engine::Animator>();
+    const auto* pose = p.GetGameObject().GetComponent<CharacterPose>();
+    Frames(30);
+    ASSERT_TRUE(p.IsInPause());
+    EXPECT_EQ(animator->CurrentStateName(0), "Talk") << "the animator goes on unseen";
+    EXPECT_FALSE(pose->WasSeen());
+    EXPECT_EQ(RightArm(p), engine::IdentityRotation()) << "not posed while nobody sees it";
+
+    SeenFrames(p, 2);
+    EXPECT_TRUE(pose->WasSeen());
+    EXPECT_LT(std::fabs(RightArm(p).w), 0.99f) << "the talking gesture shows once seen";
+
+    Frames(1);  // the last drawn frame's pose; from now on nothing is drawn
+    const engine::Quaternion gesture = RightArm(p);
+    Frames(10);
+    EXPECT_FALSE(pose->WasSeen());
+    EXPECT_EQ(RightArm(p), gesture) << "the pose stays as it was";
+    EXPECT_EQ(animator->CurrentStateName(0), "Talk");
+}
+
+// The crowd steers finely only while a view watches one of its agents; a
+// street nobody looks at walks its paths whatever the frame time.
+TEST_F(CharacterPoseTest, TheCrowdSteersOnlyWhileAViewWatchesIt) {
+    engine::NavMeshSettings street;
+    street.steerUnwatched = false;
+    mesh->Build({engine::WalkableArea::Rectangle({0, 0, 0}, 60, 4)}, street);
+    Waypoint& start = AddWaypoint("S", {-20, 0, 0});
+    Waypoint& far = AddWaypoint("Far", {20, 0, 0});
+    Link(start, {&far});
+    Pedestrian& p = Spawn(start);
+    Frames(5);
+    EXPECT_FALSE(mesh->Steered());
+    SeenFrames(p, 3);
+    EXPECT_TRUE(mesh->Steered());
+    Frames(1, 1.0f);
+    EXPECT_FALSE(mesh->Steered()) << "a coarse frame walks the paths even when watched";
+    Frames(3);
+    EXPECT_FALSE(mesh->Steered());
+
+    const float before = p.GetTransform().Position().x;
+    Frames(60);
+    EXPECT_NEAR(p.GetTransform().Position().x - before, 1.3f, 0.05f) << "walking all the same";
+}
+
+}  // namespace
+}  // namespace rue

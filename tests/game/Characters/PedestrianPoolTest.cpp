@@ -1,0 +1,161 @@
+#include "game/Characters/PedestrianPool.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/Animation/Animator.h"
+#include "engine/Navigation/NavAgent.h"
+#include "engine/Render/ShapeRenderer.h"
+#include "engine/Scene/HeadlessRunner.h"
+#include "game/Characters/Bulle.h"
+#include "game/Characters/Pedestrian.h"
+#include "game/Characters/PedestrianSpawner.h"
+#include "game/DataAssets/BulleManager.h"
+#include "game/DataAssets/Currency.h"
+#include "tests/game/Characters/StreetFixture.h"
+
+namespace rue {
+namespace {
+
+using engine::Vector3;
+
+// A shop exit, then a drop point handing over a bag, then the end of the
+// street; pedestrians with bubbles come out of a pool.
+class PedestrianPoolTest : public ::testing::Test, protected testing::StreetFixture {
+protected:
+    PedestrianPoolTest() {
+        settings.bulleManager = &bulles;
+        BulleManager* manager = &bulles;
+        settings.bubble = [manager](engine::GameObject& p) { return &BuildBulle(p, *manager); };
+        exit = &AddWaypoint("Exit", {-20, 0, 0});
+        exit->SetShopExit(true);
+        Waypoint& drop = AddWaypoint("Drop", {-16, 0, 0});
+        drop.SetItemsToDrop({{"Bag", [](engine::GameObject& o) {
+                                  o.AddComponent<engine::ShapeRenderer>(engine::Shape::Box);
+                                  o.GetTransform().SetLocalScale(Vector3{0.3f});
+                              }}});
+        Waypoint& end = AddWaypoint("End", {-8, 0, 0});
+        Link(*exit, {&drop});
+        Link(drop, {&end});
+        pool =
+            &scene.CreateGameObject("Pool", &root->GetTransform()).AddComponent<PedestrianPool>();
+        bulles.InitTimer();
+    }
+
+    Pedestrian& TakeAt(Waypoint& at) {
+        Pedestrian& p =
+            pool->Take(Template(), at.GetTransform().Position(), engine::YawRotation(90));
+        p.SetDestination(at);
+        return p;
+    }
+
+    static std::string_view State(const Pedestrian& p, int layer) {
+        return p.GetGameObject().GetComponent<engine::Animator>()->CurrentStateName(layer);
+    }
+    static engine::Transform& Hands(const Pedestrian& p) {
+        for (engine::Transform* child : p.GetGameObject().GetTransform().Children()) {
+            if (child->GetGameObject().Name() == "Hands") {
+                return *child;
+            }
+        }
+        throw std::logic_error("no hands");
+    }
+    void Seconds(double seconds) { runner.RunSeconds(seconds, kFrame); }
+
+    Currency currency;
+    BulleManager bulles{0.5f, 30.0f, currency, nullptr, clock, scene.GetRandom()};
+    engine::HeadlessRunner runner{scene, clock};
+    Waypoint* exit = nullptr;
+    PedestrianPool* pool = nullptr;
+};
+
+TEST_F(PedestrianPoolTest, AWalkThatEndsGoesBackToThePoolAndComesOutAsNew) {
+    Seconds(1.0);  // a bubble is ready for the first to leave the exit
+    Pedestrian& walker = TakeAt(*exit);
+    EXPECT_EQ(walker.GetGameObject().GetTransform().Parent(), &pool->GetTransform());
+    Seconds(4.0);  // out of the exit with the bubble, past the drop point
+    ASSERT_TRUE(walker.GetBulle()->IsVisible());
+    ASSERT_TRUE(walker.IsCarrying());
+    ASSERT_EQ(State(walker, 1), "Carry");
+    ASSERT_EQ(Hands(walker).ChildCount(), 1u);
+    engine::GameObject* bag = &Hands(walker).GetChild(0).GetGameObject();
+
+    Seconds(10.0);  // at the end of the street
+    const engine::GameObject& object = walker.GetGameObject();
+    EXPECT_FALSE(object.ActiveSelf()) << "kept switched off, not removed";
+    EXPECT_FALSE(object.IsDestroyed());
+    EXPECT_EQ(pool->WaitingPedestrians(), 1u);
+    EXPECT_EQ(pool->WaitingItems(), 1u);
+    EXPECT_EQ(Hands(walker).ChildCount(), 0u) << "the bag waits in the pool";
+    EXPECT_EQ(bulles.CurrentBulle(), nullptr) << "the slot is free for the next carrier";
+    EXPECT_EQ(scene.FindService<engine::NavMesh>()->AgentCount(), 0);
+
+    Pedestrian& again = TakeAt(*exit);
+    EXPECT_EQ(&again, &walker) << "the same pedestrian, sent out again";
+    EXPECT_EQ(pool->WaitingPedestrians(), 0u);
+    EXPECT_EQ(pool->Built(), 1u);
+    EXPECT_TRUE(object.ActiveInHierarchy());
+    EXPECT_FALSE(again.IsCarrying());
+    EXPECT_FALSE(again.IsInPause());
+    EXPECT_FALSE(again.GetBulle()->IsVisible());
+    EXPECT_EQ(State(again, 0), "Walk");
+    EXPECT_EQ(State(again, 1), "Free");
+    EXPECT_FALSE(again.GetGameObject().GetComponent<engine::Animator>()->GetBool(
+        engine::Animator::StringToHash("IsCarrying")));
+    EXPECT_EQ(again.GetTransform().Position(), exit->GetTransform().Position());
+    EXPECT_EQ(scene.FindService<engine::NavMesh>()->AgentCount(), 1);
+
+    Seconds(5.0);
+    ASSERT_TRUE(again.IsCarrying());
+    ASSERT_EQ(Hands(again).ChildCount(), 1u);
+    EXPECT_EQ(&Hands(again).GetChild(0).GetGameObject(), bag) << "the same bag handed over";
+    EXPECT_EQ(Hands(again).GetChild(0).LocalPosition(), Vector3(0.0f));
+    EXPECT_EQ(Hands(again).GetChild(0).LocalScale(), Vector3(0.3f));
+    EXPECT_TRUE(bag->ActiveInHierarchy());
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+}
+
+TEST_F(PedestrianPoolTest, PooledPedestriansDestroyedElsewhereAreNotHandedOut) {
+    Pedestrian& walker = TakeAt(*exit);
+    Seconds(15.0);
+    ASSERT_EQ(pool->WaitingPedestrians(), 1u);
+    scene.Destroy(walker.GetGameObject());  // a reset clearing the street, say
+    Seconds(0.1);
+    EXPECT_EQ(pool->WaitingPedestrians(), 0u);
+    Pedestrian& fresh = TakeAt(*exit);
+    EXPECT_TRUE(fresh.GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(pool->Built(), 2u);
+}
+
+// With a pool the spawner sends the same few pedestrians out again and
+// again, and the street looks as it did: one at a time, looks not repeated.
+TEST_F(PedestrianPoolTest, ASpawnerWithAPoolBuildsOnlyAsManyAsWalkAtOnce) {
+    engine::GameObject& object = scene.CreateGameObject("Spawner");
+    auto& spawner = object.AddComponent<PedestrianSpawner>();
+    auto& own = object.AddComponent<PedestrianPool>();
+    spawner.SetPedestrians({Template(0), Template(1), Template(2)});
+    spawner.SetFirstWaypoint(exit);
+    spawner.SetPool(&own);
+    int spawned = 0;
+    float next = spawner.NextSpawnTime();
+    int last = -1;
+    for (int frame = 0; frame < 3000; ++frame) {
+        scene.Step(0.1f);
+        if (spawner.NextSpawnTime() != next) {
+            ++spawned;
+            next = spawner.NextSpawnTime();
+            EXPECT_NE(spawner.LastSpawnIndex(), last);
+            last = spawner.LastSpawnIndex();
+        }
+    }
+    EXPECT_GT(spawned, 40);
+    // A walk takes about ten seconds and they come every three to eight.
+    EXPECT_LE(own.Built(), 12u);
+    EXPECT_EQ(object.GetTransform().ChildCount(), own.Built() + own.WaitingItems());
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+}
+
+}  // namespace
+}  // namespace rue
