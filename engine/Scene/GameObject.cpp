@@ -9,24 +9,35 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &_transform; t != nullptr; t = t->Parent()) {
-        if (!t->GetGameObject()._activeSelf) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) {
         return;
     }
-    const bool before = ActiveInHierarchy();
     _activeSelf = active;
-    const bool after = ActiveInHierarchy();
-    if (before != after) {
-        PropagateActivity(after);
+    if (RefreshActiveInHierarchy()) {
+        PropagateActivity(_activeInHierarchy);
+    }
+}
+
+bool GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = _transform.Parent();
+    const bool active =
+        _activeSelf && (parent == nullptr || parent->GetGameObject()._activeInHierarchy);
+    if (active == _activeInHierarchy) {
+        return false;
+    }
+    SetActiveInHierarchy(active);
+    return true;
+}
+
+void GameObject::SetActiveInHierarchy(bool active) {
+    _activeInHierarchy = active;
+    // A child that is inactive itself stays inactive whatever its parent does.
+    for (Transform* child : _transform.Children()) {
+        GameObject& object = child->GetGameObject();
+        if (object._activeSelf) {
+            object.SetActiveInHierarchy(active);
+        }
     }
 }
 

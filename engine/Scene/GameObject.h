@@ -29,7 +29,7 @@ public:
 
     // Its own flag, and whether it and every ancestor are active.
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     // Destruction was requested and takes effect at the end of the frame.
@@ -94,14 +94,24 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform;
     void Register(Component& component);
     // Delivers OnEnable/OnDisable to this subtree after an activity change.
     void PropagateActivity(bool nowActive);
+    // Brings the subtree's ActiveInHierarchy up to date after its own flag or
+    // its parent changed; returns whether this object's changed.
+    bool RefreshActiveInHierarchy();
+    void SetActiveInHierarchy(bool active);
+    void ParentChanged() { RefreshActiveInHierarchy(); }
 
     Scene* _scene;
     std::string _name;
     Transform _transform;
     bool _activeSelf = true;
+    // Whether it and every ancestor are active: kept up to date by SetActive
+    // and by re-parenting (here and in every descendant), because components
+    // ask for it on every step.
+    bool _activeInHierarchy = true;
     bool _destroyRequested = false;
     std::vector<std::unique_ptr<Component>> _components;
 };

@@ -4,22 +4,27 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/Scene/GameObject.h"
+
 namespace rue::engine {
 
 Vector3 Transform::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    return _parent ? Vector3(_parent->WorldMatrix() * glm::vec4(_localPosition, 1.0f))
+                   : _localPosition;
 }
 
 void Transform::SetPosition(const Vector3& value) {
     _localPosition = _parent ? _parent->InverseTransformPoint(value) : value;
+    MarkStale();
 }
 
 Quaternion Transform::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    return WorldRotation();
 }
 
 void Transform::SetRotation(const Quaternion& value) {
-    _localRotation = _parent ? glm::inverse(_parent->Rotation()) * value : value;
+    _localRotation = _parent ? glm::inverse(_parent->WorldRotation()) * value : value;
+    MarkStale();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -31,18 +36,46 @@ void Transform::Translate(const Vector3& delta, Space relativeTo) {
     SetPosition(Position() + worldDelta);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) *
-                      glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+const glm::mat4& Transform::WorldMatrix() const {
+    if (_stale & StaleMatrix) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) *
+                                glm::mat4_cast(_localRotation) *
+                                glm::scale(glm::mat4(1.0f), _localScale);
+        _localToWorld = _parent ? _parent->WorldMatrix() * local : local;
+        _stale &= static_cast<unsigned char>(~StaleMatrix);
+    }
+    return _localToWorld;
+}
+
+const glm::mat4& Transform::InverseWorldMatrix() const {
+    if (_stale & StaleInverse) {
+        _worldToLocal = glm::inverse(WorldMatrix());
+        _stale &= static_cast<unsigned char>(~StaleInverse);
+    }
+    return _worldToLocal;
+}
+
+const Quaternion& Transform::WorldRotation() const {
+    if (_stale & StaleRotation) {
+        _worldRotation = _parent ? _parent->WorldRotation() * _localRotation : _localRotation;
+        _stale &= static_cast<unsigned char>(~StaleRotation);
+    }
+    return _worldRotation;
+}
+
+void Transform::MarkSubtreeStale() {
+    _stale = StaleAll;
+    for (Transform* child : _children) {
+        child->MarkStale();
+    }
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return Vector3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+    return Vector3(WorldMatrix() * glm::vec4(local, 1.0f));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    return Vector3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(world, 1.0f));
+    return Vector3(InverseWorldMatrix() * glm::vec4(world, 1.0f));
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -58,6 +91,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (_parent) {
         _parent->_children.push_back(this);
     }
+    MarkStale();
+    _owner->ParentChanged();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);

@@ -14,6 +14,12 @@ enum class Space { Self, World };
 
 // Position, rotation and scale of a game object, relative to its parent, with
 // the world-space view derived on demand. Every game object has exactly one.
+//
+// The world matrix, its inverse and the world rotation are kept from the
+// last time they were asked for and worked out again only after this
+// transform or one of its ancestors changed (its local pose or its parent):
+// a change marks the subtree below it stale. A stale transform's descendants
+// are always stale too, so marking stops at the first one that already is.
 class Transform final : public Object {
 public:
     explicit Transform(GameObject& owner) : _owner(&owner) {}
@@ -22,11 +28,20 @@ public:
 
     // Relative to the parent.
     const Vector3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& value) { _localPosition = value; }
+    void SetLocalPosition(const Vector3& value) {
+        _localPosition = value;
+        MarkStale();
+    }
     const Quaternion& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& value) { _localRotation = value; }
+    void SetLocalRotation(const Quaternion& value) {
+        _localRotation = value;
+        MarkStale();
+    }
     const Vector3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& value) { _localScale = value; }
+    void SetLocalScale(const Vector3& value) {
+        _localScale = value;
+        MarkStale();
+    }
 
     // In world space.
     Vector3 Position() const;
@@ -42,7 +57,8 @@ public:
     // Moves by `delta`, measured along the object's own axes or the world's.
     void Translate(const Vector3& delta, Space relativeTo = Space::Self);
 
-    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 LocalToWorldMatrix() const { return WorldMatrix(); }
+    glm::mat4 WorldToLocalMatrix() const { return InverseWorldMatrix(); }
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
 
@@ -62,12 +78,34 @@ private:
     friend class Scene;
     void DetachChild(Transform* child);
 
+    // What is no longer up to date after a change above or at this transform.
+    enum Stale : unsigned char {
+        StaleMatrix = 1,
+        StaleInverse = 2,
+        StaleRotation = 4,
+        StaleAll = StaleMatrix | StaleInverse | StaleRotation,
+    };
+    void MarkStale() {
+        if (_stale != StaleAll) {
+            MarkSubtreeStale();
+        }
+    }
+    void MarkSubtreeStale();
+    const glm::mat4& WorldMatrix() const;
+    const glm::mat4& InverseWorldMatrix() const;
+    const Quaternion& WorldRotation() const;
+
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation = IdentityRotation();
     Vector3 _localScale{1.0f};
+
+    mutable unsigned char _stale = StaleAll;
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::mat4 _worldToLocal{1.0f};
+    mutable Quaternion _worldRotation = IdentityRotation();
 };
 
 }  // namespace rue::engine

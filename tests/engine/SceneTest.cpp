@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,49 @@ TEST_F(SceneTest, InactiveObjectAwakensWhenFirstActivated) {
     scene.Step(0.1f);
     EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update",
                                                "c.LateUpdate"}));
+}
+
+TEST_F(SceneTest, ActivityFollowsEveryAncestorAndReparenting) {
+    GameObject& root = scene.CreateGameObject("root");
+    GameObject& middle = scene.CreateGameObject("middle", &root.GetTransform());
+    GameObject& leaf = scene.CreateGameObject("leaf", &middle.GetTransform());
+    GameObject& shelf = scene.CreateGameObject("shelf");
+    shelf.SetActive(false);
+    auto& recorder = leaf.AddComponent<Recorder>(calls, "leaf");
+    struct Case {
+        std::string change;
+        bool middleActive;
+        bool leafActive;
+        std::function<void()> apply;
+    };
+    // clang-format off
+    const std::vector<Case> cases{
+        {"root off", false, false, [&] { root.SetActive(false); }},
+        {"leaf off under an inactive root, root on", true, false,
+         [&] { leaf.SetActive(false); root.SetActive(true); }},
+        {"leaf on", true, true, [&] { leaf.SetActive(true); }},
+        {"leaf onto the inactive shelf", true, false,
+         [&] { leaf.GetTransform().SetParent(&shelf.GetTransform()); }},
+        {"leaf back under the root", true, true,
+         [&] { leaf.GetTransform().SetParent(&root.GetTransform()); }},
+        {"middle onto the shelf, the leaf stays", false, true,
+         [&] { middle.GetTransform().SetParent(&shelf.GetTransform()); }},
+        {"leaf under middle on the shelf, shelf on", true, true,
+         [&] { leaf.GetTransform().SetParent(&middle.GetTransform()); shelf.SetActive(true); }},
+        {"middle off", false, false, [&] { middle.SetActive(false); }},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        calls.clear();
+        scene.Step(0.1f);
+        EXPECT_EQ(middle.ActiveInHierarchy(), c.middleActive);
+        EXPECT_EQ(leaf.ActiveInHierarchy(), c.leafActive);
+        EXPECT_EQ(recorder.IsActiveAndEnabled(), c.leafActive);
+        const bool updated = std::find(calls.begin(), calls.end(), "leaf.Update") != calls.end();
+        EXPECT_EQ(updated, c.leafActive);
+    }
 }
 
 TEST_F(SceneTest, ErrorInACallbackIsLoggedAndOthersGoOn) {
