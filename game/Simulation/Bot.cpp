@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/Core/Clock.h"
 #include "game/BigFloat/Incremental.h"
@@ -61,6 +62,15 @@ double ToDouble(BigFloat value) {
     }
     return static_cast<double>(value.Value()) *
            PowersOfTen[static_cast<std::size_t>(value.Exponent() + 300)];
+}
+
+// Seconds an offer at `price` adding `gain` a second takes to pay for
+// itself; none when it adds nothing.
+std::optional<double> PaybackOf(BigFloat price, BigFloat gain) {
+    if (!(gain > BigFloat(0.0f))) {
+        return std::nullopt;
+    }
+    return ToDouble(price / gain);
 }
 
 // The same amount, bit for bit.
@@ -240,12 +250,9 @@ BuyOption Bot::BatchFor(const Offer& offer) const {
     return BuyOption::One;
 }
 
-Bot::ShopTerms Bot::TermsOf(const Generator& shop) const {
-    const EconomyAssets& economy = _game.Economy();
-    const BuyableBonuses& bonuses = economy.BuyableBonuses();
-    return ShopTerms{&shop,
-                     bonuses.GetProfitMultiplierForGenerator(shop.Type()) *
-                         economy.Reputation().GetProfitMultiplier(),
+Bot::ShopTerms Bot::TermsOf(const Generator& shop, BigFloat reputation) const {
+    const BuyableBonuses& bonuses = _game.Economy().BuyableBonuses();
+    return ShopTerms{&shop, bonuses.GetProfitMultiplierForGenerator(shop.Type()) * reputation,
                      bonuses.GetSpeedMultiplierForGenerator(shop.Type())};
 }
 
@@ -266,19 +273,22 @@ BigFloat Bot::IncomeAt(const ShopTerms& terms, std::int32_t owned, bool isAuto) 
     return production / timer;
 }
 
-void Bot::Consider(Offer offer, BigFloat gain, BigFloat money, BigFloat income, Offer& best) const {
-    if (!(gain > BigFloat(0.0f))) {
+void Bot::Consider(Offer offer, double payback, BigFloat money, BigFloat income,
+                   Offer& best) const {
+    // Saving for an offer only adds to its score: one that takes at least the
+    // best score to pay for itself cannot beat it, whatever it waits.
+    if (best.what != Offer::What::None && !(payback < best.score)) {
         return;
     }
-    offer.score = WaitSeconds(offer.price, money, income) + ToDouble(offer.price / gain);
+    offer.score = WaitSeconds(offer.price, money, income) + payback;
     if (best.what == Offer::What::None || offer.score < best.score) {
         best = offer;
     }
 }
 
-const Bot::ShopOutlook& Bot::OutlookOf(std::size_t slot, Generator& shop) {
+const Bot::ShopOutlook& Bot::OutlookOf(std::size_t slot, Generator& shop, BigFloat reputation) {
     ShopOutlook& outlook = _outlooks[slot];
-    const ShopTerms terms = TermsOf(shop);
+    const ShopTerms terms = TermsOf(shop, reputation);
     const std::int32_t owned = shop.Owned();
     const bool isAuto = shop.IsAuto();
     if (outlook.known && outlook.terms.shop == &shop && outlook.owned == owned &&
@@ -294,12 +304,16 @@ const Bot::ShopOutlook& Bot::OutlookOf(std::size_t slot, Generator& shop) {
     outlook.income = IncomeAt(terms, owned, isAuto);
     outlook.oneMoreIncome = IncomeAt(terms, owned + 1, isAuto);
     outlook.onePrice = shop.GetCurrentCost();
-    if (owned > 0) {
-        outlook.toNext = shop.GetCountToNextBonus();
-        if (outlook.toNext > 1) {
-            outlook.batchIncome = IncomeAt(terms, owned + outlook.toNext, isAuto);
-            outlook.batchPrice = shop.GetCostToNextBonus();
-        }
+    if (owned == 0) {
+        outlook.onePayback = PaybackOf(outlook.onePrice, outlook.oneMoreIncome);
+        return outlook;
+    }
+    outlook.onePayback = PaybackOf(outlook.onePrice, outlook.oneMoreIncome - outlook.income);
+    outlook.toNext = shop.GetCountToNextBonus();
+    if (outlook.toNext > 1) {
+        outlook.batchIncome = IncomeAt(terms, owned + outlook.toNext, isAuto);
+        outlook.batchPrice = shop.GetCostToNextBonus();
+        outlook.batchPayback = PaybackOf(outlook.batchPrice, outlook.batchIncome - outlook.income);
     }
     return outlook;
 }
@@ -309,9 +323,10 @@ void Bot::Plan() {
     const BigFloat money = economy.Currency().Value();
     const auto& registry = _game.Generators().Generators();
     std::array<const ShopOutlook*, GeneratorsManager::ShopCount> outlooks{};
+    const BigFloat reputationMultiplier = economy.Reputation().GetProfitMultiplier();
     BigFloat income(0.0f);
     for (std::size_t s = 0; s < registry.size(); ++s) {
-        outlooks[s] = &OutlookOf(s, *registry[s]);
+        outlooks[s] = &OutlookOf(s, *registry[s], reputationMultiplier);
         income = income + outlooks[s]->income;
     }
     Offer best;
@@ -320,18 +335,22 @@ void Bot::Plan() {
         Generator& shop = *registry[s];
         const ShopOutlook& outlook = *outlooks[s];
         if (outlook.owned == 0) {
-            Offer offer{Offer::What::FirstUnit, &shop, BuyOption::One, -1, outlook.onePrice};
-            Consider(offer, outlook.oneMoreIncome, money, income, best);
+            if (outlook.onePayback) {
+                Offer offer{Offer::What::FirstUnit, &shop, BuyOption::One, -1, outlook.onePrice};
+                Consider(offer, *outlook.onePayback, money, income, best);
+            }
             if (nextShop == nullptr) {
                 nextShop = &shop;
             }
             continue;
         }
-        Offer one{Offer::What::Units, &shop, BuyOption::One, -1, outlook.onePrice};
-        Consider(one, outlook.oneMoreIncome - outlook.income, money, income, best);
-        if (outlook.toNext > 1) {
+        if (outlook.onePayback) {
+            Offer one{Offer::What::Units, &shop, BuyOption::One, -1, outlook.onePrice};
+            Consider(one, *outlook.onePayback, money, income, best);
+        }
+        if (outlook.batchPayback) {
             Offer batch{Offer::What::Units, &shop, BuyOption::Next, -1, outlook.batchPrice};
-            Consider(batch, outlook.batchIncome - outlook.income, money, income, best);
+            Consider(batch, *outlook.batchPayback, money, income, best);
         }
     }
     const Reputation& reputation = economy.Reputation();
@@ -358,7 +377,9 @@ void Bot::Plan() {
         } else {
             gain = base * BigFloat(bonus.Multiplier() - 1.0f);
         }
-        Consider(offer, gain, money, income, best);
+        if (const auto payback = PaybackOf(offer.price, gain)) {
+            Consider(offer, *payback, money, income, best);
+        }
     }
     // The first rows of the manager list, likewise.
     const BuyableManagers& managers = economy.BuyableManagers();
@@ -384,8 +405,10 @@ void Bot::Plan() {
             outlook.hasAutoIncome = true;
         }
         const BigFloat automatic = outlook.autoIncome;
-        Consider(offer, (automatic - manual) + manual * BigFloat(ManagerAttentionShare), money,
-                 income, best);
+        if (const auto payback = PaybackOf(
+                offer.price, (automatic - manual) + manual * BigFloat(ManagerAttentionShare))) {
+            Consider(offer, *payback, money, income, best);
+        }
     }
     if (_kind == Kind::Optimal && nextShop != nullptr) {
         const BigFloat price = nextShop->GetCurrentCost();

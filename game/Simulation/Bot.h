@@ -121,7 +121,8 @@ private:
         BigFloat profit;  // upgrades times reputation
         BigFloat speed;   // upgrades
     };
-    ShopTerms TermsOf(const Generator& shop) const;
+    // `reputation`: the reputation profit multiplier, the same for every shop.
+    ShopTerms TermsOf(const Generator& shop, BigFloat reputation) const;
     // Money per second of a shop with `owned` units, as the bot plays it.
     BigFloat IncomeAt(const ShopTerms& terms, std::int32_t owned, bool isAuto) const;
     // What a plan reads of one shop: its income now and with the units it
@@ -134,17 +135,23 @@ private:
         std::int32_t owned = -1;
         bool isAuto = false;
         ShopTerms terms;
-        BigFloat income;          // with the units owned
-        BigFloat oneMoreIncome;   // with one more unit (the first, when none)
-        BigFloat onePrice;        // of the next unit
+        BigFloat income;         // with the units owned
+        BigFloat oneMoreIncome;  // with one more unit (the first, when none)
+        BigFloat onePrice;       // of the next unit
+        // Seconds that unit, and the batch, take to pay for themselves
+        // (none when they add nothing).
+        std::optional<double> onePayback;
         std::int32_t toNext = 0;  // units to the next milestone
         BigFloat batchIncome;     // with the units to the next milestone (toNext > 1)
         BigFloat batchPrice;
+        std::optional<double> batchPayback;
         bool hasAutoIncome = false;
         BigFloat autoIncome;  // with a manager (manual shops, computed when listed)
     };
-    const ShopOutlook& OutlookOf(std::size_t slot, Generator& shop);
-    void Consider(Offer offer, BigFloat gain, BigFloat money, BigFloat income, Offer& best) const;
+    const ShopOutlook& OutlookOf(std::size_t slot, Generator& shop, BigFloat reputation);
+    // Keeps `offer` as `best` when it pays for itself sooner: `payback` is its
+    // price over the income it adds, in seconds (see PaybackOf).
+    void Consider(Offer offer, double payback, BigFloat money, BigFloat income, Offer& best) const;
     std::int64_t Now() const;
 
     Kind _kind;
