@@ -152,6 +152,10 @@ void Incremental_MaxToBuy(benchmark::State& state) {
 }
 BENCHMARK(Incremental_MaxToBuy);
 
+// The pair made anew, as most callers take it. Most unit names on the ring
+// (185 of the 256, "quattuordecillion" for one) are longer than a string
+// holds without allocating, so for them this includes one allocation and
+// its release.
 void BigFloat_GetStrings(benchmark::State& state) {
     static const auto pairs = MakePairs(-3, 3);
     std::size_t i = 0;

@@ -133,6 +133,111 @@ void WriteFixedGeneral(FixedText& text, float value, NumberPattern pattern,
 
 }  // namespace detail
 
+// A text of at most 8 bytes held in a little-endian word, first character in
+// the lowest byte, the bytes past `size` zero: a caller can copy it with one
+// fixed-size move instead of a length-dependent one.
+struct PackedText {
+    std::uint64_t bytes = 0;
+    std::size_t size = 0;
+};
+
+namespace detail {
+
+// 0 to 999 without leading zeros, as the bytes of a little-endian word, with
+// the count of digits in the top byte.
+inline constexpr std::array<std::uint32_t, 1000> LeadingDigits = [] {
+    std::array<std::uint32_t, 1000> table{};
+    for (std::uint32_t v = 0; v < 1000; ++v) {
+        const std::uint32_t count = v >= 100 ? 3 : (v >= 10 ? 2 : 1);
+        table[v] = (ThreeDigits[v] >> (8 * (3 - count))) | (count << 24);
+    }
+    return table;
+}();
+
+// HalfWindows for y = |value| x 1000 with 1 <= |value| < 1000, by binade of
+// |value| (2^b to 2^(b+1)), in units of the binade's last significand bit
+// (2^(b-23)). A binade that crosses 10 or 100 takes the wider window of its
+// upper part.
+inline constexpr std::array<std::uint64_t, 10> BinadeWindows = [] {
+    std::array<std::uint64_t, 10> windows{};
+    for (int b = 0; b < 10; ++b) {
+        const int c = b < 3 ? 3 : (b < 6 ? 4 : 5);  // integer digits of y, less one
+        windows[static_cast<std::size_t>(b)] =
+            (HalfWindows[static_cast<std::size_t>(c)] >> (17 + b)) + 1;
+    }
+    return windows;
+}();
+
+// The two-step rounding of y = |value| x 1000 to a whole number, spelt out:
+// |value| to 7 significant digits, halves to even, then to three decimals,
+// halves away from zero. `significand` is |value| times 2^shift.
+inline std::uint32_t RoundThreeDecimals(std::uint32_t significand, int shift, float magnitude) {
+    // |value| has 1 + c integer digits, so its 7 digits are |value| x 10^(6 - c)
+    // rounded, and dropping the last 3 - c of them leaves three decimals.
+    const int c = (magnitude >= 10.0f ? 1 : 0) + (magnitude >= 100.0f ? 1 : 0);
+    constexpr std::uint64_t Scales[] = {1000000, 100000, 10000};
+    constexpr std::uint32_t Drops[] = {1000, 100, 10};
+    const std::uint64_t product = significand * Scales[c];
+    const std::uint64_t low = std::uint64_t{1} << shift;
+    // Round to nearest with halves to even: add just under a half, and the
+    // last bit of the result rounds a tie up exactly when it is odd.
+    const std::uint64_t digits = (product + (low / 2 - 1) + ((product >> shift) & 1)) >> shift;
+    const std::uint32_t drop = Drops[c];
+    return static_cast<std::uint32_t>((digits + drop / 2) / drop);
+}
+
+}  // namespace detail
+
+// The number before a unit name: WriteFixed(value, ThreeDecimals, separator)
+// for 1 <= |value| < 1000 and a one-byte separator, packed ("-999.999" is 8
+// bytes). Returns false for anything else, and for the values that round up
+// to 1000 (whose text is longer); WriteFixed handles those.
+//
+// It takes the shortest path from the float to the digits: |value| x 1000 in
+// exact fixed point, one rounding, one division by 1000, no branch on the
+// digits. Display code calls it every frame, and each step of it waits on
+// the one before. Only where the rounding to 7 significant digits could
+// move y across a half does it take the two steps one after the other.
+inline bool TryPackThreeDecimals(float value, char separator, PackedText& text) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return false;
+    }
+    constexpr std::uint32_t One = std::bit_cast<std::uint32_t>(1.0f);
+    constexpr std::uint32_t Thousand = std::bit_cast<std::uint32_t>(1000.0f);
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+    const std::uint32_t magnitude = bits & 0x7FFFFFFFu;
+    if (magnitude - One >= Thousand - One) {
+        return false;  // below 1 (the difference wraps), 1000 and up, NaN and infinities
+    }
+    // |value| is the 24-bit significand over 2^shift, shift 14 to 23, so
+    // y = |value| x 1000 is `product` with `shift` bits after the point.
+    const int binade = static_cast<int>(magnitude >> 23) - 127;
+    const int shift = 23 - binade;
+    const std::uint32_t significand = (magnitude & 0x7FFFFFu) | 0x800000u;
+    const std::uint64_t product = significand * std::uint64_t{1000};
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const std::uint64_t fraction = product & ((half << 1) - 1);
+    const std::uint64_t distance = fraction > half ? fraction - half : half - fraction;
+    std::uint32_t m = static_cast<std::uint32_t>((product + half) >> shift);  // below 10^6
+    if (distance <= detail::BinadeWindows[static_cast<std::size_t>(binade)]) [[unlikely]] {
+        m = detail::RoundThreeDecimals(significand, shift, std::bit_cast<float>(magnitude));
+    }
+    const std::uint32_t integer = m / 1000;
+    if (integer >= 1000) [[unlikely]] {
+        return false;
+    }
+    const std::uint32_t decimals = m - integer * 1000;
+    const std::uint32_t leading = detail::LeadingDigits[integer];
+    const int at = 8 * static_cast<int>(leading >> 24);
+    std::uint64_t word = leading & 0xFFFFFFu;
+    word |= std::uint64_t{static_cast<unsigned char>(separator)} << at;
+    word |= std::uint64_t{detail::ThreeDigits[decimals]} << (at + 8);
+    const auto sign = bits >> 31;
+    text.bytes = (word << (8 * sign)) | (std::uint64_t{'-'} & (0 - std::uint64_t{sign}));
+    text.size = static_cast<std::size_t>(at / 8 + 4) + sign;
+    return true;
+}
+
 // `value` written with `pattern`, rounded in two steps: first to 7
 // significant decimal digits, correctly rounded (what a float can be trusted
 // to hold), then to the pattern's decimals with halves away from zero on
@@ -148,6 +253,15 @@ inline FixedText WriteFixed(float value, NumberPattern pattern, std::string_view
                 detail::TryWriteShort<2>(text, value, pattern.minIntegerDigits, decimalSeparator);
             break;
         case 3:
+            // From 1 up the integer digit is there whatever the minimum.
+            if (pattern.minIntegerDigits <= 1 && decimalSeparator.size() == 1) {
+                PackedText packed;
+                if (TryPackThreeDecimals(value, decimalSeparator[0], packed)) {
+                    std::memcpy(text.chars.data(), &packed.bytes, sizeof packed.bytes);
+                    text.size = packed.size;
+                    return text;
+                }
+            }
             done =
                 detail::TryWriteShort<3>(text, value, pattern.minIntegerDigits, decimalSeparator);
             break;

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/Text/Format.h"
@@ -100,6 +101,36 @@ inline void Normalise(float& value, std::int32_t& exponent) {
     if (p != 0) {  // a division by 10^0 = 1 changes nothing
         value = value / Pow10(p);
     }
+}
+
+// The number text of a value shown with a unit name, packed, and the unit's
+// index, in the common case (see engine::Format::TryPackThreeDecimals); false
+// for anything else. Exactly what the refilling GetStrings writes.
+bool TryPackUnitNumber(BigFloat value, const engine::Culture& culture,
+                       engine::Format::PackedText& number, std::size_t& unit) {
+    const std::int32_t e = value.Exponent();
+    if (e <= 2) {
+        return false;
+    }
+    const std::string_view separator = culture.DecimalSeparator();
+    const auto q = static_cast<std::uint32_t>(e) / 3;
+    const auto r = static_cast<std::int32_t>(static_cast<std::uint32_t>(e) - 3 * q);
+    if (q >= Units::Count || separator.size() != 1) {
+        return false;
+    }
+    unit = q;
+    const char point = separator[0] == ',' ? '.' : separator[0];
+    return engine::Format::TryPackThreeDecimals(value.Value() * Pow10(r), point, number);
+}
+
+// A string of the packed text, made with a fixed-size copy: the text always
+// fits the small-string buffer, so nothing is allocated.
+std::string FromPacked(engine::Format::PackedText text) {
+    char bytes[sizeof text.bytes];
+    std::memcpy(bytes, &text.bytes, sizeof bytes);
+    std::string result(bytes, sizeof bytes);
+    result.erase(text.size);
+    return result;
 }
 
 }  // namespace
@@ -286,6 +317,17 @@ BigFloat::operator std::uint64_t() const {
 }
 
 BigFloatStrings BigFloat::GetStrings(bool asInt, const engine::Culture& culture) const {
+    // The common case, a number before a unit name, builds both strings
+    // straight in the returned pair, each with a fixed-size copy: the number
+    // from its packed bytes (it fits the small-string buffer), the name from
+    // its padded block. Filling a pair and returning it would instead copy
+    // each text again, with a copy whose length decides its path. Anything
+    // else fills a new pair.
+    engine::Format::PackedText number;
+    std::size_t unit = 0;
+    if (TryPackUnitNumber(*this, culture, number, unit)) {
+        return {FromPacked(number), Units::Copy(unit)};
+    }
     BigFloatStrings strings;
     GetStrings(asInt, strings, culture);
     return strings;

@@ -1,5 +1,6 @@
 #include "game/BigFloat/Units.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -59,6 +60,20 @@ std::array<std::string, Units::Count> Units::BuildNames() {
         names[k] = BuildName(k);
     }
     return names;
+}
+
+Units::Blocks Units::BuildBlocks() {
+    Blocks blocks;
+    const auto& names = Names();
+    for (std::size_t k = 0; k < Count; ++k) {
+        const std::string& name = names[k];
+        if (name.size() > BlockSize) {
+            throw std::logic_error("unit name longer than its block: " + name);
+        }
+        std::memcpy(blocks.chars[k].data(), name.data(), name.size());
+        blocks.sizes[k] = static_cast<std::uint8_t>(name.size());
+    }
+    return blocks;
 }
 
 }  // namespace rue

@@ -163,3 +163,53 @@ TEST(BigFloatStrings, UnitBoundariesAndWholeNumbers) {
 
 }  // namespace
 }  // namespace rue
+
+namespace rue {
+namespace {
+
+// The pair returned by value is built along its own path (the number from
+// packed bytes, the name from a padded copy of the table); it must give the
+// refilled pair's texts for every unit name, every integer digit count, and
+// the cultures that take the other path.
+TEST(BigFloatStrings, ByValueMatchesTheRefilledPairForEveryUnit) {
+    const engine::Culture comma(",");
+    const engine::Culture wide("\u066B");  // two bytes: the general path
+    // 9.999999 rounds up to 10 in the number (and at the top, to 1000).
+    const float mantissas[] = {1.0f, 1.2345f, 9.9999f, -4.5678f, 9.999999f};
+    const auto& names = Units::Names();
+    BigFloatStrings refilled{"previous text that was long", "quattuordecillion"};
+    for (std::int32_t q = 1; q <= 1001; ++q) {
+        for (std::int32_t r = 0; r < 3; ++r) {
+            for (const float m : mantissas) {
+                for (const engine::Culture* culture :
+                     {&engine::Culture::Invariant(), &comma, &wide}) {
+                    const BigFloat value(m, 3 * q + r);
+                    SCOPED_TRACE(value.ToString() +
+                                 " separator=" + std::string(culture->DecimalSeparator()));
+                    const BigFloatStrings strings = value.GetStrings(false, *culture);
+                    value.GetStrings(false, refilled, *culture);
+                    EXPECT_EQ(strings.real, refilled.real);
+                    EXPECT_EQ(strings.unit, refilled.unit);
+                    ASSERT_EQ(value.Exponent(), 3 * q + r);
+                    if (q < 1001) {
+                        EXPECT_EQ(strings.unit, names[static_cast<std::size_t>(q)]);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(BigFloat(1.2345f, 5).GetStrings(false, wide).real, "123\u066B450");
+}
+
+TEST(Units, CopyHoldsTheName) {
+    const auto& names = Units::Names();
+    for (std::size_t k = 0; k < Units::Count; ++k) {
+        SCOPED_TRACE(k);
+        const std::string copy = Units::Copy(k);
+        EXPECT_EQ(copy, names[k]);
+        EXPECT_EQ(copy.c_str()[copy.size()], '\0');
+    }
+}
+
+}  // namespace
+}  // namespace rue
