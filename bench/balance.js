@@ -19,6 +19,13 @@ for (let i = 2; i < opened.length && opened[i] !== null; i++) {
   gaps.push([run.shops[i].name, opened[i] - opened[i - 1], opened[i - 1] - (opened[i - 2] ?? 0)]);
 }
 const shrinking = gaps.filter(([, gap, before]) => gap < 1.1 * before);
+// Resets a day: a few on the first day, fewer once runs grow longer; dozens
+// a day would mean each reset pays for the next (the multiplier snowballing).
+const perDay = [];
+for (let day = 0; day < Math.ceil(run.seconds / 86400); day++) {
+  perDay.push(resets.filter((s) => s >= day * 86400 && s < (day + 1) * 86400).length);
+}
+const laterMost = Math.max(0, ...perDay.slice(1));
 const rows = [
   ['second shop within about a minute (at most 90 s)', duration(opened[1]),
     opened[1] !== null && opened[1] <= 90],
@@ -29,6 +36,8 @@ const rows = [
     opened[11] !== null && opened[11] >= 86400 && opened[11] <= 7 * 86400],
   ['first worthwhile reset within a few hours (one to four)', duration(resets[0]),
     resets.length > 0 && resets[0] >= 3600 && resets[0] <= 4 * 3600],
+  ['resets slow down (after the first day at most six a day)',
+    `${perDay.join(', ')} a day`, perDay.length < 2 || laterMost <= 6],
 ];
 const width = Math.max(...rows.map((r) => r[0].length));
 console.log(`optimal bot, ${duration(run.seconds)} of the real game, ${resets.length} resets\n`);

@@ -88,9 +88,11 @@ TEST_P(GameSceneAdsTest, TheBubbleIsWiredIntoTheStreet) {
     EXPECT_EQ(static_cast<bool>(objects.Mediation), GetParam());
     EXPECT_EQ(bulles.AdManager(), objects.RewardedAds.Get());
 
-    // The bubble pays 30 s of the street's production times the badge's factor.
+    // The bubble pays the content's seconds of the street's production times
+    // the badge's factor, once the content's delay has passed.
     const BigFloat perSecond = game.Generators().GetCurrentGlobalProductionPerSecond();
-    street.Seconds(31.0);
+    const double bonusSeconds = bulles.BaseBonusInSeconds();
+    street.Seconds(bulles.DelayBetweenSpawn() + 1.0);
     // Whoever has it: a pedestrian leaving a shop may have taken it first.
     StandInCarrier& carrier = *objects.BubbleCarrier;
     Bulle* carried = carrier.Offer() ? carrier.GetBulle() : nullptr;
@@ -104,7 +106,7 @@ TEST_P(GameSceneAdsTest, TheBubbleIsWiredIntoTheStreet) {
     bulle.Display(2);
     bulle.OnClick();
     EXPECT_TRUE(testing::AmountIs(game.Economy().Currency().Value(),
-                                  testing::AsDouble(perSecond) * 30.0 * 3.0));
+                                  testing::AsDouble(perSecond) * bonusSeconds * 3.0));
     EXPECT_EQ(objects.BonusPopup->GetLabel()->Text().rfind("+ ", 0), 0u);
 }
 
@@ -123,14 +125,16 @@ TEST(GameSceneWithAdsTest, TheSessionStartsTheAdsAndAVideoPaysItsFactor) {
     const double before = testing::AsDouble(money.Value());
     const double perSecond =
         testing::AsDouble(street.game.Generators().GetCurrentGlobalProductionPerSecond());
+    const double bonusSeconds = street.game.Economy().BulleManager().BaseBonusInSeconds();
     street.game.Economy().BulleManager().ClickOnBulle(4);
     EXPECT_TRUE(objects.AdsNetwork->IsVideoShowing());
     EXPECT_EQ(testing::AsDouble(money.Value()), before);
     street.Seconds(2.5);
     objects.AdsNetwork->CloseVideo();
     street.Seconds(0.1);
-    // Ten times 30 s of production, beside what the bakery earned meanwhile.
-    EXPECT_GE(testing::AsDouble(money.Value()) - before, 10.0 * 30.0 * perSecond * 0.99999);
+    // Ten times the bubble's seconds of production, beside what the bakery
+    // earned meanwhile.
+    EXPECT_GE(testing::AsDouble(money.Value()) - before, 10.0 * bonusSeconds * perSecond * 0.99999);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAds, GameSceneAdsTest, ::testing::Bool(),

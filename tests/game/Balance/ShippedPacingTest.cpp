@@ -25,18 +25,20 @@ PacingEstimate Estimate(const EconomyContent& economy, PacingScenarioIndex which
 }
 
 // The pacing the economy content is tuned for (content/README.md): a change
-// to the content that breaks one of these needs a deliberate new tuning.
-TEST(ShippedPacing, EachShopTakesNoticeablyLongerThanTheOneBefore) {
+// to the content that breaks one of these needs a deliberate new tuning. The
+// estimate is rough; the real game's pace is held by ShippedBalanceTest.
+TEST(ShippedPacing, TheFirstRunOpensTheEarlyShopsOneAfterTheOther) {
     const PacingEstimate estimate = Estimate(ShippedEconomy(), AlwaysPlaying);
     const auto& at = estimate.FirstUnitSeconds;
     EXPECT_GT(at[1], 15.0);
     EXPECT_LE(at[1], 1.5 * Minute) << "the second shop within about a minute";
-    for (int k = 2; k < PacingEstimate::ShopCount; ++k) {
+    for (int k = 2; k <= 8; ++k) {
         SCOPED_TRACE(k);
-        ASSERT_GT(at[k], 0.0) << "shop " << k + 1 << " not reached in two days of play";
-        EXPECT_GE(at[k] - at[k - 1], 1.25 * (at[k - 1] - at[k - 2]));
+        ASSERT_GT(at[k], 0.0) << "shop " << k + 1 << " in the first run";
+        EXPECT_GE(at[k] - at[k - 1], 0.8 * (at[k - 1] - at[k - 2]));
     }
-    EXPECT_GE(at[11], 12 * Hour) << "the twelfth shop is no afternoon's work";
+    EXPECT_LE(at[8], 4 * Hour) << "nine shops within the first hours";
+    EXPECT_LT(at[10], 0.0) << "the last shops are out of reach of a run without resets";
 }
 
 TEST(ShippedPacing, AFirstResetDoublesTheBonusWithinAFewHours) {
@@ -45,15 +47,14 @@ TEST(ShippedPacing, AFirstResetDoublesTheBonusWithinAFewHours) {
     EXPECT_LE(estimate.FirstDoublingResetSeconds, 4 * Hour);
 }
 
-TEST(ShippedPacing, TheTwelfthShopComesWithinDays) {
+TEST(ShippedPacing, ResetsLeadACasualPlayerToTheTwelfthShopWithinDays) {
     const EconomyContent economy = ShippedEconomy();
     const PacingEstimate resetting = Estimate(economy, CasualWithResets);
-    EXPECT_GE(resetting.FirstUnitSeconds[11], 1 * Day);
-    EXPECT_LE(resetting.FirstUnitSeconds[11], 4 * Day);
-    EXPECT_FALSE(resetting.ResetSeconds.empty());
+    EXPECT_GE(resetting.FirstUnitSeconds[11], 2 * Day);
+    EXPECT_LE(resetting.FirstUnitSeconds[11], 10 * Day);
+    EXPECT_GE(resetting.ResetSeconds.size(), 5u);
     const PacingEstimate patient = Estimate(economy, CasualWithoutResets);
-    EXPECT_GT(patient.FirstUnitSeconds[11], resetting.FirstUnitSeconds[11]);
-    EXPECT_LE(patient.FirstUnitSeconds[11], 7 * Day);
+    EXPECT_LT(patient.FirstUnitSeconds[11], 0.0) << "without resets not within two weeks";
 }
 
 }  // namespace

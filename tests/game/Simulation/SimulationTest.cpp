@@ -191,10 +191,16 @@ TEST(SimulationTest, GreedyBotsTapBubblesAndWatchTheirVideos) {
 
     settings.Player = Bot::Kind::Idle;
     Simulation idle(ShippedGameContent(), settings);
-    idle.Play(600.0);
+    // Until a pedestrian carries a bubble, then a while longer: it stays
+    // with its carrier, untapped.
+    const BulleManager& bulles = idle.Game().Economy().BulleManager();
+    for (int i = 0; i < 60 && bulles.CurrentBulle() == nullptr; ++i) {
+        idle.Play(10.0);
+    }
+    ASSERT_NE(bulles.CurrentBulle(), nullptr) << "a bubble within ten minutes";
+    idle.Play(2.0);
     EXPECT_EQ(idle.GetBot().Tally().BubblesTapped, 0);
-    EXPECT_NE(idle.Game().Economy().BulleManager().CurrentBulle(), nullptr)
-        << "an untapped bubble stays with its carrier";
+    EXPECT_NE(bulles.CurrentBulle(), nullptr) << "an untapped bubble stays with its carrier";
 }
 
 TEST(SimulationTest, WithoutStreetLifeTheStreetIsEmptyAndTheEconomyRuns) {
