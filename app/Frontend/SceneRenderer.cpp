@@ -11,6 +11,7 @@
 #include "engine/Render/RenderSettings.h"
 #include "engine/Render/ShapeRenderer.h"
 #include "engine/Render/Texture2D.h"
+#include "engine/Render/ViewWatch.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 
@@ -245,6 +246,9 @@ void SceneRenderer::DrawSky(const engine::Scene& scene, const engine::Camera& ca
 
 void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camera, int width,
                          int height) {
+    if (engine::ViewWatch* watch = scene.FindService<engine::ViewWatch>()) {
+        watch->MarkDrawn(scene.GetTime().frameCount);
+    }
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const glm::mat4 viewProjection = camera.ViewProjection(aspect);
     const engine::Vector3 cameraPosition = camera.GetTransform().Position();

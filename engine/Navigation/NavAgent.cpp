@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Render/ViewWatch.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
 
@@ -9,6 +10,7 @@ namespace rue::engine {
 
 void NavAgent::Awake() {
     _mesh = GetScene().FindService<NavMesh>();
+    _view = &GetScene().Service<ViewWatch>();
 }
 
 void NavAgent::OnEnable() {
@@ -52,14 +54,18 @@ void NavAgent::Update() {
     if (transform.LocalPosition() != _lastWrittenLocal || transform.Parent() != _lastParent) {
         _mesh->Warp(_id, transform.Position());
     }
-    _mesh->StepFrame(GetScene().GetTime().frameCount, DeltaTime());
-    SyncTransform();
-}
-
-void NavAgent::MarkWatched() {
-    if (_mesh != nullptr) {
+    const std::int64_t frame = GetScene().GetTime().frameCount;
+    if (_view != nullptr && _view->DrawnSince(frame - 1)) {
         _mesh->Watch();
     }
+    _mesh->StepFrame(frame, DeltaTime());
+    if (_mesh->Watched()) {
+        SyncTransform();
+    }
+}
+
+bool NavAgent::IsWatched() const {
+    return _mesh == nullptr || _mesh->Watched();
 }
 
 void NavAgent::SyncTransform() {

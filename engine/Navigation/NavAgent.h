@@ -6,9 +6,12 @@
 
 namespace rue::engine {
 
+class ViewWatch;
+
 // A navigation-mesh agent on its game object: it walks the object to a
 // destination on the scene's NavMesh service and writes the object's world
-// position whenever it moves. While enabled it belongs to the mesh's crowd;
+// position whenever it moves (while nobody watches a mesh that leaves out
+// its detail then, once a view looks again). While enabled it belongs to the mesh's crowd;
 // an object moved by other code (its local position set) is carried over to
 // its new place. Without a NavMesh service, or off the mesh, it stands still.
 class NavAgent : public Component {
@@ -45,8 +48,10 @@ public:
     float AngularSpeed() const { return _angularSpeed; }
     void SetAngularSpeed(float degreesPerSecond) { _angularSpeed = degreesPerSecond; }
 
-    // A view sees this agent's object (see NavMesh::Watch).
-    void MarkWatched();
+    // Whether a view looks at the crowd (or its mesh keeps its detail
+    // unwatched): only then does the agent move its object every frame.
+    // Unwatched, the object stays where it was until a view looks again.
+    bool IsWatched() const;
 
     const NavAgentParams& Params() const { return _params; }
     void SetParams(const NavAgentParams& params);
@@ -58,6 +63,7 @@ private:
 
     NavAgentParams _params;
     NavMesh* _mesh = nullptr;
+    const ViewWatch* _view = nullptr;
     NavMesh::AgentId _id = NavMesh::kNoAgent;
     bool _updateRotation = true;
     float _angularSpeed = 360.0f;

@@ -917,7 +917,7 @@ void NavMesh::Step(float deltaTime) {
     ++m.steps;
     const float step = m.settings.maxCrowdStep;
     const int substeps = static_cast<int>(std::ceil(deltaTime / step - 1e-4f));
-    const bool watched = m.settings.steerUnwatched || m.watchedStep + 1 >= m.steps;
+    const bool watched = m.settings.detailUnwatched || m.watchedStep + 1 >= m.steps;
     m.steered = watched && substeps <= m.settings.maxCrowdSubsteps;
     if (m.steered) {
         for (auto& s : m.slots) {
@@ -952,6 +952,10 @@ void NavMesh::StepFrame(std::int64_t frame, float deltaTime) {
 
 void NavMesh::Watch() {
     _impl->watchedStep = _impl->steps;
+}
+
+bool NavMesh::Watched() const {
+    return _impl->settings.detailUnwatched || _impl->watchedStep + 1 >= _impl->steps;
 }
 
 bool NavMesh::Steered() const {

@@ -45,11 +45,13 @@ struct NavMeshSettings {
     // path without avoidance, at a cost that does not grow with the frame.
     float maxCrowdStep = 0.1f;
     int maxCrowdSubsteps = 3;
-    // Whether fine frames steer the crowd even while no view watches it
-    // (see NavMesh::Watch). Off, a crowd nobody looks at (a headless run, a
-    // street scrolled away) walks its paths as on coarse frames, whatever
-    // the frame time: steering and avoidance are only there for the eye.
-    bool steerUnwatched = true;
+    // Whether the crowd keeps its full detail while no view watches it (see
+    // NavMesh::Watch): fine steering on fine frames, and every agent's
+    // object moved every frame. Off, a crowd nobody looks at (a headless
+    // run) walks its paths as on coarse frames whatever the frame time, and
+    // its agents move their objects once a view looks again: steering,
+    // avoidance and world positions nobody reads are only there for the eye.
+    bool detailUnwatched = true;
     // Agents the crowd holds before it has to grow (it doubles when full).
     int initialAgentCapacity = 64;
     // Largest radius of any agent (sizes the crowd's neighbour grid).
@@ -107,9 +109,12 @@ public:
     // nothing. Every NavAgent calls it from its Update, so the first agent of
     // a frame moves the whole crowd.
     void StepFrame(std::int64_t frame, float deltaTime);
-    // A view saw one of the agents: the next step steers the crowd finely
-    // (on a fine frame) even when `steerUnwatched` is off.
+    // A view looks at the crowd: this frame's step (or the next, once this
+    // frame's is made) steers it finely on a fine frame even when
+    // `detailUnwatched` is off.
     void Watch();
+    // Whether the crowd is watched (or keeps its detail unwatched).
+    bool Watched() const;
     // Whether the last step steered the crowd (rather than walking every
     // agent along its path).
     bool Steered() const;

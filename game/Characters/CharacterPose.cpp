@@ -4,6 +4,7 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Render/ViewWatch.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
@@ -44,8 +45,15 @@ void CharacterPose::SetParts(const Parts& parts) {
                             : nullptr;
 }
 
+void CharacterPose::Awake() {
+    _view = &GetScene().Service<engine::ViewWatch>();
+}
+
 bool CharacterPose::WasSeen() const {
     const std::int64_t since = GetScene().GetTime().frameCount - 1;
+    if (_view == nullptr || !_view->DrawnSince(since)) {
+        return false;  // no view at all: nothing to check one by one
+    }
     const engine::Renderer* body = _bodyShape.Get();
     if (body != nullptr && body->DrawnSince(since)) {
         return true;

@@ -8,6 +8,7 @@ namespace rue::engine {
 class Animator;
 class Renderer;
 class Transform;
+class ViewWatch;
 }  // namespace rue::engine
 
 namespace rue {
@@ -39,6 +40,7 @@ public:
     // Puts every part back in its rest pose.
     void Rest();
 
+    void Awake() override;
     void OnEnable() override;
     void LateUpdate() override;
 
@@ -54,6 +56,7 @@ private:
     // What a view draws of it: the body's shape and the head's first one.
     engine::Ref<engine::Renderer> _bodyShape;
     engine::Ref<engine::Renderer> _headShape;
+    const engine::ViewWatch* _view = nullptr;
 };
 
 }  // namespace rue

@@ -8,7 +8,6 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
 #include "game/Characters/Bulle.h"
-#include "game/Characters/CharacterPose.h"
 #include "game/Characters/PedestrianPool.h"
 #include "game/DataAssets/BulleManager.h"
 #include "game/Environment/Waypoint.h"
@@ -45,10 +44,6 @@ void Pedestrian::SetBulle(Bulle* bulle) {
     _bulle = bulle;
 }
 
-void Pedestrian::SetPose(CharacterPose* pose) {
-    _pose = pose;
-}
-
 void Pedestrian::SetPool(PedestrianPool* pool) {
     _pool = pool;
 }
@@ -82,7 +77,8 @@ void Pedestrian::TurnTowards(const engine::Quaternion& target) {
     if (_settled && target == _settledTarget && transform.LocalRotation() == _settledLocal) {
         return;  // already there, and nothing turned it since
     }
-    const float fraction = std::min(1.0f, DeltaTime() * _rotationSpeed);
+    // Back under a view after a spell unwatched: there at once.
+    const float fraction = _watched ? std::min(1.0f, DeltaTime() * _rotationSpeed) : 1.0f;
     engine::Quaternion turned = engine::Slerp(transform.Rotation(), target, fraction);
     _settled = std::fabs(glm::dot(turned, target)) >= kSettledCosine;
     if (_settled) {
@@ -106,7 +102,7 @@ void Pedestrian::FaceWalk(const engine::Vector3& velocity) {
 void Pedestrian::Update() {
     Waypoint* destination = _currentDestination.Get();
     if (destination != nullptr && HasArrived()) {
-        if (_isInPause && destination->RequireRotation()) {
+        if (_isInPause && destination->RequireRotation() && Watched()) {
             TurnTowards(engine::YawRotation(destination->RotationY()));
         }
         if (!_isInPause) {
@@ -130,11 +126,9 @@ void Pedestrian::Update() {
         }
     }
     engine::NavAgent* agent = _agent.Get();
-    if (agent == nullptr) {
+    if (agent == nullptr || !Watched()) {
+        _watched = false;
         return;
-    }
-    if (const CharacterPose* pose = _pose.Get(); pose != nullptr && pose->WasSeen()) {
-        agent->MarkWatched();
     }
     if (!_isInPause) {
         const engine::Vector3 velocity = agent->Velocity();
@@ -142,6 +136,12 @@ void Pedestrian::Update() {
             FaceWalk(velocity);
         }
     }
+    _watched = true;
+}
+
+bool Pedestrian::Watched() const {
+    const engine::NavAgent* agent = _agent.Get();
+    return agent == nullptr || agent->IsWatched();
 }
 
 void Pedestrian::GoToNextDestination() {

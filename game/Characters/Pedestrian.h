@@ -17,7 +17,6 @@ namespace rue {
 
 class Bulle;
 class BulleManager;
-class CharacterPose;
 class Generator;
 class PedestrianPool;
 class Waypoint;
@@ -27,6 +26,8 @@ class Waypoint;
 // turned to the waypoint's heading); it is handed an item at drop points and
 // from then on never enters a shop; leaving a shop exit it may be given the
 // reward bubble; heading for a shop entry it becomes that shop's customer.
+// Turning is for the eye: while nobody watches its crowd it does not turn,
+// and it faces where it goes at once when a view looks again.
 // When no next waypoint exists its walk is over: it goes back to the pool
 // it came from, or is removed when it came from none.
 class Pedestrian : public engine::Component {
@@ -46,9 +47,6 @@ public:
     void SetRotationSpeed(float rotationSpeed) { _rotationSpeed = rotationSpeed; }
     void SetBulle(Bulle* bulle);
     void SetBulleManager(BulleManager* bulleManager) { _bulleManager = bulleManager; }
-    // The pose that shows its body; while a view sees it, the crowd it
-    // walks in steers finely.
-    void SetPose(CharacterPose* pose);
     // Where it goes back once its walk is over (set by the pool that made it).
     void SetPool(PedestrianPool* pool);
     PedestrianPool* Pool() const { return _pool.Get(); }
@@ -79,6 +77,7 @@ public:
 
 private:
     bool HasArrived() const;
+    bool Watched() const;
     void TurnTowards(const engine::Quaternion& target);
     void FaceWalk(const engine::Vector3& velocity);
     void EndWalk();
@@ -95,13 +94,13 @@ private:
     bool _isCarrying = false;  // cleared only by a new walk: a carrier stays out of shops
     int _talkingId;            // animator key of "IsTalking"
     int _carryingId;           // animator key of "IsCarrying"
-    engine::Ref<CharacterPose> _pose;
     engine::Ref<PedestrianPool> _pool;
     engine::Ref<Generator> _customerOf;                   // the shop it last headed into
     std::vector<engine::Ref<engine::GameObject>> _items;  // handed over on this walk
     // Turning settles: once the rotation reached its target, frames that
     // keep the same target and find the rotation as left skip the turn.
     bool _settled = false;
+    bool _watched = true;  // whether the last frame turned it
     engine::Quaternion _settledTarget{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Quaternion _settledLocal{1.0f, 0.0f, 0.0f, 0.0f};
     // The walking direction last faced and the rotation it gave.

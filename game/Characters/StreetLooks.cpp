@@ -121,7 +121,6 @@ engine::Prefab PedestrianTemplate(const PedestrianLook& look,
                 auto& pedestrian = root.AddComponent<Pedestrian>();
                 pedestrian.SetAgent(&agent);
                 pedestrian.SetAnimator(&animator);
-                pedestrian.SetPose(&pose);
                 pedestrian.SetItemParent(&hands.GetTransform());
                 pedestrian.SetRotationSpeed(settings.rotationSpeed);
                 pedestrian.SetBulleManager(settings.bulleManager);

@@ -13,9 +13,21 @@ void AlwaysFaceCamera::Awake() {
 }
 
 void AlwaysFaceCamera::Update() {
-    if (engine::Transform* camera = _camera.Get()) {
-        GetTransform().SetRotation(engine::LookRotation(camera->Forward(), engine::kUp));
+    engine::Transform* camera = _camera.Get();
+    if (camera == nullptr) {
+        return;
     }
+    engine::Transform& transform = GetTransform();
+    const engine::Quaternion cameraRotation = camera->Rotation();
+    if (_faced && cameraRotation == _cameraRotation &&
+        transform.LocalRotation() == _localRotation && transform.Parent() == _parent) {
+        return;
+    }
+    transform.SetRotation(engine::LookRotation(cameraRotation * engine::kForward, engine::kUp));
+    _faced = true;
+    _cameraRotation = cameraRotation;
+    _localRotation = transform.LocalRotation();
+    _parent = transform.Parent();
 }
 
 }  // namespace rue

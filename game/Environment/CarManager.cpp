@@ -12,6 +12,47 @@ void CarManager::SetSpawnPoint(engine::Transform* spawnPoint) {
 void CarManager::Awake() {
     _nextSpawnTime = Time();
     _currentCars.clear();
+    _currentLooks.clear();
+}
+
+engine::Transform& CarManager::Send(int look, const engine::Vector3& position) {
+    if (_reuseCars && static_cast<std::size_t>(look) < _parked.size()) {
+        auto& parked = _parked[static_cast<std::size_t>(look)];
+        while (!parked.empty()) {
+            engine::Transform* car = parked.back().Get();
+            parked.pop_back();
+            if (car != nullptr && !car->GetGameObject().IsDestroyed()) {
+                car->SetPosition(position);
+                car->SetRotation(engine::IdentityRotation());
+                car->GetGameObject().SetActive(true);
+                return *car;
+            }
+        }
+    }
+    ++_built;
+    return GetScene()
+        .Instantiate(_cars[static_cast<std::size_t>(look)], &GetTransform(), position,
+                     engine::IdentityRotation())
+        .GetTransform();
+}
+
+void CarManager::Remove(std::size_t index) {
+    engine::Transform* car = _currentCars[index].Get();
+    const int look = _currentLooks[index];
+    _currentCars.erase(_currentCars.begin() + static_cast<std::ptrdiff_t>(index));
+    _currentLooks.erase(_currentLooks.begin() + static_cast<std::ptrdiff_t>(index));
+    if (car == nullptr) {
+        return;
+    }
+    if (!_reuseCars) {
+        GetScene().Destroy(car->GetGameObject());
+        return;
+    }
+    car->GetGameObject().SetActive(false);
+    if (_parked.size() <= static_cast<std::size_t>(look)) {
+        _parked.resize(static_cast<std::size_t>(look) + 1);
+    }
+    _parked[static_cast<std::size_t>(look)].emplace_back(car);
 }
 
 void CarManager::Update() {
@@ -20,13 +61,12 @@ void CarManager::Update() {
     for (std::size_t i = _currentCars.size(); i-- > 0;) {
         engine::Transform* car = _currentCars[i].Get();
         if (car == nullptr) {
-            _currentCars.erase(_currentCars.begin() + static_cast<std::ptrdiff_t>(i));
+            Remove(i);
             continue;
         }
         car->Translate(engine::Vector3{-_carSpeed * dt, 0.0f, 0.0f}, engine::Space::Self);
         if (car->Position().x < _minPositionX) {
-            GetScene().Destroy(car->GetGameObject());
-            _currentCars.erase(_currentCars.begin() + static_cast<std::ptrdiff_t>(i));
+            Remove(i);
         }
     }
     if (Time() < _nextSpawnTime || _cars.empty()) {
@@ -35,10 +75,8 @@ void CarManager::Update() {
     const int index = Rand().Range(0, static_cast<int>(_cars.size()));
     const engine::Transform* spawn = _spawnPoint.Get();
     const engine::Vector3 position = spawn ? spawn->Position() : GetTransform().Position();
-    engine::GameObject& car =
-        GetScene().Instantiate(_cars[static_cast<std::size_t>(index)], &GetTransform(), position,
-                               engine::IdentityRotation());
-    _currentCars.emplace_back(&car.GetTransform());
+    _currentCars.emplace_back(&Send(index, position));
+    _currentLooks.push_back(index);
     _nextSpawnTime = Time() + Rand().Range(_minDelayBetweenSpawn, _maxDelayBetweenSpawn);
 }
 

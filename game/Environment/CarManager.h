@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Math/MathUtil.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Prefab.h"
 #include "engine/Scene/Ref.h"
@@ -15,7 +16,9 @@ namespace rue {
 // Sends cars through the street: at random intervals a car of a random look
 // appears at the spawn point, drives at constant speed along its own -x
 // (created unturned, that is the world's -x) and is removed once its x is
-// below the removal position. The cars are the manager's children.
+// below the removal position. The cars are the manager's children. Reusing
+// cars, a car past the removal position is switched off and kept to be
+// sent again when its look comes up, instead of built anew every time.
 class CarManager : public engine::Component {
 public:
     // The car templates (none: no cars) and where they appear (none: the
@@ -31,6 +34,10 @@ public:
     }
     // A car whose world x drops below this is removed (default -15).
     void SetMinPositionX(float x) { _minPositionX = x; }
+    // Keep removed cars switched off and send them again (default off).
+    void SetReuseCars(bool reuse) { _reuseCars = reuse; }
+    // Cars ever built, for diagnostics.
+    std::size_t Built() const { return _built; }
 
     const std::vector<engine::Ref<engine::Transform>>& CurrentCars() const { return _currentCars; }
     float NextSpawnTime() const { return _nextSpawnTime; }
@@ -45,8 +52,15 @@ private:
     float _minDelayBetweenSpawn = 3.0f;
     float _maxDelayBetweenSpawn = 8.0f;
     float _minPositionX = -15.0f;
-    std::vector<engine::Ref<engine::Transform>> _currentCars;  // in order of creation
-    float _nextSpawnTime = 0.0f;                               // seconds of game time
+    std::vector<engine::Ref<engine::Transform>> _currentCars;          // in order of creation
+    std::vector<int> _currentLooks;                                    // the look of each
+    std::vector<std::vector<engine::Ref<engine::Transform>>> _parked;  // per look
+    float _nextSpawnTime = 0.0f;                                       // seconds of game time
+    bool _reuseCars = false;
+    std::size_t _built = 0;
+
+    engine::Transform& Send(int look, const engine::Vector3& position);
+    void Remove(std::size_t index);
 };
 
 }  // namespace rue

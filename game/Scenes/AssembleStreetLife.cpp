@@ -101,6 +101,7 @@ void BuildCars(GameScene& game, GameObject& root) {
     cars.SetCarSpeed(lane.Speed);
     cars.SetDelays(lane.MinDelay, lane.MaxDelay);
     cars.SetMinPositionX(lane.MinPositionX);
+    cars.SetReuseCars(true);
     game.Objects().Cars = &cars;
 }
 
@@ -143,9 +144,9 @@ engine::NavMeshSettings StreetNavMeshSettings() {
     settings.cellHeight = 0.1f;
     settings.agentRadius = PedestrianAgentParams().radius;
     settings.agentHeight = PedestrianAgentParams().height;
-    // The street steers its crowd only while a view looks at it; headless,
-    // passers-by walk their paths at a fraction of the cost.
-    settings.steerUnwatched = false;
+    // The street's crowd keeps its detail only while a view looks at it;
+    // headless, passers-by walk their paths at a fraction of the cost.
+    settings.detailUnwatched = false;
     return settings;
 }
 

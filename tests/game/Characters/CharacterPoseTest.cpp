@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/Animation/Animator.h"
+#include "engine/Navigation/NavAgent.h"
 #include "engine/Navigation/NavMesh.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Render/ViewWatch.h"
 #include "game/Characters/Pedestrian.h"
 #include "tests/game/Characters/StreetFixture.h"
 
@@ -31,8 +33,10 @@ protected:
         p.GetGameObject().GetComponentsInChildren<engine::Renderer>(shapes);
         for (int i = 0; i < count; ++i) {
             Frames(1);
+            const std::int64_t frame = scene.GetTime().frameCount;
+            scene.Service<engine::ViewWatch>().MarkDrawn(frame);
             for (const engine::Renderer* shape : shapes) {
-                shape->MarkDrawn(scene.GetTime().frameCount);
+                shape->MarkDrawn(frame);
             }
         }
     }
@@ -77,11 +81,11 @@ TEST_F(CharacterPoseTest, AnUnseenCharacterSwitchesStatesButIsPosedOnlyOnceSeen)
     EXPECT_EQ(animator->CurrentStateName(0), "Talk");
 }
 
-// The crowd steers finely only while a view watches one of its agents; a
-// street nobody looks at walks its paths whatever the frame time.
+// The crowd steers finely only while a view watches it; a street nobody
+// looks at walks its paths whatever the frame time.
 TEST_F(CharacterPoseTest, TheCrowdSteersOnlyWhileAViewWatchesIt) {
     engine::NavMeshSettings street;
-    street.steerUnwatched = false;
+    street.detailUnwatched = false;
     mesh->Build({engine::WalkableArea::Rectangle({0, 0, 0}, 60, 4)}, street);
     Waypoint& start = AddWaypoint("S", {-20, 0, 0});
     Waypoint& far = AddWaypoint("Far", {20, 0, 0});
@@ -96,9 +100,16 @@ TEST_F(CharacterPoseTest, TheCrowdSteersOnlyWhileAViewWatchesIt) {
     Frames(3);
     EXPECT_FALSE(mesh->Steered());
 
-    const float before = p.GetTransform().Position().x;
+    // Unwatched, it walks all the same; its object is moved once a view
+    // looks again, before that view draws it.
+    const engine::Vector3 left = p.GetTransform().Position();
+    const float remaining = p.Agent()->RemainingDistance();
     Frames(60);
-    EXPECT_NEAR(p.GetTransform().Position().x - before, 1.3f, 0.05f) << "walking all the same";
+    EXPECT_NEAR(remaining - p.Agent()->RemainingDistance(), 1.3f, 0.05f);
+    EXPECT_EQ(p.GetTransform().Position(), left);
+    scene.Service<engine::ViewWatch>().MarkDrawn(scene.GetTime().frameCount);
+    Frames(1);
+    EXPECT_NEAR(p.GetTransform().Position().x - left.x, 1.3f + 1.3f / 60, 0.05f);
 }
 
 }  // namespace

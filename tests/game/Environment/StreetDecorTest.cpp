@@ -90,6 +90,39 @@ TEST_F(CarManagerTest, GapsLieBetweenTheDelaysAndEveryLookComes) {
     EXPECT_EQ(looks.size(), 3u);
 }
 
+// Reusing cars, a car past the end is switched off and sent again from
+// the spawn point: as many are built as drive at once, and each drives the
+// whole lane again.
+TEST_F(CarManagerTest, ReusedCarsStartAgainFromTheSpawnPoint) {
+    CarManager& manager = MakeManager(1);
+    manager.SetReuseCars(true);
+    manager.SetDelays(1, 1);
+    const float dt = 0.1f;
+    std::set<const engine::Transform*> seen;
+    int sent = 0;
+    float next = -1.0f;
+    for (int i = 0; i < 600; ++i) {
+        scene.Step(dt);
+        if (manager.NextSpawnTime() != next) {
+            next = manager.NextSpawnTime();
+            ++sent;
+            const engine::Transform* car = manager.CurrentCars().back().Get();
+            ASSERT_NE(car, nullptr);
+            EXPECT_EQ(car->Position(), Vector3(15, 0, 4)) << "sent " << sent;
+            EXPECT_TRUE(car->GetGameObject().ActiveInHierarchy());
+            seen.insert(car);
+        }
+        for (const auto& car : manager.CurrentCars()) {
+            EXPECT_GE(car->Position().x, -15.0f);
+        }
+    }
+    EXPECT_GT(sent, 55);
+    // 30 units at 5 per second: six seconds on the lane, one car a second.
+    EXPECT_LE(manager.Built(), 8u);
+    EXPECT_EQ(seen.size(), manager.Built());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(CarManagerTest, NoTemplatesNoCars) {
     CarManager& manager = MakeManager(0);
     for (int i = 0; i < 100; ++i) {
