@@ -210,9 +210,7 @@ void Animator::Evaluate(float deltaTime) {
         if (ls.state < 0) {
             continue;
         }
-        const auto& s = _controller->Layers()[static_cast<std::size_t>(l)]
-                            .states[static_cast<std::size_t>(ls.state)];
-        ls.time += deltaTime * _speed * s.speed;
+        ls.time += deltaTime * _speed * ls.rate;
         if (_hasBehaviours) {
             // Behaviours hear every frame and may set parameters from it.
             const AnimatorStateInfo info = Info(l);
@@ -225,7 +223,7 @@ void Animator::Evaluate(float deltaTime) {
             ls.wakeAt = WakeAt(l);
             ls.wakeKnown = true;
         }
-        const float normalized = s.length > 0.0f ? ls.time / s.length : 1.0f;
+        const float normalized = ls.length > 0.0f ? ls.time / ls.length : 1.0f;
         if (normalized >= ls.wakeAt) {
             TryTransition(l);
         }
@@ -361,6 +359,10 @@ void Animator::EnterState(int layer, int state) {
     ls.state = state;
     ls.time = 0.0f;
     ls.wakeKnown = false;
+    const auto& s = _controller->Layers()[static_cast<std::size_t>(layer)]
+                        .states[static_cast<std::size_t>(state)];
+    ls.rate = s.speed;
+    ls.length = s.length;
     const AnimatorStateInfo info = Info(layer);
     ForStateBehaviours(layer, state,
                        [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, info, layer); });

@@ -79,6 +79,10 @@ private:
         // `wakeKnown`.
         float wakeAt = 0.0f;
         bool wakeKnown = false;
+        // The current state's playback rate and clip length, kept here so a
+        // waiting layer's frame reads nothing but this.
+        float rate = 1.0f;
+        float length = 0.0f;
     };
     struct Behaviours {
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> states;

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 namespace rue::engine {
 namespace {
@@ -258,6 +260,51 @@ WalkableArea WalkableArea::Rectangle(const Vector3& center, float sizeX, float s
 }
 
 struct NavMesh::Impl {
+    // A coarse walk's corners, planned once for a pair of ends and shared by
+    // every agent walking between them.
+    struct Route {
+        std::vector<Vector3> corners;  // ahead of the start; the last is the end
+        std::vector<float> left;       // walk from corners[i] to the end
+        Vector3 end{0.0f};
+    };
+    // Exact points as keys: agents leave from where the last walk ended
+    // and head for the same waypoints, to the bit.
+    struct PointKey {
+        std::uint32_t bits[3];
+        bool operator==(const PointKey&) const = default;
+    };
+    struct RouteKey {
+        PointKey from;
+        PointKey to;
+        bool operator==(const RouteKey&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const PointKey& k) const {
+            std::uint64_t h = 1469598103934665603ULL;
+            for (const std::uint32_t b : k.bits) {
+                h = (h ^ b) * 1099511628211ULL;
+            }
+            return static_cast<std::size_t>(h);
+        }
+        std::size_t operator()(const RouteKey& k) const {
+            return (*this)(k.from) * 31u + (*this)(k.to);
+        }
+    };
+    struct Snapped {
+        dtPolyRef ref = 0;
+        Vector3 nearest{0.0f};
+    };
+    static PointKey KeyOf(const Vector3& p) {
+        PointKey k;
+        std::memcpy(&k.bits[0], &p.x, sizeof(float));
+        std::memcpy(&k.bits[1], &p.y, sizeof(float));
+        std::memcpy(&k.bits[2], &p.z, sizeof(float));
+        return k;
+    }
+    // Past this many entries a cache starts again: agents moved by hand
+    // (or warped) could fill it with points used once.
+    static constexpr std::size_t kMaxCached = 4096;
+
     struct Slot {
         bool used = false;
         int crowdIndex = -1;  // -1: not on the mesh
@@ -278,10 +325,8 @@ struct NavMesh::Impl {
         // The coarse walk (see EnterCoarse).
         bool coarse = false;
         mutable bool routeStale = false;
-        mutable std::vector<Vector3> route;    // corners ahead; the last is the end
-        mutable std::vector<float> routeLeft;  // walk from route[i] to the end
+        mutable std::shared_ptr<const Route> route;  // shared by walks of the same ends
         mutable std::size_t routeNext = 0;
-        mutable Vector3 routeEnd{0.0f};
         mutable Vector3 coarsePos{0.0f};
         mutable Vector3 coarseVel{0.0f};
         mutable std::uint64_t remainingStamp = ~std::uint64_t{0};
@@ -297,6 +342,8 @@ struct NavMesh::Impl {
     std::vector<Slot> slots;
     std::vector<int> freeSlots;
     int agentCount = 0;
+    mutable std::unordered_map<PointKey, Snapped, KeyHash> snaps;
+    mutable std::unordered_map<RouteKey, std::shared_ptr<const Route>, KeyHash> routes;
     std::uint64_t stamp = 0;  // moves on whenever agents may have moved
     std::int64_t lastFrame = -1;
     std::int64_t steps = 0;         // steps made
@@ -315,11 +362,26 @@ struct NavMesh::Impl {
         return (crowd && s.crowdIndex >= 0) ? crowd->getAgent(s.crowdIndex) : nullptr;
     }
 
-    // The nearest polygon to `p` within the snap box, and the point on it.
+    // The nearest polygon to `p` within the snap box, and the point on it;
+    // remembered, as the same waypoints are asked for again and again.
     dtPolyRef Snap(const Vector3& p, float* nearest) const {
         if (!query) {
             return 0;
         }
+        const PointKey key = KeyOf(p);
+        if (auto found = snaps.find(key); found != snaps.end()) {
+            FromVector(found->second.nearest, nearest);
+            return found->second.ref;
+        }
+        const dtPolyRef ref = SnapUncached(p, nearest);
+        if (snaps.size() >= kMaxCached) {
+            snaps.clear();
+        }
+        snaps.emplace(key, Snapped{ref, ref != 0 ? ToVector(nearest) : Vector3{0.0f}});
+        return ref;
+    }
+
+    dtPolyRef SnapUncached(const Vector3& p, float* nearest) const {
         float center[3];
         FromVector(p, center);
         float half[3];
@@ -455,16 +517,30 @@ struct NavMesh::Impl {
 
     void PlanRoute(Slot& s) const {
         s.routeStale = false;
-        s.route.clear();
-        s.routeLeft.clear();
+        s.route.reset();
         s.routeNext = 0;
-        s.routeEnd = s.coarsePos;
         if (!s.hasDestination || !s.destinationValid) {
             return;
         }
+        const RouteKey key{KeyOf(s.coarsePos), KeyOf(s.destination)};
+        if (auto found = routes.find(key); found != routes.end()) {
+            s.route = found->second;
+            return;
+        }
+        s.route = MakeRoute(s.coarsePos, s.destination, s.destinationRef);
+        if (routes.size() >= kMaxCached) {
+            routes.clear();
+        }
+        routes.emplace(key, s.route);
+    }
+
+    // The corners of the walk from `from` (where an agent stands) to the
+    // snapped destination `to` on polygon `endRef`; null when there is none.
+    std::shared_ptr<const Route> MakeRoute(const Vector3& from, const Vector3& to,
+                                           dtPolyRef endRef) const {
         // The agent stands on the mesh: a small search box finds its polygon.
         float center[3];
-        FromVector(s.coarsePos, center);
+        FromVector(from, center);
         const float half[3] = {0.5f, 1.0f, 0.5f};
         float start[3];
         dtPolyRef startRef = 0;
@@ -472,15 +548,14 @@ struct NavMesh::Impl {
             startRef = 0;
         }
         float end[3];
-        FromVector(s.destination, end);
-        const dtPolyRef endRef = s.destinationRef;
+        FromVector(to, end);
         dtPolyRef path[kMaxPathPolygons];
         int count = 0;
         if (startRef == 0 || endRef == 0 ||
             dtStatusFailed(query->findPath(startRef, endRef, start, end, &filter, path, &count,
                                            kMaxPathPolygons)) ||
             count == 0) {
-            return;
+            return nullptr;
         }
         float goal[3];
         dtVcopy(goal, end);
@@ -493,17 +568,20 @@ struct NavMesh::Impl {
         int cornerCount = 0;
         query->findStraightPath(start, goal, path, count, corners, flags, refs, &cornerCount,
                                 kMaxMeasuredCorners);
+        auto route = std::make_shared<Route>();
         for (int i = 1; i < cornerCount; ++i) {  // the first is where it stands
-            s.route.push_back(ToVector(corners + 3 * i));
+            route->corners.push_back(ToVector(corners + 3 * i));
         }
-        if (s.route.empty() || glm::length(s.route.back() - ToVector(goal)) > 1e-4f) {
-            s.route.push_back(ToVector(goal));  // a walk longer than the corners kept
+        if (route->corners.empty() || glm::length(route->corners.back() - ToVector(goal)) > 1e-4f) {
+            route->corners.push_back(ToVector(goal));  // a walk longer than the corners kept
         }
-        s.routeEnd = ToVector(goal);
-        s.routeLeft.assign(s.route.size(), 0.0f);
-        for (std::size_t i = s.route.size() - 1; i > 0; --i) {
-            s.routeLeft[i - 1] = s.routeLeft[i] + glm::length(s.route[i] - s.route[i - 1]);
+        route->end = ToVector(goal);
+        route->left.assign(route->corners.size(), 0.0f);
+        for (std::size_t i = route->corners.size() - 1; i > 0; --i) {
+            route->left[i - 1] =
+                route->left[i] + glm::length(route->corners[i] - route->corners[i - 1]);
         }
+        return route;
     }
 
     void AdvanceRoute(Slot& s, float dt) const {
@@ -512,8 +590,9 @@ struct NavMesh::Impl {
         }
         const Vector3 start = s.coarsePos;
         float budget = std::max(0.0f, s.params.speed) * dt;
-        while (s.routeNext < s.route.size() && budget > 0.0f) {
-            const Vector3 corner = s.route[s.routeNext];
+        const std::size_t count = s.route ? s.route->corners.size() : 0;
+        while (s.routeNext < count && budget > 0.0f) {
+            const Vector3 corner = s.route->corners[s.routeNext];
             const float distance = glm::length(corner - s.coarsePos);
             if (distance <= budget) {
                 s.coarsePos = corner;
@@ -531,14 +610,16 @@ struct NavMesh::Impl {
         if (s.routeStale) {
             return glm::length(s.destination - s.coarsePos);
         }
-        if (s.route.empty()) {
+        if (!s.route || s.route->corners.empty()) {
             return kInfinity;
         }
+        const Route& route = *s.route;
         float length = 0.0f;
-        if (s.routeNext < s.route.size()) {
-            length = glm::length(s.route[s.routeNext] - s.coarsePos) + s.routeLeft[s.routeNext];
+        if (s.routeNext < route.corners.size()) {
+            length =
+                glm::length(route.corners[s.routeNext] - s.coarsePos) + route.left[s.routeNext];
         }
-        return length + glm::length(s.destination - s.routeEnd);
+        return length + glm::length(s.destination - route.end);
     }
 
     // Puts a crowd agent down afresh on polygon `ref` at `pos`, as adding it
@@ -808,6 +889,8 @@ void NavMesh::Build(const std::vector<WalkableArea>& areas, const NavMeshSetting
         s.crowdIndex = -1;
     }
     m.crowd.reset();
+    m.snaps.clear();
+    m.routes.clear();
     m.query = std::move(built.query);
     m.nav = std::move(built.nav);
     m.polygonCount = built.polygonCount;
