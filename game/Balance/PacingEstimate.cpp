@@ -389,6 +389,9 @@ std::span<const PacingScenario> PacingScenarios() {
         {"15 minutes of play every 3 hours, never resetting (14 days)",
          {15 * Minute, 165 * Minute, 0.7, 0.0, 0.0, false},
          14 * Day},
+        {"Always playing, resetting whenever a reset doubles the reputation bonus (14 days)",
+         {0.0, 0.0, 0.7, 2.0, 0.0, false},
+         14 * Day},
     };
     return scenarios;
 }

@@ -76,7 +76,13 @@ struct PacingScenario {
     PlayPattern Pattern;
     double HorizonSeconds;
 };
-enum PacingScenarioIndex { AlwaysPlaying = 0, CasualWithResets = 1, CasualWithoutResets = 2 };
+enum PacingScenarioIndex {
+    AlwaysPlaying = 0,
+    CasualWithResets = 1,
+    CasualWithoutResets = 2,
+    // Resets as `rue simulate`'s optimal bot does: whenever a reset doubles the bonus.
+    AlwaysResetting = 3,
+};
 std::span<const PacingScenario> PacingScenarios();
 
 }  // namespace rue

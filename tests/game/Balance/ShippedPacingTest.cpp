@@ -57,5 +57,25 @@ TEST(ShippedPacing, ResetsLeadACasualPlayerToTheTwelfthShopWithinDays) {
     EXPECT_LT(patient.FirstUnitSeconds[11], 0.0) << "without resets not within two weeks";
 }
 
+// A player who resets whenever the reset badge lights: runs grow longer once
+// the multiplier has grown, so the resets thin out and the twelfth shop takes
+// days.
+TEST(ShippedPacing, ResettingWheneverItDoublesTheBonusDoesNotSnowball) {
+    const PacingEstimate estimate = Estimate(ShippedEconomy(), AlwaysResetting);
+    auto resetsBetween = [&](double from, double to) {
+        int count = 0;
+        for (const double at : estimate.ResetSeconds) {
+            count += at >= from && at < to ? 1 : 0;
+        }
+        return count;
+    };
+    const int firstWeek = resetsBetween(0.0, 7 * Day);
+    EXPECT_GE(firstWeek, 6);
+    EXPECT_LE(resetsBetween(1 * Day, 2 * Day), 6) << "a few resets a day after the first";
+    EXPECT_LT(2 * resetsBetween(7 * Day, 14 * Day), firstWeek) << "and fewer as the game goes on";
+    EXPECT_GE(estimate.FirstUnitSeconds[11], 1.5 * Day);
+    EXPECT_LE(estimate.FirstUnitSeconds[11], 7 * Day);
+}
+
 }  // namespace
 }  // namespace rue
