@@ -298,6 +298,7 @@ const Bot::ShopOutlook& Bot::OutlookOf(std::size_t slot, Generator& shop, BigFlo
     }
     outlook = ShopOutlook{};
     outlook.known = true;
+    outlook.revision = ++_outlookRevisions;
     outlook.owned = owned;
     outlook.isAuto = isAuto;
     outlook.terms = terms;
@@ -318,44 +319,28 @@ const Bot::ShopOutlook& Bot::OutlookOf(std::size_t slot, Generator& shop, BigFlo
     return outlook;
 }
 
-void Bot::Plan() {
-    EconomyAssets& economy = _game.Economy();
-    const BigFloat money = economy.Currency().Value();
+void Bot::ConsiderAll(const std::array<const ShopOutlook*, 12>& outlooks, BigFloat money,
+                      BigFloat income, Offer& best) {
     const auto& registry = _game.Generators().Generators();
-    std::array<const ShopOutlook*, GeneratorsManager::ShopCount> outlooks{};
-    const BigFloat reputationMultiplier = economy.Reputation().GetProfitMultiplier();
-    BigFloat income(0.0f);
-    for (std::size_t s = 0; s < registry.size(); ++s) {
-        outlooks[s] = &OutlookOf(s, *registry[s], reputationMultiplier);
-        income = income + outlooks[s]->income;
-    }
-    Offer best;
-    Generator* nextShop = nullptr;
     for (std::size_t s = 0; s < registry.size(); ++s) {
         Generator& shop = *registry[s];
         const ShopOutlook& outlook = *outlooks[s];
-        if (outlook.owned == 0) {
-            if (outlook.onePayback) {
-                Offer offer{Offer::What::FirstUnit, &shop, BuyOption::One, -1, outlook.onePrice};
-                Consider(offer, *outlook.onePayback, money, income, best);
-            }
-            if (nextShop == nullptr) {
-                nextShop = &shop;
-            }
-            continue;
-        }
+        const bool first = outlook.owned == 0;
         if (outlook.onePayback) {
-            Offer one{Offer::What::Units, &shop, BuyOption::One, -1, outlook.onePrice};
+            Offer one{first ? Offer::What::FirstUnit : Offer::What::Units, &shop, BuyOption::One,
+                      -1, outlook.onePrice};
             Consider(one, *outlook.onePayback, money, income, best);
         }
-        if (outlook.batchPayback) {
+        if (!first && outlook.batchPayback) {
             Offer batch{Offer::What::Units, &shop, BuyOption::Next, -1, outlook.batchPrice};
             Consider(batch, *outlook.batchPayback, money, income, best);
         }
     }
+    EconomyAssets& economy = _game.Economy();
     const Reputation& reputation = economy.Reputation();
     // The first rows of the upgrade list: the upgrades not bought yet, in order.
     const BuyableBonuses& bonuses = economy.BuyableBonuses();
+    _upgradeMemos.resize(static_cast<std::size_t>(bonuses.GetCount()));
     std::int32_t listedBonuses = 0;
     for (std::int32_t index = 0; index < bonuses.GetCount() && listedBonuses < ListedOffers;
          ++index) {
@@ -365,24 +350,33 @@ void Bot::Plan() {
         ++listedBonuses;
         const BuyableBonus bonus = bonuses.GetBonus(index);
         Offer offer{Offer::What::Upgrade, nullptr, BuyOption::One, index, bonus.Price()};
-        BigFloat base = income;
-        if (bonus.Generator() != GeneratorType::All) {
-            base = outlooks[static_cast<std::size_t>(bonus.Generator()) - 1]->income;
-        }
-        BigFloat gain;
+        std::optional<double> payback;
         if (bonus.MultiplierType() == MultiplierType::Reputation) {
             const BigFloat held = reputation.GetCurrentReputation();
-            gain =
-                income * (BigFloat(bonus.Multiplier()) * held) / reputation.GetProfitMultiplier();
+            payback = PaybackOf(offer.price, income * (BigFloat(bonus.Multiplier()) * held) /
+                                                 reputation.GetProfitMultiplier());
         } else {
-            gain = base * BigFloat(bonus.Multiplier() - 1.0f);
+            BigFloat base = income;
+            if (bonus.Generator() != GeneratorType::All) {
+                base = outlooks[static_cast<std::size_t>(bonus.Generator()) - 1]->income;
+            }
+            // A shop's upgrade pays back the same until that shop's income changes.
+            RowMemo& memo = _upgradeMemos[static_cast<std::size_t>(index)];
+            const AmountKey key = KeyOf(base);
+            if (!memo.known || memo.base != key) {
+                memo.payback = PaybackOf(offer.price, base * BigFloat(bonus.Multiplier() - 1.0f));
+                memo.base = key;
+                memo.known = true;
+            }
+            payback = memo.payback;
         }
-        if (const auto payback = PaybackOf(offer.price, gain)) {
+        if (payback) {
             Consider(offer, *payback, money, income, best);
         }
     }
     // The first rows of the manager list, likewise.
     const BuyableManagers& managers = economy.BuyableManagers();
+    _managerMemos.resize(static_cast<std::size_t>(managers.GetCount()));
     std::int32_t listedManagers = 0;
     for (std::int32_t index = 0; index < managers.GetCount() && listedManagers < ListedOffers;
          ++index) {
@@ -396,27 +390,55 @@ void Bot::Plan() {
             continue;
         }
         Offer offer{Offer::What::Manager, shop, BuyOption::One, index, manager.Price()};
-        const std::size_t slot = static_cast<std::size_t>(shop->Type()) - 1;
-        ShopOutlook& outlook = _outlooks[slot];
-        // A manual shop's income now is the one without a manager.
-        const BigFloat manual = outlook.income;
-        if (!outlook.hasAutoIncome) {
-            outlook.autoIncome = IncomeAt(outlook.terms, shop->Owned(), true);
-            outlook.hasAutoIncome = true;
+        ShopOutlook& outlook = _outlooks[static_cast<std::size_t>(shop->Type()) - 1];
+        RowMemo& memo = _managerMemos[static_cast<std::size_t>(index)];
+        if (!memo.known || memo.revision != outlook.revision) {
+            // A manual shop's income now is the one without a manager.
+            const BigFloat manual = outlook.income;
+            const BigFloat automatic = IncomeAt(outlook.terms, shop->Owned(), true);
+            memo.payback = PaybackOf(
+                offer.price, (automatic - manual) + manual * BigFloat(ManagerAttentionShare));
+            memo.revision = outlook.revision;
+            memo.known = true;
         }
-        const BigFloat automatic = outlook.autoIncome;
-        if (const auto payback = PaybackOf(
-                offer.price, (automatic - manual) + manual * BigFloat(ManagerAttentionShare))) {
-            Consider(offer, *payback, money, income, best);
+        if (memo.payback) {
+            Consider(offer, *memo.payback, money, income, best);
         }
     }
+}
+
+void Bot::Plan() {
+    EconomyAssets& economy = _game.Economy();
+    const BigFloat money = economy.Currency().Value();
+    const auto& registry = _game.Generators().Generators();
+    std::array<const ShopOutlook*, GeneratorsManager::ShopCount> outlooks{};
+    const BigFloat reputationMultiplier = economy.Reputation().GetProfitMultiplier();
+    BigFloat income(0.0f);
+    for (std::size_t s = 0; s < registry.size(); ++s) {
+        outlooks[s] = &OutlookOf(s, *registry[s], reputationMultiplier);
+        income = income + outlooks[s]->income;
+    }
+    Offer best;
+    Generator* nextShop = nullptr;
+    BigFloat nextPrice;
+    for (std::size_t s = 0; s < registry.size() && nextShop == nullptr; ++s) {
+        if (outlooks[s]->owned == 0) {
+            nextShop = registry[s].Get();
+            nextPrice = outlooks[s]->onePrice;
+        }
+    }
+    // The optimal bot saves for the next shop once it is close, whatever
+    // else is on offer.
     if (_kind == Kind::Optimal && nextShop != nullptr) {
-        const BigFloat price = nextShop->GetCurrentCost();
+        const BigFloat price = nextPrice;
         const double wait = WaitSeconds(price, money, income);
         const double sinceUnlock = static_cast<double>(Now() - _lastUnlockTicks) / TicksPerSecond;
         if (wait <= std::max(CloseMinimumSeconds, CloseShare * sinceUnlock)) {
             best = Offer{Offer::What::FirstUnit, nextShop, BuyOption::One, -1, price, wait};
         }
+    }
+    if (best.what == Offer::What::None) {
+        ConsiderAll(outlooks, money, income, best);
     }
     _target = best;
     _planned = true;

@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/BigFloat/BigFloat.h"
 #include "game/DataAssets/Enums.h"
 #include "game/Simulation/PlayerControls.h"
+#include "game/UI/TextInputs.h"
 
 namespace rue {
 
@@ -145,10 +148,24 @@ private:
         BigFloat batchIncome;     // with the units to the next milestone (toNext > 1)
         BigFloat batchPrice;
         std::optional<double> batchPayback;
-        bool hasAutoIncome = false;
-        BigFloat autoIncome;  // with a manager (manual shops, computed when listed)
+        std::uint64_t revision = 0;  // new with every recomputation
     };
     const ShopOutlook& OutlookOf(std::size_t slot, Generator& shop, BigFloat reputation);
+    // What a plan keeps of an upgrade or manager row between plans: the
+    // offer's fixed terms, and its payback for the income it was computed
+    // from (a shop's outlook, or the income it multiplies).
+    struct RowMemo {
+        bool known = false;
+        std::optional<double> payback;
+        AmountKey base{};            // upgrades: the income the gain multiplies
+        std::uint64_t revision = 0;  // managers: the outlook of their shop
+    };
+    // Weighs every unit, upgrade and manager on offer against `best`.
+    void ConsiderAll(const std::array<const ShopOutlook*, 12>& outlooks, BigFloat money,
+                     BigFloat income, Offer& best);
+    std::uint64_t _outlookRevisions = 0;
+    std::vector<RowMemo> _upgradeMemos;
+    std::vector<RowMemo> _managerMemos;
     // Keeps `offer` as `best` when it pays for itself sooner: `payback` is its
     // price over the income it adds, in seconds (see PaybackOf).
     void Consider(Offer offer, double payback, BigFloat money, BigFloat income, Offer& best) const;
