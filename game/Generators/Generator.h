@@ -101,6 +101,9 @@ public:
     BigFloat GetCurrentTimer();
     void RefreshCurrentProduction();
     void RefreshCurrentTimer();
+    // The cycle duration in seconds the shop runs at: GetCurrentTimer as of
+    // the last change of units or upgrades, what Step and the progress use.
+    const BigFloat& CycleSeconds() const { return _currentTimer; }
 
     // Share of the current cycle elapsed, in [0, 1]; 0 when stopped.
     float GetProgress(std::int64_t now) const;

@@ -57,7 +57,7 @@ void GeneratorRunningUI::Update() {
     if (!_textsBound) {
         BindTexts();
     }
-    const bool fast = generator->IsAuto() && generator->GetCurrentTimer() <= kFastCycle;
+    const bool fast = generator->IsAuto() && generator->CycleSeconds() <= kFastCycle;
     ShowExactly(_w.fastProgressBar.Get(), fast);
     if (engine::Slider* bar = _w.progressBar.Get()) {
         bar->SetValue(fast ? 1.0f : generator->GetProgress(WallClock().NowTicks()));
@@ -93,7 +93,7 @@ bool GeneratorRunningUI::WriteRevenue(std::string& text) {
         return false;
     }
     // Fast shops show what they earn a second, the others what a cycle pays.
-    const bool fast = generator->IsAuto() && generator->GetCurrentTimer() <= kFastCycle;
+    const bool fast = generator->IsAuto() && generator->CycleSeconds() <= kFastCycle;
     const BigFloat amount =
         fast ? generator->GetProductionPerSeconds() : generator->GetCurrentProduction();
     const engine::Culture& culture = UICulture(GetScene());
@@ -138,7 +138,7 @@ bool GeneratorRunningUI::WriteRemainingTime(std::string& text) {
         return false;
     }
     float seconds = 0.0f;
-    if (!(generator->GetCurrentTimer() <= kFastCycle)) {
+    if (!(generator->CycleSeconds() <= kFastCycle)) {
         seconds = generator->GetRemainingSeconds(WallClock().NowTicks());
     }
     const RemainingTime shown = Shown(seconds);

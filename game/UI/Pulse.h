@@ -1,6 +1,12 @@
 #pragma once
 
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
+
+namespace rue::engine {
+class CanvasGroup;
+class RectTransform;
+}  // namespace rue::engine
 
 namespace rue {
 
@@ -24,6 +30,9 @@ private:
     float _period;
     float _amplitude;
     float _baseX = 0.0f;
+    // What it moves, found once (or on the first frame it is there).
+    engine::Ref<engine::CanvasGroup> _group;
+    engine::Ref<engine::RectTransform> _rect;
 };
 
 }  // namespace rue

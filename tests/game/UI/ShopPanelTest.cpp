@@ -410,6 +410,32 @@ TEST_F(PanelTest, TheFirstBuyPriceFollowsAResetOfTheShop) {
     EXPECT_EQ(Text(panel, "Unlock Title"), "Unlock Bakery");
 }
 
+class SpeedMilestoneTest : public PanelTest {
+protected:
+    SpeedMilestoneTest() : PanelTest(0.4f) {}
+};
+
+TEST_F(SpeedMilestoneTest, ReachingTheSpeedMilestoneTurnsTheBarFastAtOnce) {
+    Generator& shop = Shop(GeneratorType::Bakery, 49, true, true);
+    GeneratorUI& panel = Panel(shop);
+    scene.CreateGameObject("selector").AddComponent<BuyOptionSelector>(nullptr);
+    economy.currency.SetValue(BigFloat(1e9f));
+    Frame(0.05f);
+    Frame(0.05f);
+    EXPECT_FALSE(Find<engine::Image>(panel, "Fast Bar").GetGameObject().ActiveSelf());
+    EXPECT_EQ(Text(panel, "Revenue").find("/sec"), std::string::npos);
+
+    // The 50th unit halves the 0.4 s cycle: fast from the next read and frame on.
+    Find<GeneratorRunningUI>(panel, "Running").ClickOnBuy();
+    ASSERT_EQ(shop.Owned(), 50);
+    const BigFloatStrings perSecond = shop.GetProductionPerSeconds().GetStrings(false);
+    EXPECT_EQ(Text(panel, "Revenue"), perSecond.real + " " + perSecond.unit + "/sec");
+    EXPECT_EQ(Text(panel, "Remaining Time"), "0.0s");
+    Frame(0.05f);
+    EXPECT_TRUE(Find<engine::Image>(panel, "Fast Bar").GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(Find<engine::Slider>(panel, "Progress").Value(), 1.0f);
+}
+
 class SlowShopTest : public PanelTest {
 protected:
     SlowShopTest() : PanelTest(90.0f) {}
