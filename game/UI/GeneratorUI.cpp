@@ -69,12 +69,12 @@ void GeneratorUI::HandleVisibility() {
     }
     const engine::Vector3 panel = GetTransform().Position();
     const engine::Vector3 eye = camera->Position();
-    const engine::Vector3 forward = camera->Forward();
-    if (!_viewKnown || panel != _viewPanel || eye != _viewCamera || forward != _viewForward) {
-        _targetAlpha = HorizontalAngle(panel, eye, forward) > _angleLimit ? 0.0f : 1.0f;
+    const engine::Quaternion turn = camera->Rotation();
+    if (!_viewKnown || panel != _viewPanel || eye != _viewCamera || turn != _viewTurn) {
+        _targetAlpha = HorizontalAngle(panel, eye, camera->Forward()) > _angleLimit ? 0.0f : 1.0f;
         _viewPanel = panel;
         _viewCamera = eye;
-        _viewForward = forward;
+        _viewTurn = turn;
         _viewKnown = true;
     }
     const float target = _targetAlpha;

@@ -77,7 +77,7 @@ private:
     bool _viewKnown = false;
     engine::Vector3 _viewPanel{0.0f};
     engine::Vector3 _viewCamera{0.0f};
-    engine::Vector3 _viewForward{0.0f};
+    engine::Quaternion _viewTurn{1.0f, 0.0f, 0.0f, 0.0f};
     float _targetAlpha = 0.0f;
 };
 
