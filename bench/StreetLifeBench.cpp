@@ -6,6 +6,8 @@
 
 #include "engine/Core/Clock.h"
 #include "engine/Navigation/NavMesh.h"
+#include "engine/Render/Renderer.h"
+#include "engine/Render/ViewWatch.h"
 #include "engine/Scene/HeadlessRunner.h"
 #include "game/Characters/Pedestrian.h"
 #include "game/Characters/PedestrianFirstSpawn.h"
@@ -114,6 +116,51 @@ BENCHMARK(BM_StreetLifeFrame)
     ->Args({100, 16})
     ->Args({400, 16})
     ->Args({20, 1000})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same frame under a view, as the window plays it: after each frame
+// every shape is stamped drawn, as the front end stamps what it draws, so
+// the crowd steers finely, every walker's object follows it and every
+// character is posed (the drawing itself is not counted).
+void BM_StreetLifeFrameWatched(benchmark::State& state) {
+    CrowdedStreet street(static_cast<int>(state.range(0)));
+    const float dt = static_cast<float>(state.range(1)) / 1000.0f;
+    engine::Scene& scene = street.game.Scene();
+    engine::ViewWatch& view = scene.Service<engine::ViewWatch>();
+    std::vector<const engine::Renderer*> shapes;
+    auto gather = [&] {
+        shapes.clear();
+        for (const auto& object : scene.Objects()) {
+            for (const auto& component : object->Components()) {
+                if (const auto* shape = dynamic_cast<const engine::Renderer*>(component.get())) {
+                    shapes.push_back(shape);
+                }
+            }
+        }
+    };
+    gather();
+    int frame = 0;
+    for (auto _ : state) {
+        street.runner.RunFrames(1, dt);
+        const std::int64_t drawn = scene.GetTime().frameCount;
+        view.MarkDrawn(drawn);
+        for (const engine::Renderer* shape : shapes) {
+            shape->MarkDrawn(drawn);
+        }
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            street.TopUp();
+            gather();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["pedestrians"] = street.Pedestrians();
+    state.counters["pct_of_60fps"] = benchmark::Counter(
+        1.0 / 6000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StreetLifeFrameWatched)
+    ->ArgNames({"pedestrians", "ms"})
+    ->Args({100, 16})
     ->Unit(benchmark::kMicrosecond);
 
 // The street's navigation mesh built from the shipped walkable areas, as
