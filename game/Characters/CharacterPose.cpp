@@ -47,11 +47,15 @@ void CharacterPose::SetParts(const Parts& parts) {
 
 void CharacterPose::Awake() {
     _view = &GetScene().Service<engine::ViewWatch>();
+    _time = &GetScene().GetTime();
 }
 
 bool CharacterPose::WasSeen() const {
-    const std::int64_t since = GetScene().GetTime().frameCount - 1;
-    if (_view == nullptr || !_view->DrawnSince(since)) {
+    if (_view == nullptr || _time == nullptr) {
+        return false;
+    }
+    const std::int64_t since = _time->frameCount - 1;
+    if (!_view->DrawnSince(since)) {
         return false;  // no view at all: nothing to check one by one
     }
     const engine::Renderer* body = _bodyShape.Get();

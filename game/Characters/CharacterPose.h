@@ -9,6 +9,7 @@ class Animator;
 class Renderer;
 class Transform;
 class ViewWatch;
+struct Time;
 }  // namespace rue::engine
 
 namespace rue {
@@ -57,6 +58,7 @@ private:
     engine::Ref<engine::Renderer> _bodyShape;
     engine::Ref<engine::Renderer> _headShape;
     const engine::ViewWatch* _view = nullptr;
+    const engine::Time* _time = nullptr;
 };
 
 }  // namespace rue

@@ -5,6 +5,7 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavAgent.h"
+#include "engine/Render/ViewWatch.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
 #include "game/Characters/Bulle.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr float kSettledCosine = 0.99999994f;
 // Walking directions this close are the same heading.
 constexpr float kSameDirection = 1e-5f;
+// A sleeping pedestrian wakes this much before it could first arrive.
+constexpr double kWakeEarly = 0.05;
 
 }  // namespace
 
@@ -48,6 +51,11 @@ void Pedestrian::SetPool(PedestrianPool* pool) {
     _pool = pool;
 }
 
+void Pedestrian::Awake() {
+    _view = &GetScene().Service<engine::ViewWatch>();
+    _time = &GetScene().GetTime();
+}
+
 void Pedestrian::Start() {
     // The pedestrian turns itself (towards its walk, or a pause's heading).
     if (engine::NavAgent* agent = _agent.Get()) {
@@ -60,6 +68,8 @@ void Pedestrian::Start() {
 
 void Pedestrian::SetDestination(Waypoint& waypoint) {
     _currentDestination = &waypoint;
+    _sleepUntil = 0.0;
+    _sleepingInPause = false;
     if (engine::NavAgent* agent = _agent.Get()) {
         agent->SetDestination(waypoint.GetTransform().Position());
     }
@@ -100,6 +110,13 @@ void Pedestrian::FaceWalk(const engine::Vector3& velocity) {
 }
 
 void Pedestrian::Update() {
+    const bool asleep = _sleepingInPause ? static_cast<float>(_time->elapsed) < _endOfPause
+                                         : _time->elapsed < _sleepUntil;
+    if (asleep && !_view->DrawnSince(_time->frameCount - 1)) {
+        return;
+    }
+    _sleepUntil = 0.0;
+    _sleepingInPause = false;
     Waypoint* destination = _currentDestination.Get();
     if (destination != nullptr && HasArrived()) {
         if (_isInPause && destination->RequireRotation() && Watched()) {
@@ -128,6 +145,7 @@ void Pedestrian::Update() {
     engine::NavAgent* agent = _agent.Get();
     if (agent == nullptr || !Watched()) {
         _watched = false;
+        Sleep();
         return;
     }
     if (!_isInPause) {
@@ -137,6 +155,28 @@ void Pedestrian::Update() {
         }
     }
     _watched = true;
+}
+
+// Until when nothing can happen to an unwatched pedestrian: the end of its
+// pause, or the first moment its walk (at most its speed along a path at
+// least as long as the straight line) could bring it within the arrival
+// distance. A view looking again, or a new destination, wakes it sooner.
+void Pedestrian::Sleep() {
+    const engine::NavAgent* agent = _agent.Get();
+    if (agent == nullptr || _currentDestination.Get() == nullptr) {
+        return;
+    }
+    if (_isInPause) {
+        _sleepingInPause = true;
+        return;
+    }
+    const float speed = agent->Speed();
+    const float remaining = agent->RemainingDistance();
+    if (!(speed > 0.0f)) {
+        return;
+    }
+    const double walk = static_cast<double>(remaining - ArrivalDistance) / speed;
+    _sleepUntil = _time->elapsed + walk - kWakeEarly;
 }
 
 bool Pedestrian::Watched() const {
@@ -232,6 +272,8 @@ void Pedestrian::ResetWalk() {
     _isInPause = false;
     _endOfPause = 0.0f;
     _isCarrying = false;
+    _sleepUntil = 0.0;
+    _sleepingInPause = false;
     _settled = false;
     _facedDirection = engine::Vector3{0.0f};
 }

@@ -9,6 +9,8 @@
 namespace rue::engine {
 class Animator;
 class GameObject;
+class ViewWatch;
+struct Time;
 class NavAgent;
 class Transform;
 }  // namespace rue::engine
@@ -27,7 +29,10 @@ class Waypoint;
 // from then on never enters a shop; leaving a shop exit it may be given the
 // reward bubble; heading for a shop entry it becomes that shop's customer.
 // Turning is for the eye: while nobody watches its crowd it does not turn,
-// and it faces where it goes at once when a view looks again.
+// and it faces where it goes at once when a view looks again. Unwatched, it
+// also sleeps between events: walking its path at its speed it cannot
+// arrive before a time it works out, nor leave a pause before its end, so
+// its frames until then cost next to nothing.
 // When no next waypoint exists its walk is over: it goes back to the pool
 // it came from, or is removed when it came from none.
 class Pedestrian : public engine::Component {
@@ -65,6 +70,7 @@ public:
     // its animator restarts from its defaults.
     void ResetWalk();
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -101,6 +107,13 @@ private:
     // keep the same target and find the rotation as left skip the turn.
     bool _settled = false;
     bool _watched = true;  // whether the last frame turned it
+    // Unwatched, nothing can happen before this engine time (seconds), or
+    // before the end of the pause (read as the pause reads it).
+    double _sleepUntil = 0.0;
+    bool _sleepingInPause = false;
+    const engine::ViewWatch* _view = nullptr;
+    const engine::Time* _time = nullptr;
+    void Sleep();
     engine::Quaternion _settledTarget{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Quaternion _settledLocal{1.0f, 0.0f, 0.0f, 0.0f};
     // The walking direction last faced and the rotation it gave.

@@ -247,5 +247,49 @@ TEST_F(PedestrianTest, CoarseFramesStillWalkThePausesAndTheEnd) {
     EXPECT_FALSE(object);
 }
 
+// Nobody watching, a pedestrian sleeps between events; it must still start
+// its pause in the first frame it is within reach of the waypoint, and
+// leave in the first frame the pause is over, whatever the frame lengths.
+TEST_F(PedestrianTest, UnwatchedPedestriansSleepButMissNoArrivalNorPauseEnd) {
+    engine::NavMeshSettings street;
+    street.detailUnwatched = false;
+    scene.FindService<engine::NavMesh>()->Build({engine::WalkableArea::Rectangle({0, 0, 0}, 60, 4)},
+                                                street);
+    Waypoint& a = AddWaypoint("A", {-25, 0, 0});
+    Waypoint& b = AddWaypoint("B", {-5, 0, 1});
+    Waypoint& c = AddWaypoint("C", {20, 0, -1});
+    b.SetPause(true, 4.3f, 4.3f);
+    Link(a, {&b});
+    Link(b, {&c});
+    Pedestrian& p = Spawn(a);
+    const float lengths[] = {0.1f, 0.35f, 1.0f, 0.0166667f, 0.7f};
+    int frame = 0;
+    int withinReach = -1;
+    int paused = -1;
+    int left = -1;
+    float pauseEnd = 0.0f;
+    while (left < 0 && frame < 2000) {
+        Frames(1, lengths[frame % 5]);
+        ++frame;
+        if (withinReach < 0 && p.CurrentDestination() == &b &&
+            p.Agent()->RemainingDistance() <= Pedestrian::ArrivalDistance) {
+            withinReach = frame;
+        }
+        if (paused < 0 && events["B"].paused == 1) {
+            paused = frame;
+            pauseEnd = p.EndOfPause();
+        }
+        if (paused >= 0 && p.CurrentDestination() == &c) {
+            left = frame;
+            EXPECT_GE(scene.GetTime().TimeSinceStart(), pauseEnd);
+        } else if (paused >= 0) {
+            EXPECT_LT(scene.GetTime().TimeSinceStart(), pauseEnd) << "frame " << frame;
+        }
+    }
+    ASSERT_GT(withinReach, 5);
+    EXPECT_EQ(paused, withinReach) << "the pause starts in the frame it comes within reach";
+    EXPECT_GT(left, paused);
+}
+
 }  // namespace
 }  // namespace rue
