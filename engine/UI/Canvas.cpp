@@ -59,7 +59,16 @@ bool Canvas::ScreenToCanvasPoint(const Vector2& screenPoint, Vector2& canvasPoin
         canvasPoint = screenPoint / ScaleFactor();
         return true;
     }
-    const Camera* camera = EventCamera();
+    return ScreenToCanvasPoint(screenPoint, canvasPoint, EventCamera());
+}
+
+bool Canvas::ScreenToCanvasPoint(const Vector2& screenPoint, Vector2& canvasPoint,
+                                 const Camera* mainCamera) const {
+    if (_mode == RenderMode::ScreenSpace) {
+        canvasPoint = screenPoint / ScaleFactor();
+        return true;
+    }
+    const Camera* camera = _eventCamera ? _eventCamera.Get() : mainCamera;
     if (camera == nullptr) {
         return false;
     }

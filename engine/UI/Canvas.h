@@ -55,6 +55,11 @@ public:
     // The canvas point under a screen pixel: false when the ray misses a
     // world canvas (parallel to it, or behind the camera).
     bool ScreenToCanvasPoint(const Vector2& screenPoint, Vector2& canvasPoint) const;
+    // The same, with the main camera already found by the caller (one that
+    // tests every canvas of the scene looks it up once): used when no event
+    // camera is set.
+    bool ScreenToCanvasPoint(const Vector2& screenPoint, Vector2& canvasPoint,
+                             const Camera* mainCamera) const;
     // The screen pixel of a canvas point (z: distance in front of the camera
     // for world canvases, 0 on the screen).
     Vector3 CanvasToScreenPoint(const Vector2& canvasPoint) const;

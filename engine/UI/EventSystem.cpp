@@ -30,10 +30,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) c
 void EventSystem::RaycastAll(const Vector2& screenPoint,
                              std::vector<RaycastResult>& results) const {
     results.clear();
-    const auto views = CollectUI(_scene, Camera::Main(_scene));
+    const Camera* mainCamera = Camera::Main(_scene);
+    const auto views = CollectUI(_scene, mainCamera);
     for (auto view = views.rbegin(); view != views.rend(); ++view) {
         Vector2 point{0.0f};
-        if (!view->canvas->ScreenToCanvasPoint(screenPoint, point)) {
+        if (!view->canvas->ScreenToCanvasPoint(screenPoint, point, mainCamera)) {
             continue;
         }
         for (auto element = view->elements.rbegin(); element != view->elements.rend(); ++element) {

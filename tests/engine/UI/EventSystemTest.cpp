@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <stdexcept>
 
 #include "engine/Render/Camera.h"
@@ -188,6 +190,45 @@ TEST_F(EventSystemTest, WorldPanelsAreHitThroughTheCameraAndUnderTheScreenCanvas
     events->Tap({centre.x, centre.y});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(hudClicks, 1);
+}
+
+TEST_F(EventSystemTest, AWorldPanelWithItsOwnEventCameraIsHitThroughThatCamera) {
+    GameObject& mainObject = scene.CreateGameObject("main camera");
+    mainObject.GetTransform().SetPosition({0, 0, -10});
+    mainObject.AddComponent<Camera>();
+    // A second camera looking at the panel from its left.
+    GameObject& sideObject = scene.CreateGameObject("side camera");
+    sideObject.GetTransform().SetPosition({-4, 0, -10});
+    auto& side = sideObject.AddComponent<Camera>();
+    side.SetMain(false);
+
+    GameObject& panel = scene.CreateGameObject("panel");
+    panel.GetTransform().SetLocalScale(Vector3(0.01f));
+    panel.AddComponent<RectTransform>().SetSizeDelta({200, 200});
+    auto& world = panel.AddComponent<Canvas>();
+    world.SetMode(Canvas::RenderMode::WorldSpace);
+    int clicks = 0;
+    GameObject& button = scene.CreateGameObject("button", &panel.GetTransform());
+    button.AddComponent<RectTransform>().Stretch();
+    button.AddComponent<Image>();
+    button.AddComponent<Button>().OnClick().AddListener([&clicks] { ++clicks; });
+
+    // Where the main camera sees the panel's centre, the side camera sees
+    // empty space, and the other way round.
+    const Vector3 seenByMain = world.CanvasToScreenPoint({0, 0});
+    world.SetEventCamera(&side);
+    const Vector3 seenBySide = world.CanvasToScreenPoint({0, 0});
+    ASSERT_GT(std::abs(seenBySide.x - seenByMain.x), 300.0f);
+    events->Tap({seenByMain.x, seenByMain.y});
+    EXPECT_EQ(clicks, 0);
+    events->Tap({seenBySide.x, seenBySide.y});
+    EXPECT_EQ(clicks, 1);
+
+    // Its camera gone, the panel is found through the main camera again.
+    scene.Destroy(sideObject);
+    scene.Step(0.02f);
+    events->Tap({seenByMain.x, seenByMain.y});
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(EventSystemTest, AFailingListenerIsLoggedAndTheNextTapStillWorks) {
