@@ -304,6 +304,8 @@ struct NavMesh::Impl {
     // Past this many entries a cache starts again: agents moved by hand
     // (or warped) could fill it with points used once.
     static constexpr std::size_t kMaxCached = 4096;
+    // How near the end of its last walk an agent still leaves from that end.
+    static constexpr float kNearLastEnd = 1.0f;
 
     struct Slot {
         bool used = false;
@@ -517,17 +519,25 @@ struct NavMesh::Impl {
 
     void PlanRoute(Slot& s) const {
         s.routeStale = false;
+        // An agent a step short of where its last walk ends (it counted as
+        // arrived) walks on as if from that end: the walk between the same
+        // two places is planned once, and it heads straight for its first
+        // corner from where it stands.
+        Vector3 from = s.coarsePos;
+        if (s.route && glm::length(s.route->end - from) <= kNearLastEnd) {
+            from = s.route->end;
+        }
         s.route.reset();
         s.routeNext = 0;
         if (!s.hasDestination || !s.destinationValid) {
             return;
         }
-        const RouteKey key{KeyOf(s.coarsePos), KeyOf(s.destination)};
+        const RouteKey key{KeyOf(from), KeyOf(s.destination)};
         if (auto found = routes.find(key); found != routes.end()) {
             s.route = found->second;
             return;
         }
-        s.route = MakeRoute(s.coarsePos, s.destination, s.destinationRef);
+        s.route = MakeRoute(from, s.destination, s.destinationRef);
         if (routes.size() >= kMaxCached) {
             routes.clear();
         }
@@ -588,9 +598,13 @@ struct NavMesh::Impl {
         if (s.routeStale) {
             PlanRoute(s);
         }
+        const std::size_t count = s.route ? s.route->corners.size() : 0;
+        if (s.routeNext >= count) {
+            s.coarseVel = Vector3{0.0f};  // there, or nowhere to go: standing
+            return;
+        }
         const Vector3 start = s.coarsePos;
         float budget = std::max(0.0f, s.params.speed) * dt;
-        const std::size_t count = s.route ? s.route->corners.size() : 0;
         while (s.routeNext < count && budget > 0.0f) {
             const Vector3 corner = s.route->corners[s.routeNext];
             const float distance = glm::length(corner - s.coarsePos);
