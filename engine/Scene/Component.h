@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/Scene/Object.h"
@@ -65,12 +66,21 @@ private:
     friend class Scene;
     friend class GameObject;
 
+    static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
+
     GameObject* _gameObject = nullptr;
+    std::uint64_t _serial = 0;  // creation order within the scene
+    // Places in the scene's lists (all components, updated, late-updated),
+    // so a destroyed component leaves them without a search.
+    std::size_t _allSlot = NoSlot;
+    std::size_t _updateSlot = NoSlot;
+    std::size_t _lateUpdateSlot = NoSlot;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _enableDelivered = false;  // OnEnable sent and not yet matched by OnDisable
     bool _destroyed = false;        // destruction requested or done
+    bool _startQueued = false;      // waiting in the scene's queue of starts
     bool _steppedUpdate = false;
     bool _steppedLateUpdate = false;
 };

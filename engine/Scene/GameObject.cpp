@@ -32,6 +32,15 @@ bool GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::SetActiveInHierarchy(bool active) {
     _activeInHierarchy = active;
+    if (active) {
+        // Whatever has not started yet may start now, even when no OnEnable
+        // comes with the change (a move under an active parent).
+        for (const auto& component : _components) {
+            if (component->_awoken) {
+                _scene->QueueStart(*component);
+            }
+        }
+    }
     // A child that is inactive itself stays inactive whatever its parent does.
     for (Transform* child : _transform.Children()) {
         GameObject& object = child->GetGameObject();

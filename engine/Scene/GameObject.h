@@ -105,6 +105,7 @@ private:
     void ParentChanged() { RefreshActiveInHierarchy(); }
 
     Scene* _scene;
+    std::size_t _slot = 0;  // place in the scene's list of objects
     std::string _name;
     Transform _transform;
     bool _activeSelf = true;

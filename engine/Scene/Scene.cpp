@@ -42,7 +42,7 @@ Scene::~Scene() {
     _routines.clear();
     std::vector<Ref<GameObject>> roots;
     for (const auto& object : _objects) {
-        if (object->GetTransform().Parent() == nullptr) {
+        if (object && object->GetTransform().Parent() == nullptr) {
             roots.emplace_back(object.get());
         }
     }
@@ -67,6 +67,7 @@ void Scene::Guard(Component& component, const char* callback, F&& call) {
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& object = *owned;
+    object._slot = _objects.size();
     _objects.push_back(std::move(owned));
     if (parent) {
         object.GetTransform().SetParent(parent, false);
@@ -111,8 +112,8 @@ void Scene::Destroy(Component& component) {
 }
 
 GameObject* Scene::Find(std::string_view name) const {
-    for (const auto& object : _objects) {
-        if (object && !object->_destroyRequested && object->Name() == name) {
+    for (const auto& object : Objects()) {
+        if (!object->_destroyRequested && object->Name() == name) {
             return object.get();
         }
     }
@@ -130,12 +131,15 @@ Scene::BuildScope::~BuildScope() {
 }
 
 void Scene::Register(Component& component) {
+    component._serial = _nextSerial++;
+    component._allSlot = _all.size();
     _all.push_back(&component);
-    _pendingStart.push_back(&component);
     if (component._steppedUpdate) {
+        component._updateSlot = _updates.size();
         _updates.push_back(&component);
     }
     if (component._steppedLateUpdate) {
+        component._lateUpdateSlot = _lateUpdates.size();
         _lateUpdates.push_back(&component);
     }
     if (_buildDepth > 0) {
@@ -155,7 +159,11 @@ void Scene::Awaken(Component& component) {
 }
 
 void Scene::Enable(Component& component) {
-    if (!component._awoken || component._enableDelivered || !component.IsActiveAndEnabled()) {
+    if (!component._awoken) {
+        return;
+    }
+    QueueStart(component);
+    if (component._enableDelivered || !component.IsActiveAndEnabled()) {
         return;
     }
     component._enableDelivered = true;
@@ -197,40 +205,66 @@ void Scene::RunFrame() {
     StartPending();
     const std::size_t updateCount = _updates.size();
     for (std::size_t i = 0; i < updateCount; ++i) {
-        Component& c = *_updates[i];
-        if (c._started && !c._destroyed && c.IsActiveAndEnabled()) {
-            Guard(c, "Update", [&] { c.Update(); });
+        Component* c = _updates[i];
+        if (c != nullptr && c->_started && Stepping(*c)) {
+            Guard(*c, "Update", [&] { c->Update(); });
         }
     }
     ResumeRoutines();
     const std::size_t lateCount = _lateUpdates.size();
     for (std::size_t i = 0; i < lateCount; ++i) {
-        Component& c = *_lateUpdates[i];
-        if (c._started && !c._destroyed && c.IsActiveAndEnabled()) {
-            Guard(c, "LateUpdate", [&] { c.LateUpdate(); });
+        Component* c = _lateUpdates[i];
+        if (c != nullptr && c->_started && Stepping(*c)) {
+            Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
         }
     }
     ProcessDestroys();
     _inFrame = false;
 }
 
+void Scene::QueueStartNow(Component& component) {
+    component._startQueued = true;
+    _startQueue.push_back(&component);
+    std::push_heap(_startQueue.begin(), _startQueue.end(), CreatedLater);
+}
+
 void Scene::StartPending() {
-    if (_pendingStart.empty()) {
+    if (_startQueue.empty()) {
         return;
     }
-    // Only what existed when the frame began starts now; components created
-    // by a Start wait for the next frame.
-    const std::size_t count = _pendingStart.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _pendingStart[i];
-        if (c == nullptr || c->_destroyed || !c->_awoken || !c->IsActiveAndEnabled()) {
+    // Starts go in creation order. Only what existed when the frame began
+    // starts now: components created by a Start wait for the next frame, and
+    // so does one that becomes ready during the starts after those created
+    // later than it have started (as if the starts were one pass over every
+    // component in creation order).
+    const std::uint64_t firstOfThisFrame = _nextSerial;
+    std::uint64_t reached = 0;
+    while (!_startQueue.empty()) {
+        std::pop_heap(_startQueue.begin(), _startQueue.end(), CreatedLater);
+        Component* c = _startQueue.back();
+        _startQueue.pop_back();
+        if (c->_started || c->_destroyed) {
+            c->_startQueued = false;
             continue;
         }
+        if (c->_serial >= firstOfThisFrame || c->_serial <= reached) {
+            _startLater.push_back(c);
+            continue;
+        }
+        if (!c->_awoken || !c->IsActiveAndEnabled()) {
+            c->_startQueued = false;  // back in the queue once it is enabled or activated
+            continue;
+        }
+        reached = c->_serial;
         c->_started = true;
-        _pendingStart[i] = nullptr;
+        c->_startQueued = false;
         Guard(*c, "Start", [&] { c->Start(); });
     }
-    std::erase_if(_pendingStart, [](Component* c) { return c == nullptr || c->_destroyed; });
+    for (Component* c : _startLater) {
+        _startQueue.push_back(c);
+        std::push_heap(_startQueue.begin(), _startQueue.end(), CreatedLater);
+    }
+    _startLater.clear();
 }
 
 void Scene::Resume(RoutineEntry& entry) {
@@ -338,6 +372,8 @@ void Scene::ProcessDestroys() {
             }
             c->_destroyed = true;
             c->Invalidate();
+            Unlist(*c);
+            _componentLosers.emplace_back(&c->GetGameObject());
         }
         std::vector<Ref<GameObject>> objects;
         objects.swap(_destroyQueue);
@@ -347,15 +383,68 @@ void Scene::ProcessDestroys() {
             }
         }
     }
-    auto gone = [](Component* c) { return c == nullptr || c->_destroyed; };
-    std::erase_if(_all, gone);
-    std::erase_if(_updates, gone);
-    std::erase_if(_lateUpdates, gone);
-    std::erase_if(_pendingStart, gone);
-    std::erase_if(_pendingAwake, gone);
-    for (auto& object : _objects) {
-        auto& list = object->_components;
-        std::erase_if(list, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+    for (const auto& ref : _componentLosers) {
+        if (GameObject* object = ref.Get()) {
+            std::erase_if(object->_components,
+                          [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+        }
+    }
+    _componentLosers.clear();
+    CloseGaps();
+}
+
+void Scene::Unlist(Component& c) {
+    auto leave = [this](std::vector<Component*>& list, std::size_t& slot) {
+        if (slot != Component::NoSlot) {
+            list[slot] = nullptr;
+            slot = Component::NoSlot;
+            ++_componentGaps;
+        }
+    };
+    leave(_all, c._allSlot);
+    leave(_updates, c._updateSlot);
+    leave(_lateUpdates, c._lateUpdateSlot);
+    if (c._startQueued) {
+        c._startQueued = false;
+        std::erase(_startQueue, &c);
+        std::make_heap(_startQueue.begin(), _startQueue.end(), CreatedLater);
+    }
+    if (!_pendingAwake.empty()) {
+        std::erase(_pendingAwake, &c);
+    }
+}
+
+void Scene::CloseGaps() {
+    // Amortised: a compaction copies the lists once for at least as many
+    // destroys as there are live entries left.
+    constexpr std::size_t MinGaps = 64;
+    const std::size_t components = _all.size() + _updates.size() + _lateUpdates.size();
+    if (_componentGaps >= MinGaps && _componentGaps * 2 >= components) {
+        auto compact = [](std::vector<Component*>& list, std::size_t Component::*slot) {
+            std::size_t kept = 0;
+            for (Component* c : list) {
+                if (c != nullptr) {
+                    c->*slot = kept;
+                    list[kept++] = c;
+                }
+            }
+            list.resize(kept);
+        };
+        compact(_all, &Component::_allSlot);
+        compact(_updates, &Component::_updateSlot);
+        compact(_lateUpdates, &Component::_lateUpdateSlot);
+        _componentGaps = 0;
+    }
+    if (_objectGaps >= MinGaps && _objectGaps * 2 >= _objects.size()) {
+        std::size_t kept = 0;
+        for (auto& object : _objects) {
+            if (object) {
+                object->_slot = kept;
+                _objects[kept++] = std::move(object);
+            }
+        }
+        _objects.resize(kept);
+        _objectGaps = 0;
     }
 }
 
@@ -378,8 +467,9 @@ void Scene::DestroyNow(GameObject& root) {
         }
     }
     for (GameObject* object : subtree) {
-        for (auto& owned : object->_components) {
-            Component& c = *owned;
+        // Index loop: an OnDestroy may add components.
+        for (std::size_t i = 0; i < object->_components.size(); ++i) {
+            Component& c = *object->_components[i];
             if (c._destroyed) {
                 continue;
             }
@@ -396,23 +486,29 @@ void Scene::DestroyNow(GameObject& root) {
         parent->DetachChild(&root.GetTransform());
         root.GetTransform()._parent = nullptr;
     }
-    auto gone = [](Component* c) { return c == nullptr || c->_destroyed; };
-    std::erase_if(_all, gone);
-    std::erase_if(_updates, gone);
-    std::erase_if(_lateUpdates, gone);
-    std::erase_if(_pendingStart, gone);
-    std::erase_if(_pendingAwake, gone);
-    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) {
-        return o->_destroyRequested && !*o->LifeCell();
-    });
+    // Every component of the subtree leaves the lists (also those an
+    // OnDestroy added), then the objects go, oldest first.
+    for (GameObject* object : subtree) {
+        for (auto& owned : object->_components) {
+            owned->_destroyed = true;
+            owned->Invalidate();
+            Unlist(*owned);
+        }
+    }
+    std::sort(subtree.begin(), subtree.end(),
+              [](const GameObject* a, const GameObject* b) { return a->_slot < b->_slot; });
+    for (GameObject* object : subtree) {
+        _objects[object->_slot].reset();
+        ++_objectGaps;
+    }
 }
 
 void Scene::SendApplicationFocus(bool hasFocus) {
     const std::size_t count = _all.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *_all[i];
-        if (c._awoken && !c._destroyed && c.IsActiveAndEnabled()) {
-            Guard(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(hasFocus); });
+        Component* c = _all[i];
+        if (c != nullptr && c->_awoken && c->IsActiveAndEnabled()) {
+            Guard(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
         }
     }
 }
@@ -420,9 +516,9 @@ void Scene::SendApplicationFocus(bool hasFocus) {
 void Scene::SendApplicationQuit() {
     const std::size_t count = _all.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *_all[i];
-        if (c._awoken && !c._destroyed) {
-            Guard(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
+        Component* c = _all[i];
+        if (c != nullptr && c->_awoken && !c->_destroyed) {
+            Guard(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
         }
     }
 }

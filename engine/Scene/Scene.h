@@ -58,7 +58,49 @@ public:
 
     // The first root-to-leaf, creation-order object with this name, or nullptr.
     GameObject* Find(std::string_view name) const;
-    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
+
+    // The scene's objects in creation order. The scene leaves an empty place
+    // where an object was destroyed and closes the gaps now and then, so a
+    // destroy costs no search; this view steps over the empty places. Like a
+    // vector's iterators, it must not be held across the creation of objects.
+    class ObjectList {
+    public:
+        using Owned = std::unique_ptr<GameObject>;
+        class Iterator {
+        public:
+            Iterator(const Owned* at, const Owned* end) : _at(at), _end(end) { Skip(); }
+            const Owned& operator*() const { return *_at; }
+            const Owned* operator->() const { return _at; }
+            Iterator& operator++() {
+                ++_at;
+                Skip();
+                return *this;
+            }
+            bool operator==(const Iterator& other) const { return _at == other._at; }
+
+        private:
+            void Skip() {
+                while (_at != _end && !*_at) {
+                    ++_at;
+                }
+            }
+            const Owned* _at;
+            const Owned* _end;
+        };
+        ObjectList(const std::vector<Owned>& places, std::size_t count)
+            : _places(&places), _count(count) {}
+        Iterator begin() const { return {Start(), Stop()}; }
+        Iterator end() const { return {Stop(), Stop()}; }
+        std::size_t size() const { return _count; }
+        bool empty() const { return _count == 0; }
+
+    private:
+        const Owned* Start() const { return _places->data(); }
+        const Owned* Stop() const { return _places->data() + _places->size(); }
+        const std::vector<Owned>* _places;
+        std::size_t _count;
+    };
+    ObjectList Objects() const { return {_objects, _objects.size() - _objectGaps}; }
 
     // While a build scope is open, new components wait for Awake until it
     // closes, so objects assembled together can refer to one another.
@@ -129,6 +171,26 @@ private:
     };
 
     void Register(Component& component);
+    // Puts a component that has not started in the queue StartPending reads.
+    void QueueStart(Component& component) {
+        if (!component._startQueued && !component._started && !component._destroyed) {
+            QueueStartNow(component);
+        }
+    }
+    void QueueStartNow(Component& component);
+    // Takes a destroyed component out of every list that steps it.
+    void Unlist(Component& component);
+    // Closes the gaps destroyed objects and components left, once they are
+    // many enough to cost more than the copy (between frames only).
+    void CloseGaps();
+    // Orders the queue of starts as a heap with the earliest created on top.
+    static bool CreatedLater(const Component* a, const Component* b) {
+        return a->_serial > b->_serial;
+    }
+    // Whether an update reaches it: enabled, not destroyed, its object active.
+    static bool Stepping(const Component& c) {
+        return c._enabled && !c._destroyed && c._gameObject->_activeInHierarchy;
+    }
     void Awaken(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);
@@ -153,13 +215,23 @@ private:
     int _buildDepth = 0;
     bool _inFrame = false;
 
-    std::vector<std::unique_ptr<GameObject>> _objects;  // creation order
-    std::vector<Component*> _all;                       // creation order
-    std::vector<Component*> _pendingAwake;
-    std::vector<Component*> _pendingStart;
+    // The lists below are in creation order, with empty places (null) where
+    // something was destroyed, counted so CloseGaps knows when to compact.
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _all;
     std::vector<Component*> _updates;
     std::vector<Component*> _lateUpdates;
+    std::size_t _objectGaps = 0;
+    std::size_t _componentGaps = 0;  // over _all, _updates and _lateUpdates
+    std::uint64_t _nextSerial = 1;
+    std::vector<Component*> _pendingAwake;
+    // Components that may start: a heap, earliest created on top. A component
+    // enters it when it is enabled or its object becomes active, and leaves it
+    // when it starts or is found unable to; the inactive ones cost nothing.
+    std::vector<Component*> _startQueue;
+    std::vector<Component*> _startLater;
     std::vector<Ref<GameObject>> _destroyQueue;
+    std::vector<Ref<GameObject>> _componentLosers;  // objects that lost components this frame
     std::vector<Component*> _componentDestroyQueue;
     std::vector<RoutineEntry> _routines;
     bool _resumingRoutines = false;

@@ -106,6 +106,205 @@ TEST_F(SceneTest, DestroyTakesEffectAtFrameEndWithChildrenAndEmptiesRefs) {
     EXPECT_EQ(scene.Objects().size(), 0u);
 }
 
+// Writes its number into a shared list on every update.
+struct Numbered : Component {
+    Numbered(std::vector<int>& seen, int number) : seen(seen), number(number) {}
+    void Update() override { seen.push_back(number); }
+    std::vector<int>& seen;
+    int number;
+};
+
+TEST_F(SceneTest, UpdatesAndObjectsKeepCreationOrderThroughManyDestroys) {
+    // Object i survives when i % 5 == 4; otherwise it goes in round i % 5,
+    // whole, or (one in four) only its component. That is far more than the
+    // scene lets pile up before it closes the gaps destroys leave.
+    constexpr int Count = 300;
+    auto roundOf = [](int i) { return i % 5 == 4 ? 99 : i % 5; };
+    auto onlyComponent = [](int i) { return (i / 5) % 4 == 0; };
+    std::vector<int> seen;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < Count; ++i) {
+        GameObject& object = scene.CreateGameObject("n" + std::to_string(i));
+        object.AddComponent<Numbered>(seen, i);
+        objects.push_back(&object);
+    }
+    scene.Step(0.1f);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<int> expected;
+        for (int i = 0; i < Count; ++i) {
+            if (roundOf(i) == round) {
+                if (onlyComponent(i)) {
+                    scene.Destroy(*objects[i]->GetComponent<Numbered>());
+                } else {
+                    scene.Destroy(*objects[i]);
+                }
+            }
+            if (roundOf(i) >= round) {
+                expected.push_back(i);
+            }
+        }
+        seen.clear();
+        scene.Step(0.1f);  // what is destroyed still updates in this frame
+        EXPECT_EQ(seen, expected);
+        std::erase_if(expected, [&](int i) { return roundOf(i) == round; });
+        seen.clear();
+        scene.Step(0.1f);
+        EXPECT_EQ(seen, expected);
+    }
+    std::vector<std::string> names;
+    std::vector<std::string> expectedNames;
+    for (const auto& object : scene.Objects()) {
+        names.push_back(object->Name());
+    }
+    for (int i = 0; i < Count; ++i) {
+        if (roundOf(i) == 99 || onlyComponent(i)) {
+            expectedNames.push_back("n" + std::to_string(i));
+            EXPECT_EQ(objects[i]->GetComponent<Numbered>() != nullptr, roundOf(i) == 99) << i;
+        }
+    }
+    EXPECT_EQ(names, expectedNames);
+    EXPECT_EQ(scene.Objects().size(), expectedNames.size());
+    EXPECT_EQ(scene.Find("n6"), nullptr);
+    EXPECT_EQ(scene.Find("n20"), objects[20]);
+    // What comes next is created, and updates, after the survivors.
+    scene.CreateGameObject("last").AddComponent<Numbered>(seen, 1000);
+    scene.Step(0.1f);
+    seen.clear();
+    scene.Step(0.1f);
+    EXPECT_EQ(seen.back(), 1000);
+    EXPECT_EQ(seen.front(), 4);
+    EXPECT_EQ(scene.Objects().size(), expectedNames.size() + 1);
+}
+
+TEST_F(SceneTest, DestroysAskedForDuringUpdatesWaitForTheEndOfTheFrame) {
+    // Destroys the objects it was given and its own object in its first update.
+    struct Destroyer : Component {
+        std::vector<GameObject*> victims;
+        void Update() override {
+            for (GameObject* victim : victims) {
+                GetScene().Destroy(*victim);
+            }
+            victims.clear();
+            GetScene().Destroy(GetGameObject());
+        }
+    };
+    // Takes another object with it.
+    struct Chain : Component {
+        GameObject* next = nullptr;
+        void OnDestroy() override { GetScene().Destroy(*next); }
+    };
+    GameObject& early = scene.CreateGameObject("early");
+    early.AddComponent<Recorder>(calls, "early");
+    auto& destroyer = scene.CreateGameObject("destroyer").AddComponent<Destroyer>();
+    GameObject& late = scene.CreateGameObject("late");
+    late.AddComponent<Recorder>(calls, "late");
+    GameObject& tail = scene.CreateGameObject("tail");
+    tail.AddComponent<Recorder>(calls, "tail");
+    late.AddComponent<Chain>().next = &tail;
+    scene.CreateGameObject("keeper").AddComponent<Recorder>(calls, "keeper");
+    destroyer.victims = {&late, &early};
+    scene.Step(0.1f);
+    auto updatesAndDestroys = [&] {
+        std::vector<std::string> kept;
+        for (const std::string& call : calls) {
+            if (call.ends_with(".Update") || call.ends_with(".OnDestroy")) {
+                kept.push_back(call);
+            }
+        }
+        calls.clear();
+        return kept;
+    };
+    EXPECT_EQ(
+        updatesAndDestroys(),
+        (std::vector<std::string>{"early.Update", "late.Update", "tail.Update", "keeper.Update",
+                                  "late.OnDestroy", "early.OnDestroy", "tail.OnDestroy"}));
+    scene.Step(0.1f);
+    EXPECT_EQ(updatesAndDestroys(), (std::vector<std::string>{"keeper.Update"}));
+    ASSERT_EQ(scene.Objects().size(), 1u);
+    EXPECT_EQ((*scene.Objects().begin())->Name(), "keeper");
+}
+
+TEST_F(SceneTest, StartsGoInCreationOrderOverComponentsThatCanStart) {
+    // Activates another object from its Start.
+    struct Waker : Component {
+        GameObject* sleeper = nullptr;
+        void Start() override { sleeper->SetActive(true); }
+    };
+    struct Case {
+        std::string name;
+        bool wakerFirst;
+        std::vector<std::string> firstFrame;
+        std::vector<std::string> secondFrame;
+    };
+    const std::vector<Case> cases{
+        // Woken ahead of the starts: it starts in the same frame.
+        {"woken by an older component",
+         true,
+         {"s.Awake", "s.OnEnable", "s.Start", "s.Update", "s.LateUpdate"},
+         {"s.Update", "s.LateUpdate"}},
+        // Woken behind them: the starts of this frame have passed it.
+        {"woken by a newer component",
+         false,
+         {"s.Awake", "s.OnEnable"},
+         {"s.Start", "s.Update", "s.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeClock caseClock;
+        std::vector<std::string> caseCalls;
+        Scene caseScene{caseClock, 1, &log};
+        Waker* waker =
+            c.wakerFirst ? &caseScene.CreateGameObject("waker").AddComponent<Waker>() : nullptr;
+        GameObject& sleeper = caseScene.CreateGameObject("sleeper");
+        sleeper.SetActive(false);
+        sleeper.AddComponent<Recorder>(caseCalls, "s");
+        if (waker == nullptr) {
+            waker = &caseScene.CreateGameObject("waker").AddComponent<Waker>();
+        }
+        waker->sleeper = &sleeper;
+        caseScene.Step(0.1f);
+        EXPECT_EQ(caseCalls, c.firstFrame);
+        caseCalls.clear();
+        caseScene.Step(0.1f);
+        EXPECT_EQ(caseCalls, c.secondFrame);
+        caseCalls.clear();
+    }
+}
+
+TEST_F(SceneTest, AComponentStartsOnceWhenItFirstCanWhateverMadeItReady) {
+    GameObject& shelf = scene.CreateGameObject("shelf");
+    shelf.SetActive(false);
+    GameObject& moved = scene.CreateGameObject("moved");
+    moved.AddComponent<Recorder>(calls, "moved");
+    GameObject& switched = scene.CreateGameObject("switched");
+    auto& off = switched.AddComponent<Recorder>(calls, "switched");
+    off.SetEnabled(false);
+    // Put away before its first frame; brought back with no OnEnable.
+    moved.GetTransform().SetParent(&shelf.GetTransform());
+    calls.clear();
+    scene.Step(0.1f);
+    scene.Step(0.1f);
+    EXPECT_TRUE(calls.empty());
+
+    moved.GetTransform().SetParent(nullptr);
+    off.SetEnabled(true);
+    scene.Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"switched.OnEnable", "moved.Start", "switched.Start",
+                                               "moved.Update", "switched.Update",
+                                               "moved.LateUpdate", "switched.LateUpdate"}));
+    calls.clear();
+    off.SetEnabled(false);
+    off.SetEnabled(true);
+    moved.SetActive(false);
+    moved.SetActive(true);
+    scene.Step(0.1f);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{
+                  "switched.OnDisable", "switched.OnEnable", "moved.OnDisable", "moved.OnEnable",
+                  "moved.Update", "switched.Update", "moved.LateUpdate", "switched.LateUpdate"}));
+}
+
 TEST_F(SceneTest, PrefabCopiesAreIndependentAndAwakeAfterAssembly) {
     struct Counter : Component {
         int value = 0;
