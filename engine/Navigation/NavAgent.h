@@ -10,10 +10,11 @@ class ViewWatch;
 
 // A navigation-mesh agent on its game object: it walks the object to a
 // destination on the scene's NavMesh service and writes the object's world
-// position whenever it moves (while nobody watches a mesh that leaves out
-// its detail then, once a view looks again). While enabled it belongs to the mesh's crowd;
-// an object moved by other code (its local position set) is carried over to
-// its new place. Without a NavMesh service, or off the mesh, it stands still.
+// position whenever it moves. On a mesh that leaves out its detail while
+// nobody watches it, an unwatched agent writes it once a view looks again.
+// While enabled it belongs to the mesh's crowd; an object moved by other
+// code (its local position set) is carried over to its new place. Without a
+// NavMesh service, or off the mesh, it stands still.
 class NavAgent : public Component {
 public:
     NavAgent() = default;

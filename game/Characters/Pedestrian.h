@@ -9,10 +9,10 @@
 namespace rue::engine {
 class Animator;
 class GameObject;
-class ViewWatch;
-struct Time;
 class NavAgent;
 class Transform;
+class ViewWatch;
+struct Time;
 }  // namespace rue::engine
 
 namespace rue {
