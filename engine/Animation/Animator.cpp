@@ -1,6 +1,7 @@
 #include "engine/Animation/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -24,6 +25,8 @@ void Animator::Awake() {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
+    _asleep = false;
+    _owedTime = 0.0f;
     _values.clear();
     _layers.clear();
     _behaviours.clear();
@@ -73,9 +76,41 @@ void Animator::Rebind() {
 }
 
 void Animator::ParametersChanged() {
+    PayOwedTime();
+    _asleep = false;
     for (LayerState& layer : _layers) {
         layer.wakeKnown = false;
     }
+}
+
+void Animator::PayOwedTime() {
+    if (_owedTime != 0.0f) {
+        for (LayerState& layer : _layers) {
+            layer.time += _owedTime * _speed * layer.rate;
+        }
+        _owedTime = 0.0f;
+    }
+}
+
+float Animator::LayerTime(const LayerState& layer) const {
+    return _owedTime != 0.0f ? layer.time + _owedTime * _speed * layer.rate : layer.time;
+}
+
+void Animator::SetSpeed(float speed) {
+    PayOwedTime();
+    _speed = speed;
+}
+
+bool Animator::CanSleep() const {
+    if (_hasBehaviours) {
+        return false;
+    }
+    for (const LayerState& layer : _layers) {
+        if (layer.state >= 0 && (!layer.wakeKnown || !std::isinf(layer.wakeAt))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int Animator::ParameterIndex(int id, AnimatorController::ParameterType type) const {
@@ -172,7 +207,7 @@ AnimatorStateInfo Animator::Info(int layer) const {
     info.fullPathHash = s.fullPathHash;
     info.length = s.length;
     info.loop = s.loop;
-    info.normalizedTime = s.length > 0.0f ? ls.time / s.length : 1.0f;
+    info.normalizedTime = s.length > 0.0f ? LayerTime(ls) / s.length : 1.0f;
     return info;
 }
 
@@ -199,9 +234,23 @@ bool Animator::IsInState(std::string_view name, int layer) const {
 
 void Animator::LateUpdate() {
     Evaluate(DeltaTime());
+    if (_pose != nullptr) {
+        if (const Component* owner = _poseOwner.Get(); owner != nullptr && owner->Enabled()) {
+            _pose->OnAnimatorEvaluated(*this);
+        }
+    }
+}
+
+void Animator::SetPose(Component& owner, AnimatorPose& pose) {
+    _poseOwner = &owner;
+    _pose = &pose;
 }
 
 void Animator::Evaluate(float deltaTime) {
+    if (_asleep) {
+        _owedTime += deltaTime;
+        return;
+    }
     if (!_controller) {
         return;
     }
@@ -228,6 +277,7 @@ void Animator::Evaluate(float deltaTime) {
             TryTransition(l);
         }
     }
+    _asleep = CanSleep();
 }
 
 bool Animator::Holds(const Compiled::CompiledTransition& t, float normalizedTime) const {

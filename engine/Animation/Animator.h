@@ -7,8 +7,20 @@
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Animation/StateMachineBehaviour.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
 
 namespace rue::engine {
+
+class Animator;
+
+// Plays what an animator's states stand for onto its object (moves the body
+// parts), told right after each frame's evaluation: one stepped component
+// per character instead of two.
+class AnimatorPose {
+public:
+    virtual ~AnimatorPose() = default;
+    virtual void OnAnimatorEvaluated(const Animator& animator) = 0;
+};
 
 // Plays an AnimatorController on its object: holds the parameter values and
 // walks each layer's state machine once per frame, after the updates (in
@@ -22,7 +34,10 @@ namespace rue::engine {
 // counts its time: its transitions are looked at again once a parameter
 // changes, a state is entered or the exit time comes. A crowd of animators
 // waiting in the same state costs next to nothing, and the states they go
-// through are the same as if every transition were tried every frame.
+// through are the same as if every transition were tried every frame. When
+// no layer can ever fire until a parameter changes (and no behaviour needs
+// its frames), the animator sleeps: a frame only adds to the time it owes
+// its layers, paid when a parameter changes or a layer's time is read.
 class Animator : public Component {
 public:
     Animator() = default;
@@ -54,7 +69,7 @@ public:
 
     // Playback speed of every layer (1 = as authored, 0 = frozen).
     float Speed() const { return _speed; }
-    void SetSpeed(float speed) { _speed = speed; }
+    void SetSpeed(float speed);
 
     int LayerCount() const { return static_cast<int>(_layers.size()); }
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
@@ -65,6 +80,10 @@ public:
     // Walks the state machines by `deltaTime` seconds: what LateUpdate does
     // with the frame time (public for tools that step an animator alone).
     void Evaluate(float deltaTime);
+
+    // The pose told after each frame's evaluation; `owner` is the component
+    // that is it, so a destroyed or disabled one is not told.
+    void SetPose(Component& owner, AnimatorPose& pose);
 
     void Awake() override;
     void LateUpdate() override;
@@ -100,6 +119,12 @@ private:
     // When a transition of the layer's state may first fire (see wakeAt).
     float WakeAt(int layer) const;
     void ParametersChanged();
+    // Adds the owed time to every layer (the animator stays as it was).
+    void PayOwedTime();
+    // Whether no layer can fire until a parameter changes.
+    bool CanSleep() const;
+    // A layer's time in its state, owed time included.
+    float LayerTime(const LayerState& layer) const;
     void Fire(int layer, const Compiled::CompiledTransition& t);
     void EnterMachine(int layer, int machine, bool notify);
     void EnterState(int layer, int state);
@@ -112,11 +137,17 @@ private:
     template <typename F>
     void ForStateBehaviours(int layer, int state, F&& call);
 
+    // First, to share the object's first cache line: a sleeping frame reads
+    // nothing else.
+    bool _asleep = false;
+    float _owedTime = 0.0f;  // frame time not yet added to the layers (asleep)
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<int> _values;  // per parameter
     std::vector<LayerState> _layers;
     std::vector<Behaviours> _behaviours;  // per layer
     float _speed = 1.0f;
+    Ref<Component> _poseOwner;
+    AnimatorPose* _pose = nullptr;
     bool _hasBehaviours = false;  // any at all: per-state updates are skipped otherwise
     mutable std::vector<int> _warned;
 };

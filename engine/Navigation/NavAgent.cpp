@@ -46,8 +46,22 @@ void NavAgent::Remember() {
     _lastParent = transform.Parent();
 }
 
+void NavAgent::SetFollower(Component& owner, NavAgentFollower& follower) {
+    _followerOwner = &owner;
+    _follower = &follower;
+}
+
+void NavAgent::TellFollower() {
+    if (_follower != nullptr) {
+        if (const Component* owner = _followerOwner.Get(); owner != nullptr && owner->Enabled()) {
+            _follower->OnAgentStepped();
+        }
+    }
+}
+
 void NavAgent::Update() {
     if (_id == NavMesh::kNoAgent) {
+        TellFollower();
         return;
     }
     const Transform& transform = GetTransform();
@@ -62,6 +76,7 @@ void NavAgent::Update() {
     if (_mesh->Watched()) {
         SyncTransform();
     }
+    TellFollower();
 }
 
 bool NavAgent::IsWatched() const {

@@ -3,10 +3,20 @@
 #include "engine/Math/MathUtil.h"
 #include "engine/Navigation/NavMesh.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
 
 namespace rue::engine {
 
 class ViewWatch;
+
+// What walks with an agent (a passer-by's own logic), told at the end of
+// each of the agent's frames, once the crowd stepped and the object moved:
+// one stepped component per walker instead of two.
+class NavAgentFollower {
+public:
+    virtual ~NavAgentFollower() = default;
+    virtual void OnAgentStepped() = 0;
+};
 
 // A navigation-mesh agent on its game object: it walks the object to a
 // destination on the scene's NavMesh service and writes the object's world
@@ -54,6 +64,10 @@ public:
     // Unwatched, the object stays where it was until a view looks again.
     bool IsWatched() const;
 
+    // The follower told at the end of each frame of this agent; `owner` is
+    // the component that is it, so a destroyed or disabled one is not told.
+    void SetFollower(Component& owner, NavAgentFollower& follower);
+
     const NavAgentParams& Params() const { return _params; }
     void SetParams(const NavAgentParams& params);
     float Speed() const { return _params.speed; }
@@ -65,6 +79,9 @@ private:
     NavAgentParams _params;
     NavMesh* _mesh = nullptr;
     const ViewWatch* _view = nullptr;
+    Ref<Component> _followerOwner;
+    NavAgentFollower* _follower = nullptr;
+    void TellFollower();
     NavMesh::AgentId _id = NavMesh::kNoAgent;
     bool _updateRotation = true;
     float _angularSpeed = 360.0f;

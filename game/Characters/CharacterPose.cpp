@@ -22,6 +22,9 @@ float Phase(const engine::AnimatorStateInfo& info) {
 
 void CharacterPose::SetAnimator(engine::Animator* animator) {
     _animator = animator;
+    if (animator != nullptr) {
+        animator->SetPose(*this, *this);
+    }
 }
 
 void CharacterPose::SetParts(const Parts& parts) {
@@ -90,12 +93,12 @@ void CharacterPose::Swing(const RestPlace& part, float degreesAboutX, float degr
     }
 }
 
-void CharacterPose::LateUpdate() {
+void CharacterPose::OnAnimatorEvaluated(const engine::Animator& evaluated) {
     if (!WasSeen()) {
         return;
     }
     const engine::Animator* animator = _animator.Get();
-    if (animator == nullptr || animator->LayerCount() == 0) {
+    if (animator != &evaluated || animator->LayerCount() == 0) {
         return;
     }
     const engine::AnimatorStateInfo base = animator->GetCurrentAnimatorStateInfo(0);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Animation/Animator.h"
 #include "engine/Math/MathUtil.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 
 namespace rue::engine {
-class Animator;
 class Renderer;
 class Transform;
 class ViewWatch;
@@ -17,11 +17,12 @@ namespace rue {
 // Moves a character's body parts to show what its animator plays: the
 // walking sway, a talking nod and gesture, arms holding a purchase, a
 // shop-keeper's three waiting poses. The renderer draws the parts as they
-// stand; this is the clip the states stand for. Runs after the animator.
+// stand; this is the clip the states stand for. The animator tells it after
+// each frame's evaluation (it needs no frame of its own).
 // Only what a view sees is posed: a character whose body and head were not
 // drawn last frame (off screen, or no view at all) keeps its parts as they
 // are until it is seen again; its animator goes on all the same.
-class CharacterPose : public engine::Component {
+class CharacterPose : public engine::Component, public engine::AnimatorPose {
 public:
     struct Parts {
         engine::Transform* body = nullptr;
@@ -43,7 +44,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void LateUpdate() override;
+    void OnAnimatorEvaluated(const engine::Animator& animator) override;
 
 private:
     struct RestPlace {

@@ -33,6 +33,9 @@ Pedestrian::Pedestrian()
 
 void Pedestrian::SetAgent(engine::NavAgent* agent) {
     _agent = agent;
+    if (agent != nullptr) {
+        agent->SetFollower(*this, *this);
+    }
 }
 
 void Pedestrian::SetItemParent(engine::Transform* itemParent) {
@@ -109,7 +112,7 @@ void Pedestrian::FaceWalk(const engine::Vector3& velocity) {
     TurnTowards(_facedRotation);
 }
 
-void Pedestrian::Update() {
+void Pedestrian::OnAgentStepped() {
     const bool asleep = _sleepingInPause ? static_cast<float>(_time->elapsed) < _endOfPause
                                          : _time->elapsed < _sleepUntil;
     if (asleep && !_view->DrawnSince(_time->frameCount - 1)) {

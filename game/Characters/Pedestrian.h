@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Math/MathUtil.h"
+#include "engine/Navigation/NavAgent.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 
@@ -34,8 +35,9 @@ class Waypoint;
 // arrive before a time it works out, nor leave a pause before its end, so
 // its frames until then cost next to nothing.
 // When no next waypoint exists its walk is over: it goes back to the pool
-// it came from, or is removed when it came from none.
-class Pedestrian : public engine::Component {
+// it came from, or is removed when it came from none. Its agent tells it
+// every frame, once the crowd stepped: it has no frame of its own.
+class Pedestrian : public engine::Component, public engine::NavAgentFollower {
 public:
     // Within this walking distance of its destination, it has arrived.
     static constexpr float ArrivalDistance = 0.5f;
@@ -72,7 +74,8 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
+    // Its frame: told by its agent after the agent's own.
+    void OnAgentStepped() override;
 
     Waypoint* CurrentDestination() const { return _currentDestination.Get(); }
     bool IsInPause() const { return _isInPause; }

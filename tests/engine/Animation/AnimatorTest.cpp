@@ -269,6 +269,14 @@ TEST_F(AnimatorTest, AWaitingAnimatorSwitchesInTheFrameItMay) {
         animator.Evaluate(0.1f);
     }
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    // Waiting, its clip still plays on, at the speed of each stretch.
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 100.0f, 0.01f);
+    animator.SetSpeed(2.0f);
+    for (int i = 0; i < 10; ++i) {
+        animator.Evaluate(0.5f);
+    }
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 110.0f, 0.01f);
+    animator.SetSpeed(1.0f);
     animator.SetBool("Go", true);
     animator.SetBool("Go", false);  // back before the frame: nothing to do
     animator.Evaluate(0.1f);
