@@ -21,6 +21,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     _enabled = enabled;
+    GetScene().RefreshStepping(*this);
     if (_destroyed || !_awoken) {
         return;
     }

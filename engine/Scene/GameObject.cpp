@@ -32,6 +32,9 @@ bool GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::SetActiveInHierarchy(bool active) {
     _activeInHierarchy = active;
+    for (const auto& component : _components) {
+        _scene->RefreshStepping(*component);
+    }
     if (active) {
         // Whatever has not started yet may start now, even when no OnEnable
         // comes with the change (a move under an active parent).

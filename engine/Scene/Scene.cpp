@@ -137,10 +137,12 @@ void Scene::Register(Component& component) {
     if (component._steppedUpdate) {
         component._updateSlot = _updates.size();
         _updates.push_back(&component);
+        _updatesOn.push_back(0);
     }
     if (component._steppedLateUpdate) {
         component._lateUpdateSlot = _lateUpdates.size();
         _lateUpdates.push_back(&component);
+        _lateUpdatesOn.push_back(0);
     }
     if (_buildDepth > 0) {
         _pendingAwake.push_back(&component);
@@ -205,6 +207,9 @@ void Scene::RunFrame() {
     StartPending();
     const std::size_t updateCount = _updates.size();
     for (std::size_t i = 0; i < updateCount; ++i) {
+        if (!_updatesOn[i]) {
+            continue;
+        }
         Component* c = _updates[i];
         if (c != nullptr && c->_started && Stepping(*c)) {
             Guard(*c, "Update", [&] { c->Update(); });
@@ -213,6 +218,9 @@ void Scene::RunFrame() {
     ResumeRoutines();
     const std::size_t lateCount = _lateUpdates.size();
     for (std::size_t i = 0; i < lateCount; ++i) {
+        if (!_lateUpdatesOn[i]) {
+            continue;
+        }
         Component* c = _lateUpdates[i];
         if (c != nullptr && c->_started && Stepping(*c)) {
             Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
@@ -258,6 +266,7 @@ void Scene::StartPending() {
         reached = c->_serial;
         c->_started = true;
         c->_startQueued = false;
+        RefreshStepping(*c);
         Guard(*c, "Start", [&] { c->Start(); });
     }
     for (Component* c : _startLater) {
@@ -401,6 +410,12 @@ void Scene::Unlist(Component& c) {
             ++_componentGaps;
         }
     };
+    if (c._updateSlot != Component::NoSlot) {
+        _updatesOn[c._updateSlot] = 0;
+    }
+    if (c._lateUpdateSlot != Component::NoSlot) {
+        _lateUpdatesOn[c._lateUpdateSlot] = 0;
+    }
     leave(_all, c._allSlot);
     leave(_updates, c._updateSlot);
     leave(_lateUpdates, c._lateUpdateSlot);
@@ -414,25 +429,42 @@ void Scene::Unlist(Component& c) {
     }
 }
 
+void Scene::RefreshStepping(const Component& c) {
+    const unsigned char on = c._started && Stepping(c) ? 1 : 0;
+    if (c._updateSlot != Component::NoSlot) {
+        _updatesOn[c._updateSlot] = on;
+    }
+    if (c._lateUpdateSlot != Component::NoSlot) {
+        _lateUpdatesOn[c._lateUpdateSlot] = on;
+    }
+}
+
 void Scene::CloseGaps() {
     // Amortised: a compaction copies the lists once for at least as many
     // destroys as there are live entries left.
     constexpr std::size_t MinGaps = 64;
     const std::size_t components = _all.size() + _updates.size() + _lateUpdates.size();
     if (_componentGaps >= MinGaps && _componentGaps * 2 >= components) {
-        auto compact = [](std::vector<Component*>& list, std::size_t Component::*slot) {
+        auto compact = [](std::vector<Component*>& list, std::vector<unsigned char>* on,
+                          std::size_t Component::*slot) {
             std::size_t kept = 0;
-            for (Component* c : list) {
-                if (c != nullptr) {
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                if (Component* c = list[i]) {
                     c->*slot = kept;
+                    if (on != nullptr) {
+                        (*on)[kept] = (*on)[i];
+                    }
                     list[kept++] = c;
                 }
             }
             list.resize(kept);
+            if (on != nullptr) {
+                on->resize(kept);
+            }
         };
-        compact(_all, &Component::_allSlot);
-        compact(_updates, &Component::_updateSlot);
-        compact(_lateUpdates, &Component::_lateUpdateSlot);
+        compact(_all, nullptr, &Component::_allSlot);
+        compact(_updates, &_updatesOn, &Component::_updateSlot);
+        compact(_lateUpdates, &_lateUpdatesOn, &Component::_lateUpdateSlot);
         _componentGaps = 0;
     }
     if (_objectGaps >= MinGaps && _objectGaps * 2 >= _objects.size()) {

@@ -178,6 +178,7 @@ private:
         }
     }
     void QueueStartNow(Component& component);
+    void RefreshStepping(const Component& component);
     // Takes a destroyed component out of every list that steps it.
     void Unlist(Component& component);
     // Closes the gaps destroyed objects and components left, once they are
@@ -221,6 +222,12 @@ private:
     std::vector<Component*> _all;
     std::vector<Component*> _updates;
     std::vector<Component*> _lateUpdates;
+    // Beside each place of _updates and _lateUpdates: whether it steps
+    // (started, enabled, active, not destroyed). The frame reads these bytes
+    // and touches only the components that step. Every change that can make
+    // a component step refreshes its byte (RefreshStepping).
+    std::vector<unsigned char> _updatesOn;
+    std::vector<unsigned char> _lateUpdatesOn;
     std::size_t _objectGaps = 0;
     std::size_t _componentGaps = 0;  // over _all, _updates and _lateUpdates
     std::uint64_t _nextSerial = 1;

@@ -305,6 +305,67 @@ TEST_F(SceneTest, AComponentStartsOnceWhenItFirstCanWhateverMadeItReady) {
                   "moved.Update", "switched.Update", "moved.LateUpdate", "switched.LateUpdate"}));
 }
 
+TEST_F(SceneTest, AStartedComponentUpdatesExactlyWhileEnabledAndActive) {
+    // Each step changes one thing, then a frame tells whether it updated.
+    // d/e: disable/enable the component; o/a: deactivate/activate its object;
+    // p/P: its parent off/on; s/r: move it onto an inactive shelf / back.
+    struct Case {
+        std::string steps;
+        std::string updates;  // per step: 1 updated, 0 did not
+    };
+    const std::vector<Case> cases{
+        {"de", "01"}, {"doae", "0001"}, {"odae", "0001"}, {"pdPe", "0001"}, {"dpeP", "0001"},
+        {"sr", "01"}, {"dsre", "0001"}, {"sdre", "0001"}, {"opaP", "0001"}, {"pspr", "0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        FakeClock caseClock;
+        std::vector<std::string> caseCalls;
+        Scene caseScene{caseClock, 1, &log};
+        GameObject& shelf = caseScene.CreateGameObject("shelf");
+        shelf.SetActive(false);
+        GameObject& parent = caseScene.CreateGameObject("parent");
+        GameObject& object = caseScene.CreateGameObject("object", &parent.GetTransform());
+        auto& recorder = object.AddComponent<Recorder>(caseCalls, "c");
+        caseScene.Step(0.1f);  // started
+        std::string updates;
+        for (const char step : c.steps) {
+            switch (step) {
+                case 'd':
+                    recorder.SetEnabled(false);
+                    break;
+                case 'e':
+                    recorder.SetEnabled(true);
+                    break;
+                case 'o':
+                    object.SetActive(false);
+                    break;
+                case 'a':
+                    object.SetActive(true);
+                    break;
+                case 'p':
+                    parent.SetActive(false);
+                    break;
+                case 'P':
+                    parent.SetActive(true);
+                    break;
+                case 's':
+                    object.GetTransform().SetParent(&shelf.GetTransform());
+                    break;
+                case 'r':
+                    object.GetTransform().SetParent(&parent.GetTransform());
+                    break;
+            }
+            caseCalls.clear();
+            caseScene.Step(0.1f);
+            const bool updated =
+                std::find(caseCalls.begin(), caseCalls.end(), "c.Update") != caseCalls.end();
+            updates += updated ? '1' : '0';
+        }
+        EXPECT_EQ(updates, c.updates);
+    }
+}
+
 TEST_F(SceneTest, PrefabCopiesAreIndependentAndAwakeAfterAssembly) {
     struct Counter : Component {
         int value = 0;
