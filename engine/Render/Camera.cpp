@@ -66,15 +66,11 @@ Ray Camera::ScreenPointToRay(const Vector2& screenPoint, const Vector2& screenSi
 }
 
 Camera* Camera::Main(const Scene& scene) {
-    for (const auto& object : scene.Objects()) {
-        if (!object || object->IsDestroyed() || !object->ActiveInHierarchy()) {
-            continue;
-        }
-        for (const auto& component : object->Components()) {
-            auto* camera = dynamic_cast<Camera*>(component.get());
-            if (camera && camera->IsMain() && camera->IsActiveAndEnabled()) {
-                return camera;
-            }
+    for (Component* component : scene.Listed<Camera>()) {
+        auto* camera = static_cast<Camera*>(component);
+        if (camera->IsMain() && camera->IsActiveAndEnabled() &&
+            !camera->GetGameObject().IsDestroyed()) {
+            return camera;
         }
     }
     return nullptr;

@@ -16,6 +16,9 @@ class Screen;
 // whole screen; screen points are pixels from the lower-left corner.
 class Camera : public Component {
 public:
+    // The scene lists its cameras, so Main reads a short list.
+    using SceneListing = Camera;
+
     // Vertical field of view in degrees.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }

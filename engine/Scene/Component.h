@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/Scene/Object.h"
 
@@ -81,6 +82,8 @@ private:
     bool _enableDelivered = false;  // OnEnable sent and not yet matched by OnDisable
     bool _destroyed = false;        // destruction requested or done
     bool _startQueued = false;      // waiting in the scene's queue of starts
+    // The scene's list of its kind it is in (see Scene::Listed), if any.
+    std::vector<Component*>* _listing = nullptr;
     bool _steppedUpdate = false;
     bool _steppedLateUpdate = false;
 };

@@ -57,6 +57,11 @@ void GameObject::Register(Component& component) {
     _scene->Register(component);
 }
 
+void GameObject::Register(Component& component, std::type_index listing) {
+    _scene->List(component, listing);
+    _scene->Register(component);
+}
+
 void GameObject::PropagateActivity(bool nowActive) {
     // Index loops: a callback may add components or children.
     for (std::size_t i = 0; i < _components.size(); ++i) {

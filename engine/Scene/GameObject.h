@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -47,7 +48,11 @@ public:
         component._steppedLateUpdate =
             !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         _components.push_back(std::move(owned));
-        Register(component);
+        if constexpr (requires { typename T::SceneListing; }) {
+            Register(component, std::type_index(typeid(typename T::SceneListing)));
+        } else {
+            Register(component);
+        }
         return component;
     }
 
@@ -96,6 +101,7 @@ private:
     friend class Scene;
     friend class Transform;
     void Register(Component& component);
+    void Register(Component& component, std::type_index listing);
     // Delivers OnEnable/OnDisable to this subtree after an activity change.
     void PropagateActivity(bool nowActive);
     // Brings the subtree's ActiveInHierarchy up to date after its own flag or

@@ -416,6 +416,10 @@ void Scene::Unlist(Component& c) {
     if (c._lateUpdateSlot != Component::NoSlot) {
         _lateUpdatesOn[c._lateUpdateSlot] = 0;
     }
+    if (c._listing != nullptr) {
+        std::erase(*c._listing, &c);
+        c._listing = nullptr;
+    }
     leave(_all, c._allSlot);
     leave(_updates, c._updateSlot);
     leave(_lateUpdates, c._lateUpdateSlot);

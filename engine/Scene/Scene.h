@@ -102,6 +102,17 @@ public:
     };
     ObjectList Objects() const { return {_objects, _objects.size() - _objectGaps}; }
 
+    // Every component of a kind that asks to be listed, in creation order,
+    // until its destruction takes effect. A kind asks by naming itself
+    // `using SceneListing = Kind;` (types derived from it are listed with
+    // it); finding one then needs no search through the scene's objects.
+    template <typename T>
+    const std::vector<Component*>& Listed() const {
+        static_assert(std::is_same_v<typename T::SceneListing, T>);
+        auto it = _listings.find(std::type_index(typeid(T)));
+        return it == _listings.end() ? _emptyListing : it->second;
+    }
+
     // While a build scope is open, new components wait for Awake until it
     // closes, so objects assembled together can refer to one another.
     class BuildScope {
@@ -171,6 +182,10 @@ private:
     };
 
     void Register(Component& component);
+    void List(Component& component, std::type_index listing) {
+        component._listing = &_listings[listing];
+        component._listing->push_back(&component);
+    }
     // Puts a component that has not started in the queue StartPending reads.
     void QueueStart(Component& component) {
         if (!component._startQueued && !component._started && !component._destroyed) {
@@ -243,6 +258,9 @@ private:
     std::vector<RoutineEntry> _routines;
     bool _resumingRoutines = false;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
+    // Node-based: a component keeps a pointer to its list.
+    std::unordered_map<std::type_index, std::vector<Component*>> _listings;
+    const std::vector<Component*> _emptyListing;
 };
 
 }  // namespace rue::engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/Clock.h"
+#include "engine/Scene/Ref.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Screen.h"
 
@@ -56,6 +57,38 @@ TEST_F(CameraTest, MainIsTheFirstActiveMainCamera) {
     EXPECT_EQ(Camera::Main(scene), &second);
     second.SetMain(false);
     EXPECT_EQ(Camera::Main(scene), nullptr);
+}
+
+TEST_F(CameraTest, MainFollowsCamerasComingAndGoing) {
+    GameObject& secondObject = scene.CreateGameObject("second");
+    auto& second = secondObject.AddComponent<Camera>();
+    GameObject& shelf = scene.CreateGameObject("shelf");
+    shelf.SetActive(false);
+    GameObject& thirdObject = scene.CreateGameObject("third", &shelf.GetTransform());
+    auto& third = thirdObject.AddComponent<Camera>();
+    Ref<Camera> first(camera);
+
+    scene.Destroy(camera->GetGameObject());
+    EXPECT_EQ(Camera::Main(scene), &second);  // a camera on its way out is not the main one
+    scene.Step(0.1f);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Camera::Main(scene), &second);
+
+    second.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(scene), nullptr);
+    thirdObject.GetTransform().SetParent(nullptr);
+    EXPECT_EQ(Camera::Main(scene), &third);
+    second.SetEnabled(true);
+    EXPECT_EQ(Camera::Main(scene), &second);
+
+    // A camera added to an older object still counts from its own creation.
+    auto& onTheShelf = shelf.AddComponent<Camera>();
+    shelf.SetActive(true);
+    scene.Destroy(second);
+    scene.Step(0.1f);
+    EXPECT_EQ(Camera::Main(scene), &third);
+    third.SetMain(false);
+    EXPECT_EQ(Camera::Main(scene), &onTheShelf);
 }
 
 }  // namespace
