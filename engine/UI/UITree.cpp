@@ -22,18 +22,30 @@ struct Inherited {
     bool blocks = true;
     bool clipped = false;
     Rect clip;
+    // The rectangle of the nearest object above with a RectTransform (none:
+    // the empty rectangle), which an element's own rectangle resolves in: the
+    // walk hands it down instead of each element working out its parents'.
+    Rect parentRect;
 };
 
 class Walker {
 public:
     explicit Walker(UICanvasView& view) : _view(view) {}
 
-    void Visit(const GameObject& object, Inherited inherited) {
+    // `top`: the root canvas's own object, whose rectangle is the canvas's.
+    void Visit(const GameObject& object, Inherited inherited, bool top = false) {
         if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
             return;
         }
         const RectTransform* rectTransform = object.GetComponent<RectTransform>();
-        const Rect rect = rectTransform ? rectTransform->GetRect() : Rect{};
+        Rect rect{};
+        if (rectTransform != nullptr) {
+            rect = top ? rectTransform->GetRect()
+                       : RectTransform::Resolve(inherited.parentRect, rectTransform->AnchorMin(),
+                                                rectTransform->AnchorMax(), rectTransform->Pivot(),
+                                                rectTransform->AnchoredPosition(),
+                                                rectTransform->SizeDelta());
+        }
         for (const auto& component : object.Components()) {
             if (!component->IsActiveAndEnabled()) {
                 continue;
@@ -69,6 +81,7 @@ public:
                 inherited.clip = inherited.clipped ? Rect::Intersect(inherited.clip, rect) : rect;
                 inherited.clipped = true;
             }
+            inherited.parentRect = rect;
         }
         for (const Transform* child : object.GetTransform().Children()) {
             Visit(child->GetGameObject(), inherited);
@@ -123,7 +136,7 @@ std::vector<UICanvasView> CollectUI(const Scene& scene, const Camera* camera) {
         UICanvasView view;
         view.canvas = entry.canvas;
         Walker walker(view);
-        walker.Visit(entry.canvas->GetGameObject(), Inherited{});
+        walker.Visit(entry.canvas->GetGameObject(), Inherited{}, true);
         views.push_back(std::move(view));
     }
     return views;

@@ -8,8 +8,13 @@
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Lighting/LightmapSettings.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/ShapeRenderer.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/Scene/HeadlessRunner.h"
+#include "engine/UI/Graphic.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/UITree.h"
 #include "game/DataAssets/Currency.h"
 #include "game/Environment/Waypoint.h"
 #include "game/Generators/Generator.h"
@@ -103,6 +108,21 @@ TEST_F(GameSceneTest, TheWaypointNetworkIsWiredAsTheContentSays) {
         game.Scene().Instantiate(counter->ItemsToDrop().front(), &exit->GetTransform());
     EXPECT_EQ(item.Name(), "baguette");
     EXPECT_NE(item.GetComponent<engine::ShapeRenderer>(), nullptr);
+}
+
+TEST_F(GameSceneTest, TheInterfaceWalkPlacesEveryElementWhereItsRectTransformIs) {
+    runner.RunFrames(120, 1.0f / 60.0f);
+    const auto views = engine::CollectUI(game.Scene(), engine::Camera::Main(game.Scene()));
+    std::size_t elements = 0;
+    for (const auto& view : views) {
+        for (const auto& element : view.elements) {
+            SCOPED_TRACE(element.graphic->GetGameObject().Name());
+            const engine::Rect own = element.graphic->GetRectTransform()->GetRect();
+            EXPECT_EQ(element.rect, own);
+            ++elements;
+        }
+    }
+    EXPECT_GT(elements, 100u);  // the panels, the head-up display and the street's signs
 }
 
 TEST_F(GameSceneTest, AShopTappedInTheStreetPaysItsCycleIntoTheMoney) {
