@@ -201,13 +201,11 @@ AnimatorStateInfo Animator::Info(int layer) const {
     if (ls.state < 0) {
         return info;
     }
-    const auto& s = _controller->Layers()[static_cast<std::size_t>(layer)]
-                        .states[static_cast<std::size_t>(ls.state)];
-    info.shortNameHash = s.nameHash;
-    info.fullPathHash = s.fullPathHash;
-    info.length = s.length;
-    info.loop = s.loop;
-    info.normalizedTime = s.length > 0.0f ? LayerTime(ls) / s.length : 1.0f;
+    info.shortNameHash = ls.nameHash;
+    info.fullPathHash = ls.fullPathHash;
+    info.length = ls.length;
+    info.loop = ls.loop;
+    info.normalizedTime = ls.length > 0.0f ? LayerTime(ls) / ls.length : 1.0f;
     return info;
 }
 
@@ -261,19 +259,22 @@ void Animator::Evaluate(float deltaTime) {
         }
         ls.time += deltaTime * _speed * ls.rate;
         if (_hasBehaviours) {
-            // Behaviours hear every frame and may set parameters from it.
+            // Behaviours hear every frame and may set parameters from it
+            // (which makes the layer look at its transitions again).
             const AnimatorStateInfo info = Info(l);
             ForStateBehaviours(l, ls.state,
                                [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, l); });
-            TryTransition(l);
-            continue;
+            if (l >= LayerCount() || _layers[static_cast<std::size_t>(l)].state < 0) {
+                continue;  // a behaviour set another controller
+            }
         }
-        if (!ls.wakeKnown) {
-            ls.wakeAt = WakeAt(l);
-            ls.wakeKnown = true;
+        LayerState& layer = _layers[static_cast<std::size_t>(l)];
+        if (!layer.wakeKnown) {
+            layer.wakeAt = WakeAt(l);
+            layer.wakeKnown = true;
         }
-        const float normalized = ls.length > 0.0f ? ls.time / ls.length : 1.0f;
-        if (normalized >= ls.wakeAt) {
+        const float normalized = layer.length > 0.0f ? layer.time / layer.length : 1.0f;
+        if (normalized >= layer.wakeAt) {
             TryTransition(l);
         }
     }
@@ -413,6 +414,9 @@ void Animator::EnterState(int layer, int state) {
                         .states[static_cast<std::size_t>(state)];
     ls.rate = s.speed;
     ls.length = s.length;
+    ls.nameHash = s.nameHash;
+    ls.fullPathHash = s.fullPathHash;
+    ls.loop = s.loop;
     const AnimatorStateInfo info = Info(layer);
     ForStateBehaviours(layer, state,
                        [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, info, layer); });

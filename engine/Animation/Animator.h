@@ -98,10 +98,14 @@ private:
         // `wakeKnown`.
         float wakeAt = 0.0f;
         bool wakeKnown = false;
-        // The current state's playback rate and clip length, kept here so a
-        // waiting layer's frame reads nothing but this.
+        // The current state's playback rate, clip length and names, kept
+        // here so a layer's frame and its state's description read nothing
+        // but this.
         float rate = 1.0f;
         float length = 0.0f;
+        int nameHash = 0;
+        int fullPathHash = 0;
+        bool loop = false;
     };
     struct Behaviours {
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> states;
