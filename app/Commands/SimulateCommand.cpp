@@ -280,7 +280,7 @@ void PrintSummary(const Simulation& simulation, double wallSeconds) {
     for (std::size_t i = 0; i < shops.size(); ++i) {
         const Generator& shop = *shops[i];
         const double opened = simulation.FirstOpenedSeconds()[i];
-        std::printf("    %-16s %10s   %6d units%s%s\n",
+        std::printf("    %-20s %12s   %6d units%s%s\n",
                     GeneratorNames::GetNameFor(shop.Type()).c_str(),
                     opened < 0.0 ? "-" : DurationText(opened).c_str(), shop.Owned(),
                     shop.IsAuto() ? ", manager" : "",
