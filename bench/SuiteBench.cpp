@@ -75,7 +75,10 @@ BENCHMARK(Scene_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime
 int Pedestrians(const engine::Scene& scene) {
     int count = 0;
     for (const auto& object : scene.Objects()) {
-        count += object->GetComponent<Pedestrian>() != nullptr ? 1 : 0;
+        // Those walking: the spawners' pools keep others switched off.
+        const bool walking = object && !object->IsDestroyed() && object->ActiveInHierarchy() &&
+                             object->GetComponent<Pedestrian>() != nullptr;
+        count += walking ? 1 : 0;
     }
     return count;
 }
