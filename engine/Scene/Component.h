@@ -70,22 +70,24 @@ private:
     static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
 
     GameObject* _gameObject = nullptr;
-    std::uint64_t _serial = 0;  // creation order within the scene
-    // Places in the scene's lists (all components, updated, late-updated),
-    // so a destroyed component leaves them without a search.
-    std::size_t _allSlot = NoSlot;
-    std::size_t _updateSlot = NoSlot;
-    std::size_t _lateUpdateSlot = NoSlot;
+    // The flags a frame reads come first, near the table pointer it reads
+    // to call the component anyway.
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _enableDelivered = false;  // OnEnable sent and not yet matched by OnDisable
     bool _destroyed = false;        // destruction requested or done
     bool _startQueued = false;      // waiting in the scene's queue of starts
-    // The scene's list of its kind it is in (see Scene::Listed), if any.
-    std::vector<Component*>* _listing = nullptr;
     bool _steppedUpdate = false;
     bool _steppedLateUpdate = false;
+    std::uint64_t _serial = 0;  // creation order within the scene
+    // Places in the scene's lists (all components, updated, late-updated),
+    // so a destroyed component leaves them without a search.
+    std::size_t _allSlot = NoSlot;
+    std::size_t _updateSlot = NoSlot;
+    std::size_t _lateUpdateSlot = NoSlot;
+    // The scene's list of its kind it is in (see Scene::Listed), if any.
+    std::vector<Component*>* _listing = nullptr;
 };
 
 }  // namespace rue::engine

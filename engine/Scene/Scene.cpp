@@ -211,7 +211,9 @@ void Scene::RunFrame() {
             continue;
         }
         Component* c = _updates[i];
-        if (c != nullptr && c->_started && Stepping(*c)) {
+        // The byte has it that its object is active; the component's own
+        // flags sit by the table pointer the call reads anyway.
+        if (c != nullptr && c->_started && c->_enabled && !c->_destroyed) {
             Guard(*c, "Update", [&] { c->Update(); });
         }
     }
@@ -222,7 +224,7 @@ void Scene::RunFrame() {
             continue;
         }
         Component* c = _lateUpdates[i];
-        if (c != nullptr && c->_started && Stepping(*c)) {
+        if (c != nullptr && c->_started && c->_enabled && !c->_destroyed) {
             Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
         }
     }

@@ -240,7 +240,8 @@ private:
     // Beside each place of _updates and _lateUpdates: whether it steps
     // (started, enabled, active, not destroyed). The frame reads these bytes
     // and touches only the components that step. Every change that can make
-    // a component step refreshes its byte (RefreshStepping).
+    // a component step or stop refreshes its byte (RefreshStepping), so the
+    // frame need not visit a component's object to know it is active.
     std::vector<unsigned char> _updatesOn;
     std::vector<unsigned char> _lateUpdatesOn;
     std::size_t _objectGaps = 0;
