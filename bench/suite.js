@@ -74,23 +74,32 @@ const crowd = counters['Scene_SteadyFrame/100'].pedestrians;
 row(`scene frame with ${crowd} pedestrians, share of a 60 fps frame`,
   0.02 / (crowdFrame / frameBudget),
   `${us(crowdFrame)} = ${(100 * crowdFrame / frameBudget).toFixed(2)} %`, 'under 2 %',
-  'the pedestrians: walking, animators, poses and carried items');
+  'the walkers: an agent and an animator each, stepped one by one');
+const watchedName = Object.keys(ours).find((n) => n.startsWith('BM_StreetLifeFrameWatched/'));
+if (watchedName) {
+  const watched = ours[watchedName];
+  row(`scene frame with ${counters[watchedName].pedestrians} pedestrians drawn, share of 60 fps`,
+    0.02 / (watched / frameBudget),
+  `${us(watched)} = ${(100 * watched / frameBudget).toFixed(2)} %`, 'under 2 %',
+  'the crowd steering every walker; every character posed');
+}
 const quietFrame = ours['Scene_SteadyFrame/0'];
 row('scene frame without street life, share of a 60 fps frame', 0.02 / (quietFrame / frameBudget),
   `${us(quietFrame)} = ${(100 * quietFrame / frameBudget).toFixed(3)} %`, 'under 2 %',
-  'the twelve shop panels redrawing their texts every frame');
+  'the shops\' steps and the bars and buttons following them (texts are made only when read)');
 const target30 = 30 * 86400 / 10;
 for (const [label, sim, bound] of [
-  ['', lively, 'the crowd: ~120 us a frame, one frame per simulated second'],
-  [' --no-street-life', quiet, 'the panels: ~13 us a frame, one frame per simulated second'],
+  ['', lively, 'the walkers, stepped one by one'],
+  [' --no-street-life', quiet, 'the component loop, shops\' steps, bot'],
 ]) {
   const perWall = sim.run.seconds / sim.wall;
+  const frameUs = (1e6 * sim.wall / sim.run.frames).toFixed(1);
   const days = sim.run.seconds / 86400;
   row(`rue simulate --bot optimal --days ${days.toFixed(0)} --frame-time 1${label}`,
     perWall / target30,
     `${Math.round(perWall).toLocaleString('en')} simulated s per s (${sim.wall.toFixed(1)} s,` +
       ` ${sim.run.frames.toLocaleString('en')} frames)`,
-    '30 days in 10 s', bound);
+    '30 days in 10 s', `${bound}: ${frameUs} us a frame`);
 }
 const startUp = ours.Scene_StartUpToFirstFrame;
 row('start-up to the first frame', 150e6 / startUp, ms(startUp), 'under 150 ms',
@@ -118,7 +127,8 @@ if (steps) {
 for (const [name, what] of [['Scene_SteadyFrame/0', 'without street life'],
   ['Scene_SteadyFrame/100', `with ${crowd} pedestrians`]]) {
   row(`heap allocations per steady scene frame, ${what}`, 1,
-    counters[name]['allocs/frame'].toFixed(1), '-', 'interface texts and carried items');
+    counters[name]['allocs/frame'].toFixed(1), '-',
+    counters[name]['allocs/frame'] < 0.05 ? 'none made' : 'the street\'s life now and then, not every frame');
 }
 const peakMb = lively.peakKb / 1024;
 const simDays = (lively.run.seconds / 86400).toFixed(0);
