@@ -20,11 +20,15 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller)
     : _controller(std::move(controller)) {}
 
 void Animator::Awake() {
+    _view = &GetScene().Service<ViewWatch>();
+    _time = &GetScene().GetTime();
     SetController(std::move(_controller));
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
+    WakeFromRest();
+    _wokeFrame = -1;
     _asleep = false;
     _owedTime = 0.0f;
     _values.clear();
@@ -58,10 +62,14 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         }
     }
     _hasBehaviours = false;
+    _framedBehaviours = false;
     for (const auto& layer : _behaviours) {
         for (const auto* group : {&layer.states, &layer.machines}) {
             for (const auto& list : *group) {
-                _hasBehaviours = _hasBehaviours || !list.empty();
+                for (const auto& behaviour : list) {
+                    _hasBehaviours = true;
+                    _framedBehaviours = _framedBehaviours || behaviour->HearsFrames();
+                }
             }
         }
     }
@@ -76,6 +84,7 @@ void Animator::Rebind() {
 }
 
 void Animator::ParametersChanged() {
+    WakeFromRest();
     PayOwedTime();
     _asleep = false;
     for (LayerState& layer : _layers) {
@@ -93,16 +102,47 @@ void Animator::PayOwedTime() {
 }
 
 float Animator::LayerTime(const LayerState& layer) const {
-    return _owedTime != 0.0f ? layer.time + _owedTime * _speed * layer.rate : layer.time;
+    const float owed = OwedTime();
+    return owed != 0.0f ? layer.time + owed * _speed * layer.rate : layer.time;
+}
+
+float Animator::OwedTime() const {
+    return Resting() ? _owedTime + static_cast<float>(_time->elapsed - _restSince) : _owedTime;
+}
+
+void Animator::Rest() {
+    _restSince = _time->elapsed;
+    SetResting(true);
+    if (!_restListed) {
+        _restListed = true;
+        _view->WakeOnView(*this, *this);
+    }
+}
+
+void Animator::WakeFromRest() {
+    if (!Resting()) {
+        return;
+    }
+    // Owes every frame up to this one; when its LateUpdate still comes in
+    // this frame, that frame's time is not added twice (see LateUpdate).
+    _owedTime += static_cast<float>(_time->elapsed - _restSince);
+    _wokeFrame = _time->frameCount;
+    SetResting(false);
+}
+
+void Animator::OnViewLooks() {
+    _restListed = false;
+    WakeFromRest();
 }
 
 void Animator::SetSpeed(float speed) {
+    WakeFromRest();
     PayOwedTime();
     _speed = speed;
 }
 
 bool Animator::CanSleep() const {
-    if (_hasBehaviours) {
+    if (_framedBehaviours) {
         return false;
     }
     for (const LayerState& layer : _layers) {
@@ -231,11 +271,17 @@ bool Animator::IsInState(std::string_view name, int layer) const {
 }
 
 void Animator::LateUpdate() {
-    Evaluate(DeltaTime());
+    // Woken in this frame, it already owes the frame's time.
+    const float deltaTime = _wokeFrame == _time->frameCount ? 0.0f : DeltaTime();
+    _wokeFrame = -1;
+    Evaluate(deltaTime);
     if (_pose != nullptr) {
         if (const Component* owner = _poseOwner.Get(); owner != nullptr && owner->Enabled()) {
             _pose->OnAnimatorEvaluated(*this);
         }
+    }
+    if (_asleep && !_view->DrawnSince(_time->frameCount - 1)) {
+        Rest();
     }
 }
 
@@ -258,7 +304,7 @@ void Animator::Evaluate(float deltaTime) {
             continue;
         }
         ls.time += deltaTime * _speed * ls.rate;
-        if (_hasBehaviours) {
+        if (_framedBehaviours) {
             // Behaviours hear every frame and may set parameters from it
             // (which makes the layer look at its transitions again).
             const AnimatorStateInfo info = Info(l);

@@ -6,6 +6,7 @@
 
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Animation/StateMachineBehaviour.h"
+#include "engine/Render/ViewWatch.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 
@@ -38,7 +39,11 @@ public:
 // no layer can ever fire until a parameter changes (and no behaviour needs
 // its frames), the animator sleeps: a frame only adds to the time it owes
 // its layers, paid when a parameter changes or a layer's time is read.
-class Animator : public Component {
+// A sleeping animator no view watches (see ViewWatch) rests: it is not
+// stepped at all, and what it owes is the engine time since it rested,
+// worked out when a parameter changes, its controller is set again or a
+// view looks (which wakes it).
+class Animator : public Component, private ViewWatch::Sleeper {
 public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
@@ -89,6 +94,13 @@ public:
     void LateUpdate() override;
 
 private:
+    void OnViewLooks() override;
+    // Stops being stepped until a parameter changes or a view looks.
+    void Rest();
+    // Back to being stepped, owing the frames it rested through.
+    void WakeFromRest();
+    // What it owes, the time it rested through included.
+    float OwedTime() const;
     using Compiled = AnimatorController;
     struct LayerState {
         int state = -1;
@@ -152,7 +164,16 @@ private:
     float _speed = 1.0f;
     Ref<Component> _poseOwner;
     AnimatorPose* _pose = nullptr;
-    bool _hasBehaviours = false;  // any at all: per-state updates are skipped otherwise
+    bool _hasBehaviours = false;  // any at all
+    // Any that hears every frame: per-state updates are skipped otherwise.
+    bool _framedBehaviours = false;
+    ViewWatch* _view = nullptr;
+    const struct Time* _time = nullptr;
+    // Resting: the engine time its last evaluated frame ended at.
+    double _restSince = 0.0;
+    // The frame it was last woken in, whose time it owes from then on.
+    std::int64_t _wokeFrame = -1;
+    bool _restListed = false;  // waiting in the view watch's list
     mutable std::vector<int> _warned;
 };
 

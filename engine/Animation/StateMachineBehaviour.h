@@ -37,6 +37,11 @@ public:
     // what it sets here steers that choice.
     virtual void OnStateMachineEnter(Animator& /*animator*/, int /*stateMachinePathHash*/) {}
     virtual void OnStateMachineExit(Animator& /*animator*/, int /*stateMachinePathHash*/) {}
+
+    // Whether it needs OnStateUpdate every frame. One that only hears
+    // enters and exits says no: its animator may then sleep like one
+    // without behaviours while none of its transitions can fire.
+    virtual bool HearsFrames() const { return true; }
 };
 
 }  // namespace rue::engine

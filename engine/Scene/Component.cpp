@@ -32,6 +32,13 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SetResting(bool resting) {
+    if (_resting != resting) {
+        _resting = resting;
+        GetScene().RefreshStepping(*this);
+    }
+}
+
 bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroyed && _gameObject->ActiveInHierarchy();
 }

@@ -51,6 +51,15 @@ public:
     // Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
+    // A resting component is not stepped: its Update and LateUpdate are
+    // skipped until it stops resting, while being enabled and active go on
+    // as before underneath. For a component with nothing to do for a while
+    // (until a view looks, or a time it knows), so its frames cost nothing;
+    // whatever wakes it clears the rest, and it sees its frames again from
+    // the next step of the loop that reaches it.
+    bool Resting() const { return _resting; }
+    void SetResting(bool resting);
+
     // Conveniences that read the scene's services.
     float Time() const;       // engine time, seconds since start
     float DeltaTime() const;  // duration of the current frame, seconds
@@ -80,6 +89,7 @@ private:
     bool _startQueued = false;      // waiting in the scene's queue of starts
     bool _steppedUpdate = false;
     bool _steppedLateUpdate = false;
+    bool _resting = false;      // see SetResting
     std::uint64_t _serial = 0;  // creation order within the scene
     // Places in the scene's lists (all components, updated, late-updated),
     // so a destroyed component leaves them without a search.

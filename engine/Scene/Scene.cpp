@@ -436,7 +436,7 @@ void Scene::Unlist(Component& c) {
 }
 
 void Scene::RefreshStepping(const Component& c) {
-    const unsigned char on = c._started && Stepping(c) ? 1 : 0;
+    const unsigned char on = c._started && !c._resting && Stepping(c) ? 1 : 0;
     if (c._updateSlot != Component::NoSlot) {
         _updatesOn[c._updateSlot] = on;
     }

@@ -15,6 +15,7 @@ public:
     VendorBehaviour() : _waitIndexId(engine::Animator::StringToHash("WaitIndex")) {}
 
     void OnStateMachineEnter(engine::Animator& animator, int stateMachinePathHash) override;
+    bool HearsFrames() const override { return false; }
 
 private:
     int _waitIndexId;

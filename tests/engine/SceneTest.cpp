@@ -308,14 +308,17 @@ TEST_F(SceneTest, AComponentStartsOnceWhenItFirstCanWhateverMadeItReady) {
 TEST_F(SceneTest, AStartedComponentUpdatesExactlyWhileEnabledAndActive) {
     // Each step changes one thing, then a frame tells whether it updated.
     // d/e: disable/enable the component; o/a: deactivate/activate its object;
-    // p/P: its parent off/on; s/r: move it onto an inactive shelf / back.
+    // p/P: its parent off/on; s/r: move it onto an inactive shelf / back;
+    // z/w: it rests / stops resting.
     struct Case {
         std::string steps;
         std::string updates;  // per step: 1 updated, 0 did not
     };
     const std::vector<Case> cases{
-        {"de", "01"}, {"doae", "0001"}, {"odae", "0001"}, {"pdPe", "0001"}, {"dpeP", "0001"},
-        {"sr", "01"}, {"dsre", "0001"}, {"sdre", "0001"}, {"opaP", "0001"}, {"pspr", "0000"},
+        {"de", "01"},     {"doae", "0001"}, {"odae", "0001"}, {"pdPe", "0001"}, {"dpeP", "0001"},
+        {"sr", "01"},     {"dsre", "0001"}, {"sdre", "0001"}, {"opaP", "0001"}, {"pspr", "0000"},
+        {"zw", "01"},     {"zdwe", "0001"}, {"dzew", "0001"}, {"zoaw", "0001"}, {"ozwa", "0001"},
+        {"zpPw", "0001"}, {"zsrw", "0001"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
@@ -355,6 +358,12 @@ TEST_F(SceneTest, AStartedComponentUpdatesExactlyWhileEnabledAndActive) {
                 case 'r':
                     object.GetTransform().SetParent(&parent.GetTransform());
                     break;
+                case 'z':
+                    recorder.SetResting(true);
+                    break;
+                case 'w':
+                    recorder.SetResting(false);
+                    break;
             }
             caseCalls.clear();
             caseScene.Step(0.1f);
@@ -364,6 +373,36 @@ TEST_F(SceneTest, AStartedComponentUpdatesExactlyWhileEnabledAndActive) {
         }
         EXPECT_EQ(updates, c.updates);
     }
+}
+
+// Wakes another component from its own Update.
+class Waker : public Component {
+public:
+    Component* sleeper = nullptr;
+    void Update() override { sleeper->SetResting(false); }
+};
+
+TEST_F(SceneTest, ARestingComponentWokenByAnEarlierOneStepsInThatFrame) {
+    GameObject& object = scene.CreateGameObject("object");
+    auto& waker = object.AddComponent<Waker>();
+    auto& sleeper = object.AddComponent<Recorder>(calls, "s");
+    waker.sleeper = &sleeper;
+    waker.SetEnabled(false);
+    scene.Step(0.1f);  // both started
+    sleeper.SetResting(true);
+    calls.clear();
+    scene.Step(0.1f);
+    scene.Step(0.1f);
+    EXPECT_TRUE(calls.empty());
+    // Resting keeps its enable state: disabling it still tells it.
+    sleeper.SetEnabled(false);
+    sleeper.SetEnabled(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"s.OnDisable", "s.OnEnable"}));
+    calls.clear();
+    waker.SetEnabled(true);
+    scene.Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"s.Update", "s.LateUpdate"}));
+    EXPECT_FALSE(sleeper.Resting());
 }
 
 TEST_F(SceneTest, PrefabCopiesAreIndependentAndAwakeAfterAssembly) {

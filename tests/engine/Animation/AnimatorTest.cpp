@@ -8,6 +8,7 @@
 
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
+#include "engine/Render/ViewWatch.h"
 #include "engine/Scene/Scene.h"
 
 namespace rue::engine {
@@ -303,6 +304,73 @@ TEST_F(AnimatorTest, AWaitingAnimatorSwitchesInTheFrameItMay) {
     EXPECT_FALSE(animator.IsTriggerSet(Animator::StringToHash("Ring")));
     animator.Evaluate(0.1f);
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
+}
+
+// Sets "IsTalking" from its Update at the frames listed (even indexes on,
+// odd ones off): a parameter changed during a frame, before the animators'
+// LateUpdate.
+class TalkSetter : public Component {
+public:
+    TalkSetter(Animator& animator, std::vector<int> frames)
+        : _animator(animator), _frames(std::move(frames)) {}
+    void Update() override {
+        const auto frame = static_cast<int>(GetScene().GetTime().frameCount);
+        for (std::size_t i = 0; i < _frames.size(); ++i) {
+            if (_frames[i] == frame) {
+                _animator.SetBool("IsTalking", i % 2 == 0);
+            }
+        }
+    }
+
+private:
+    Animator& _animator;
+    std::vector<int> _frames;
+};
+
+TEST(AnimatorRestTest, ARestingAnimatorPlaysAsOneAViewKeepsStepping) {
+    // Two scenes alike but for a view stamping one of them every frame: the
+    // other's animator rests whenever it sleeps, and both show the same
+    // states and clip times after every frame. Parameters change from a
+    // component's frame and between frames; frame times vary.
+    FakeClock clockA, clockB;
+    MemoryLog log;
+    Scene headless{clockA, 3, &log};
+    Scene watched{clockB, 3, &log};
+    auto make = [](Scene& scene) -> Animator& {
+        auto& animator =
+            scene.CreateGameObject("walker").AddComponent<Animator>(WalkerController());
+        scene.CreateGameObject("setter").AddComponent<TalkSetter>(
+            animator, std::vector<int>{40, 90, 200, 230});
+        return animator;
+    };
+    Animator& a = make(headless);
+    Animator& b = make(watched);
+    ViewWatch& view = watched.Service<ViewWatch>();
+    bool rested = false;
+    for (int frame = 1; frame <= 400; ++frame) {
+        SCOPED_TRACE(frame);
+        const float dt = frame % 3 == 0 ? 0.25f : 1.0f / 60.0f;
+        if (frame == 300 || frame == 320) {
+            a.SetBool("IsCarrying", frame == 300);
+            b.SetBool("IsCarrying", frame == 300);
+        }
+        headless.Step(dt);
+        watched.Step(dt);
+        view.MarkDrawn(watched.GetTime().frameCount);
+        rested = rested || a.Resting();
+        EXPECT_FALSE(b.Resting());
+        for (int layer = 0; layer < 2; ++layer) {
+            EXPECT_EQ(a.CurrentStateName(layer), b.CurrentStateName(layer));
+            EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(layer).normalizedTime,
+                        b.GetCurrentAnimatorStateInfo(layer).normalizedTime, 1e-3f);
+        }
+    }
+    EXPECT_TRUE(rested);
+    EXPECT_EQ(a.CurrentStateName(1), "Carry");
+    // A view looking again wakes it for the next frame.
+    ASSERT_TRUE(a.Resting());
+    headless.Service<ViewWatch>().MarkDrawn(headless.GetTime().frameCount);
+    EXPECT_FALSE(a.Resting());
 }
 
 TEST(AnimatorControllerErrors, FaultsNameTheControllerAndWhatIsWrong) {
