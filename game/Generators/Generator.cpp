@@ -30,6 +30,29 @@ std::int64_t MillisecondTicks(double seconds) {
     return static_cast<std::int64_t>(milliseconds) * Clock::TicksPerMillisecond;
 }
 
+// Ticks from the start of a cycle of `seconds` during which it certainly has
+// not completed: a thousandth short of the cycle, far more than the few
+// single-precision roundings of the exact test, so skipping the test there
+// changes no outcome. 0 (never skip) for a cycle that is not a positive
+// number; a cycle of millennia is capped, still far short of it.
+std::uint64_t QuietTicksFor(const BigFloat& seconds) {
+    constexpr std::int32_t kLongestExponent = 10;  // 10^10 s and more: capped
+    constexpr double kCap = 1.0e17;                // ticks, about 317 years
+    if (!(seconds.Value() > 0.0f)) {
+        return 0;
+    }
+    if (seconds.Exponent() > kLongestExponent) {
+        return static_cast<std::uint64_t>(kCap);
+    }
+    const double ticks = static_cast<double>(seconds.Value()) *
+                         std::pow(10.0, static_cast<double>(seconds.Exponent())) *
+                         static_cast<double>(Clock::TicksPerSecond) * 0.999;
+    if (!(ticks >= 1.0)) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(std::min(ticks, kCap));
+}
+
 }  // namespace
 
 Generator::Generator(GeneratorType type, const GeneratorsData& generatorsData)
@@ -73,7 +96,7 @@ void Generator::Init(std::int32_t owned, bool isRunning, bool isAuto,
     _lastUpdate = lastUpdateTicks;
 
     _currentProduction = GetCurrentProduction();
-    _currentTimer = GetCurrentTimer();
+    SetCycleSeconds(GetCurrentTimer());
 }
 
 void Generator::Update() {
@@ -92,6 +115,12 @@ void Generator::Step(std::int64_t now) {
     } else if (!_isRunning) {
         return;
     }
+    // Most frames fall well inside the cycle: there the full test below
+    // cannot find a cycle complete, so it is skipped.
+    if (now < _lastUpdate ||
+        static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(_lastUpdate) < _quietTicks) {
+        return;
+    }
 
     const double elapsed = Clock::SecondsBetween(_lastUpdate, now);
     if (_isAuto) {
@@ -104,7 +133,7 @@ void Generator::Step(std::int64_t now) {
         }
         const auto count = static_cast<float>(static_cast<double>(cycles));
         Pay(_currentProduction * BigFloat(count));
-        const auto cycleSeconds = static_cast<float>(_currentTimer);
+        const float cycleSeconds = CycleSecondsAsFloat();
         _lastUpdate +=
             MillisecondTicks(static_cast<double>(cycles) * static_cast<double>(cycleSeconds));
         return;
@@ -112,7 +141,7 @@ void Generator::Step(std::int64_t now) {
 
     if (BigFloat(elapsed) >= _currentTimer) {
         Pay(_currentProduction);
-        _lastUpdate += MillisecondTicks(static_cast<double>(static_cast<float>(_currentTimer)));
+        _lastUpdate += MillisecondTicks(static_cast<double>(CycleSecondsAsFloat()));
         _isRunning = false;
     }
 }
@@ -152,7 +181,24 @@ void Generator::RefreshCurrentProduction() {
 }
 
 void Generator::RefreshCurrentTimer() {
-    _currentTimer = GetCurrentTimer();
+    SetCycleSeconds(GetCurrentTimer());
+}
+
+void Generator::SetCycleSeconds(BigFloat seconds) {
+    _currentTimer = seconds;
+    // The conversion raises for a cycle beyond the float range: that case
+    // keeps converting on every call, so it raises where it always did.
+    try {
+        _cycleSecondsFloat = static_cast<float>(seconds);
+        _cycleSecondsFits = true;
+    } catch (const OverflowError&) {
+        _cycleSecondsFits = false;
+    }
+    _quietTicks = QuietTicksFor(seconds);
+}
+
+float Generator::CycleSecondsAsFloat() const {
+    return _cycleSecondsFits ? _cycleSecondsFloat : static_cast<float>(_currentTimer);
 }
 
 float Generator::GetProgress(std::int64_t now) const {
@@ -160,7 +206,7 @@ float Generator::GetProgress(std::int64_t now) const {
         return 0.0f;
     }
     const double elapsed = Clock::SecondsBetween(_lastUpdate, now);
-    const auto cycleSeconds = static_cast<double>(static_cast<float>(_currentTimer));
+    const auto cycleSeconds = static_cast<double>(CycleSecondsAsFloat());
     const auto share = static_cast<float>(elapsed / cycleSeconds);
     if (share < 0.0f) {
         return 0.0f;
@@ -169,7 +215,7 @@ float Generator::GetProgress(std::int64_t now) const {
 }
 
 float Generator::GetRemainingSeconds(std::int64_t now) const {
-    const auto cycleSeconds = static_cast<float>(_currentTimer);
+    const float cycleSeconds = CycleSecondsAsFloat();
     if (!_isRunning) {
         return cycleSeconds;
     }
@@ -286,7 +332,7 @@ void Generator::BuyOne() {
     _currency->SetValue(Money() - price);
     _owned += 1;
     _currentProduction = GetCurrentProduction();
-    _currentTimer = GetCurrentTimer();
+    SetCycleSeconds(GetCurrentTimer());
 }
 
 void Generator::Buy(std::int32_t count) {
@@ -306,7 +352,7 @@ void Generator::Buy(std::int32_t count) {
     _currency->SetValue(Money() - price);
     _owned += count;
     _currentProduction = GetCurrentProduction();
-    _currentTimer = GetCurrentTimer();
+    SetCycleSeconds(GetCurrentTimer());
 
     _onBuy.Invoke();
     const bool profitGrew = _currentUnlockedProfitMultiplier > oldProfit;

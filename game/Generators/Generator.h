@@ -182,6 +182,10 @@ public:
 
 private:
     BigFloat Money() const;
+    // Takes a new cycle duration with the figures derived from it.
+    void SetCycleSeconds(BigFloat seconds);
+    // The cycle duration as a float, as the cycle's arithmetic uses it.
+    float CycleSecondsAsFloat() const;
     BigFloat CostOf(std::int32_t count) const;
     void Pay(BigFloat amount);
 
@@ -207,7 +211,14 @@ private:
     engine::Ref<engine::Component> _customer;
     std::int64_t _lastUpdate = 0;  // ticks
     BigFloat _currentTimer;        // seconds per cycle, cached
-    BigFloat _currentProduction;   // money per cycle, cached
+    // Derived from _currentTimer whenever it changes (SetCycleSeconds), as
+    // Step, the progress and the remaining time read them every frame: the
+    // cycle as a float, whether it fits one, and how long into a cycle Step
+    // need not look.
+    float _cycleSecondsFloat = 0.0f;
+    bool _cycleSecondsFits = true;
+    std::uint64_t _quietTicks = 0;
+    BigFloat _currentProduction;  // money per cycle, cached
     // The milestone products at the last production and timer computations:
     // what a purchase compares against to tell which milestone it reached.
     BigFloat _currentUnlockedProfitMultiplier;

@@ -292,6 +292,29 @@ TEST_F(GeneratorTest, BuyingAUnitTakesItsPriceAndRefreshesProductionAndTimer) {
     EXPECT_NEAR(Money(), 1000.0 - price + 50.0, 1e-3);
 }
 
+TEST_F(GeneratorTest, ACycleInProgressRunsAtTheSpeedAPurchaseJustGaveIt) {
+    Generator& shop = MakeShop();
+    shop.Init(49, true, true, T0);  // 2 s cycles; the 50th unit halves them
+    shop.Step(T0 + Seconds(0.6));
+    EXPECT_DOUBLE_EQ(Earned(), 0.0);
+
+    SetMoney(1e9f);
+    shop.Buy(1);
+    shop.Step(T0 + Seconds(0.999));
+    EXPECT_DOUBLE_EQ(Earned(), 0.0);
+    shop.Step(T0 + Seconds(1.0));
+    EXPECT_DOUBLE_EQ(Earned(), 100.0);  // 50 units, doubled from 25 on
+    EXPECT_EQ(shop.LastUpdate(), T0 + Seconds(1));
+
+    // Stepped a millisecond at a time, the next cycles end on the same ticks.
+    for (int ms = 1001; ms <= 3000; ++ms) {
+        shop.Step(T0 + Seconds(ms / 1000.0));
+        SCOPED_TRACE(ms);
+        ASSERT_DOUBLE_EQ(Earned(), 100.0 * (ms / 1000));
+    }
+    EXPECT_EQ(shop.LastUpdate(), T0 + Seconds(3));
+}
+
 struct MilestoneCase {
     std::int32_t from;
     std::int32_t to;
