@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Navigation/NavMeshTicker.h"
 #include "engine/Render/ViewWatch.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
@@ -14,10 +15,44 @@ void NavAgent::Awake() {
 }
 
 void NavAgent::OnEnable() {
+    Wake();
     Join();
 }
 
+void NavAgent::RestUntil(double time) {
+    if (_mesh == nullptr || _id == NavMesh::kNoAgent || _mesh->Watched() ||
+        time <= GetScene().GetTime().elapsed) {
+        return;
+    }
+    NavMeshTicker* ticker = _ticker.Get();
+    if (ticker == nullptr) {
+        const auto& tickers = GetScene().Listed<NavMeshTicker>();
+        if (tickers.empty()) {
+            return;
+        }
+        ticker = static_cast<NavMeshTicker*>(tickers.front());
+        _ticker = ticker;
+    }
+    if (!ticker->IsActiveAndEnabled()) {
+        return;
+    }
+    ticker->WakeAt(*this, time, ++_rest);
+    SetResting(true);
+}
+
+void NavAgent::EndRest(std::uint64_t rest) {
+    if (rest == _rest) {
+        Wake();
+    }
+}
+
+void NavAgent::Wake() {
+    ++_rest;  // any wake-up still queued is stale
+    SetResting(false);
+}
+
 void NavAgent::OnDisable() {
+    Wake();
     if (_mesh && _id != NavMesh::kNoAgent) {
         _mesh->RemoveAgent(_id);
     }
@@ -109,6 +144,7 @@ void NavAgent::SyncTransform() {
 }
 
 bool NavAgent::SetDestination(const Vector3& destination) {
+    Wake();
     _hasDestination = true;
     _destination = destination;
     if (IsActiveAndEnabled()) {
@@ -121,6 +157,7 @@ bool NavAgent::SetDestination(const Vector3& destination) {
 }
 
 void NavAgent::ResetPath() {
+    Wake();
     _hasDestination = false;
     if (_mesh && _id != NavMesh::kNoAgent) {
         _mesh->ResetPath(_id);
@@ -128,6 +165,7 @@ void NavAgent::ResetPath() {
 }
 
 void NavAgent::Warp(const Vector3& position) {
+    Wake();
     GetTransform().SetPosition(position);
     if (_mesh && _id != NavMesh::kNoAgent) {
         _mesh->Warp(_id, position);

@@ -7,6 +7,7 @@
 
 namespace rue::engine {
 
+class NavMeshTicker;
 class ViewWatch;
 
 // What walks with an agent (a passer-by's own logic), told at the end of
@@ -64,6 +65,16 @@ public:
     // Unwatched, the object stays where it was until a view looks again.
     bool IsWatched() const;
 
+    // Nothing to do until engine time `time` (seconds): with a NavMeshTicker
+    // in the scene and nobody watching, the agent rests, unstepped, until
+    // the ticker wakes it in the first frame that reaches `time` (or a view
+    // looks, or it is given a destination, warped, switched off or on).
+    // Its crowd walks it all the same; an object moved by other code while
+    // it rests is carried over once it wakes.
+    void RestUntil(double time);
+    // Ends the rest numbered `rest`, if it is still the current one.
+    void EndRest(std::uint64_t rest);
+
     // The follower told at the end of each frame of this agent; `owner` is
     // the component that is it, so a destroyed or disabled one is not told.
     void SetFollower(Component& owner, NavAgentFollower& follower);
@@ -75,10 +86,13 @@ public:
 private:
     void Join();
     void SyncTransform();
+    void Wake();
 
     NavAgentParams _params;
     NavMesh* _mesh = nullptr;
     const ViewWatch* _view = nullptr;
+    Ref<NavMeshTicker> _ticker;
+    std::uint64_t _rest = 0;  // numbers each rest, so a stale wake-up is told apart
     Ref<Component> _followerOwner;
     NavAgentFollower* _follower = nullptr;
     void TellFollower();

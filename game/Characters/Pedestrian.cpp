@@ -24,6 +24,8 @@ constexpr float kSettledCosine = 0.99999994f;
 constexpr float kSameDirection = 1e-5f;
 // A sleeping pedestrian wakes this much before it could first arrive.
 constexpr double kWakeEarly = 0.05;
+// More than the relative rounding of an engine time read as a float.
+constexpr double kFloatTimeMargin = 1e-6;
 
 }  // namespace
 
@@ -116,6 +118,7 @@ void Pedestrian::OnAgentStepped() {
     const bool asleep = _sleepingInPause ? static_cast<float>(_time->elapsed) < _endOfPause
                                          : _time->elapsed < _sleepUntil;
     if (asleep && !_view->DrawnSince(_time->frameCount - 1)) {
+        RestAgent();
         return;
     }
     _sleepUntil = 0.0;
@@ -149,6 +152,7 @@ void Pedestrian::OnAgentStepped() {
     if (agent == nullptr || !Watched()) {
         _watched = false;
         Sleep();
+        RestAgent();
         return;
     }
     if (!_isInPause) {
@@ -180,6 +184,24 @@ void Pedestrian::Sleep() {
     }
     const double walk = static_cast<double>(remaining - ArrivalDistance) / speed;
     _sleepUntil = _time->elapsed + walk - kWakeEarly;
+}
+
+// Its agent need not be stepped while it sleeps: it rests until the time
+// the pedestrian could wake. A pause ends when the engine time read as a
+// float reaches its end, which may be a little before the exact time: the
+// agent is woken a little earlier still, and the pedestrian then simply
+// sleeps the few frames left awake.
+void Pedestrian::RestAgent() {
+    engine::NavAgent* agent = _agent.Get();
+    if (agent == nullptr) {
+        return;
+    }
+    if (_sleepingInPause) {
+        const double end = static_cast<double>(_endOfPause);
+        agent->RestUntil(end - std::fabs(end) * kFloatTimeMargin - kWakeEarly);
+    } else if (_sleepUntil > 0.0) {
+        agent->RestUntil(_sleepUntil);
+    }
 }
 
 bool Pedestrian::Watched() const {

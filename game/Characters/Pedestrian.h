@@ -117,6 +117,7 @@ private:
     const engine::ViewWatch* _view = nullptr;
     const engine::Time* _time = nullptr;
     void Sleep();
+    void RestAgent();
     engine::Quaternion _settledTarget{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Quaternion _settledLocal{1.0f, 0.0f, 0.0f, 0.0f};
     // The walking direction last faced and the rotation it gave.

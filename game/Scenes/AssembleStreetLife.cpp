@@ -4,6 +4,7 @@
 #include "engine/Input/Pointer.h"
 #include "engine/Input/Touch.h"
 #include "engine/Navigation/NavMesh.h"
+#include "engine/Navigation/NavMeshTicker.h"
 #include "engine/Render/Camera.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Camera/CameraInputSelector.h"
@@ -188,6 +189,10 @@ void AssembleStreetLife(GameScene& game) {
     BuildVendors(game, root);
     BuildCars(game, root);
     BuildCamera(game, root);
+    // Before every pedestrian (they are all made later): it steps the crowd
+    // and wakes resting walkers ahead of their own frames.
+    scene.CreateGameObject("Crowd Ticker", &root.GetTransform())
+        .AddComponent<engine::NavMeshTicker>();
 }
 
 }  // namespace rue

@@ -8,7 +8,9 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavAgent.h"
+#include "engine/Navigation/NavMeshTicker.h"
 #include "engine/Render/ShapeRenderer.h"
+#include "engine/Render/ViewWatch.h"
 #include "game/Characters/PedestrianFirstSpawn.h"
 #include "game/Characters/PedestrianSpawner.h"
 #include "tests/game/Characters/StreetFixture.h"
@@ -250,11 +252,20 @@ TEST_F(PedestrianTest, CoarseFramesStillWalkThePausesAndTheEnd) {
 // Nobody watching, a pedestrian sleeps between events; it must still start
 // its pause in the first frame it is within reach of the waypoint, and
 // leave in the first frame the pause is over, whatever the frame lengths.
-TEST_F(PedestrianTest, UnwatchedPedestriansSleepButMissNoArrivalNorPauseEnd) {
+// With a crowd ticker in the scene its agent also rests, unstepped, until
+// the ticker wakes it; a view looking again wakes it at once.
+class UnwatchedPedestrianTest : public ::testing::TestWithParam<bool>,
+                                protected testing::StreetFixture {};
+
+TEST_P(UnwatchedPedestrianTest, UnwatchedPedestriansSleepButMissNoArrivalNorPauseEnd) {
+    const bool ticker = GetParam();
     engine::NavMeshSettings street;
     street.detailUnwatched = false;
     scene.FindService<engine::NavMesh>()->Build({engine::WalkableArea::Rectangle({0, 0, 0}, 60, 4)},
                                                 street);
+    if (ticker) {
+        scene.CreateGameObject("ticker").AddComponent<engine::NavMeshTicker>();
+    }
     Waypoint& a = AddWaypoint("A", {-25, 0, 0});
     Waypoint& b = AddWaypoint("B", {-5, 0, 1});
     Waypoint& c = AddWaypoint("C", {20, 0, -1});
@@ -267,10 +278,15 @@ TEST_F(PedestrianTest, UnwatchedPedestriansSleepButMissNoArrivalNorPauseEnd) {
     int withinReach = -1;
     int paused = -1;
     int left = -1;
+    int restedWalking = 0;
+    int restedPausing = 0;
     float pauseEnd = 0.0f;
     while (left < 0 && frame < 2000) {
         Frames(1, lengths[frame % 5]);
         ++frame;
+        if (p.Agent()->Resting()) {
+            ++(p.IsInPause() ? restedPausing : restedWalking);
+        }
         if (withinReach < 0 && p.CurrentDestination() == &b &&
             p.Agent()->RemainingDistance() <= Pedestrian::ArrivalDistance) {
             withinReach = frame;
@@ -289,7 +305,21 @@ TEST_F(PedestrianTest, UnwatchedPedestriansSleepButMissNoArrivalNorPauseEnd) {
     ASSERT_GT(withinReach, 5);
     EXPECT_EQ(paused, withinReach) << "the pause starts in the frame it comes within reach";
     EXPECT_GT(left, paused);
+    EXPECT_EQ(restedWalking > 0, ticker);
+    EXPECT_EQ(restedPausing > 0, ticker);
+    if (ticker) {
+        Frames(3, 0.1f);  // on its way to C, resting again
+        ASSERT_TRUE(p.Agent()->Resting());
+        scene.Service<engine::ViewWatch>().MarkDrawn(scene.GetTime().frameCount);
+        Frames(1, 0.1f);
+        EXPECT_FALSE(p.Agent()->Resting());
+        const Vector3 gap =
+            p.GetTransform().Position() - scene.FindService<engine::NavMesh>()->Position(0);
+        EXPECT_LT(glm::dot(gap, gap), 1e-6f) << "a watched walker stands where its agent is";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTicker, UnwatchedPedestrianTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace rue

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
+
+namespace rue::engine {
+
+class NavAgent;
+class NavMesh;
+class ViewWatch;
+
+// Steps the scene's NavMesh crowd once every frame, so its agents need not:
+// an agent with nothing to do until a time it knows (a walker nobody watches,
+// asleep until it could first arrive or its pause ends) rests, unstepped,
+// and the ticker wakes it in the frame that time comes, from a queue ordered
+// by time, or every resting agent at once in the first frame a view looks
+// again. Made before the agents it wakes (it must run before them in a
+// frame, so a woken agent sees that frame); without one, agents never rest.
+class NavMeshTicker : public Component {
+public:
+    using SceneListing = NavMeshTicker;
+
+    void Awake() override;
+    void Update() override;
+
+    // Wakes `agent` in the first frame whose engine time reaches `time`
+    // (seconds), unless it was woken, or rested again, before then.
+    void WakeAt(NavAgent& agent, double time, std::uint64_t rest);
+    std::size_t Waiting() const { return _queue.size(); }
+
+private:
+    struct Entry {
+        double time;
+        std::uint64_t rest;  // the agent's rest it ends
+        Ref<NavAgent> agent;
+    };
+    static bool Later(const Entry& a, const Entry& b) { return a.time > b.time; }
+    void WakeAll();
+
+    NavMesh* _mesh = nullptr;
+    const ViewWatch* _view = nullptr;
+    std::vector<Entry> _queue;  // a heap, earliest on top
+};
+
+}  // namespace rue::engine
