@@ -1,5 +1,6 @@
 #include "game/Environment/CarManager.h"
 
+#include "engine/Render/ViewWatch.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
 
@@ -13,6 +14,18 @@ void CarManager::Awake() {
     _nextSpawnTime = Time();
     _currentCars.clear();
     _currentLooks.clear();
+    _drives.clear();
+    _view = &GetScene().Service<engine::ViewWatch>();
+    _time = &GetScene().GetTime();
+}
+
+// Moves a car's object the drive counted while nobody watched.
+void CarManager::Catch(std::size_t index, engine::Transform& car) {
+    Drive& drive = _drives[index];
+    if (drive.pending != 0.0f) {
+        car.Translate(engine::Vector3{-drive.pending, 0.0f, 0.0f}, engine::Space::Self);
+        drive.pending = 0.0f;
+    }
 }
 
 engine::Transform& CarManager::Send(int look, const engine::Vector3& position) {
@@ -41,6 +54,7 @@ void CarManager::Remove(std::size_t index) {
     const int look = _currentLooks[index];
     _currentCars.erase(_currentCars.begin() + static_cast<std::ptrdiff_t>(index));
     _currentLooks.erase(_currentLooks.begin() + static_cast<std::ptrdiff_t>(index));
+    _drives.erase(_drives.begin() + static_cast<std::ptrdiff_t>(index));
     if (car == nullptr) {
         return;
     }
@@ -57,6 +71,7 @@ void CarManager::Remove(std::size_t index) {
 
 void CarManager::Update() {
     const float dt = DeltaTime();
+    const bool watched = _view->DrawnSince(_time->frameCount - 1);
     // Backwards, so removing a car keeps the rest of the walk valid.
     for (std::size_t i = _currentCars.size(); i-- > 0;) {
         engine::Transform* car = _currentCars[i].Get();
@@ -64,8 +79,18 @@ void CarManager::Update() {
             Remove(i);
             continue;
         }
+        Drive& drive = _drives[i];
+        if (!watched) {
+            drive.pending += _carSpeed * dt;
+            if (drive.syncedX - drive.pending * drive.rightX < _minPositionX) {
+                Remove(i);
+            }
+            continue;
+        }
+        Catch(i, *car);
         car->Translate(engine::Vector3{-_carSpeed * dt, 0.0f, 0.0f}, engine::Space::Self);
-        if (car->Position().x < _minPositionX) {
+        drive.syncedX = car->Position().x;
+        if (drive.syncedX < _minPositionX) {
             Remove(i);
         }
     }
@@ -75,8 +100,10 @@ void CarManager::Update() {
     const int index = Rand().Range(0, static_cast<int>(_cars.size()));
     const engine::Transform* spawn = _spawnPoint.Get();
     const engine::Vector3 position = spawn ? spawn->Position() : GetTransform().Position();
-    _currentCars.emplace_back(&Send(index, position));
+    engine::Transform& car = Send(index, position);
+    _currentCars.emplace_back(&car);
     _currentLooks.push_back(index);
+    _drives.push_back({car.Position().x, car.Right().x, 0.0f});
     _nextSpawnTime = Time() + Rand().Range(_minDelayBetweenSpawn, _maxDelayBetweenSpawn);
 }
 

@@ -9,7 +9,9 @@
 
 namespace rue::engine {
 class Transform;
-}
+class ViewWatch;
+struct Time;
+}  // namespace rue::engine
 
 namespace rue {
 
@@ -19,6 +21,9 @@ namespace rue {
 // below the removal position. The cars are the manager's children. Reusing
 // cars, a car past the removal position is switched off and kept to be
 // sent again when its look comes up, instead of built anew every time.
+// While no view watches (see ViewWatch), a car's drive is only counted: its
+// object moves the whole stretch at once when a view looks again, and it
+// leaves when the counted drive takes it past the removal position.
 class CarManager : public engine::Component {
 public:
     // The car templates (none: no cars) and where they appear (none: the
@@ -52,8 +57,20 @@ private:
     float _minDelayBetweenSpawn = 3.0f;
     float _maxDelayBetweenSpawn = 8.0f;
     float _minPositionX = -15.0f;
-    std::vector<engine::Ref<engine::Transform>> _currentCars;          // in order of creation
-    std::vector<int> _currentLooks;                                    // the look of each
+    std::vector<engine::Ref<engine::Transform>> _currentCars;  // in order of creation
+    std::vector<int> _currentLooks;                            // the look of each
+    // Of each current car: its world x when its object last moved, how far
+    // its own x axis takes it along the world's x, and the drive counted
+    // since (unwatched).
+    struct Drive {
+        float syncedX = 0.0f;
+        float rightX = 1.0f;
+        float pending = 0.0f;
+    };
+    std::vector<Drive> _drives;
+    const engine::ViewWatch* _view = nullptr;
+    const engine::Time* _time = nullptr;
+    void Catch(std::size_t index, engine::Transform& car);
     std::vector<std::vector<engine::Ref<engine::Transform>>> _parked;  // per look
     float _nextSpawnTime = 0.0f;                                       // seconds of game time
     bool _reuseCars = false;

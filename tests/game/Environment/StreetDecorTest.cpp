@@ -7,6 +7,7 @@
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/ViewWatch.h"
 #include "engine/Scene/Scene.h"
 #include "game/Environment/AlwaysFaceCamera.h"
 #include "game/Environment/CarManager.h"
@@ -34,6 +35,11 @@ protected:
         manager.SetSpawnPoint(&spawn.GetTransform());
         return manager;
     }
+    // A frame a view draws: cars move their objects every frame.
+    void Frame(float dt) {
+        scene.Step(dt);
+        scene.Service<engine::ViewWatch>().MarkDrawn(scene.GetTime().frameCount);
+    }
 
     engine::FakeClock clock;
     engine::MemoryLog log;
@@ -44,7 +50,7 @@ TEST_F(CarManagerTest, CarFromFifteenIsRemovedInTheFirstFrameBelowMinusFifteen) 
     CarManager& manager = MakeManager();
     manager.SetDelays(100, 100);  // one car only
     const float dt = 0.1f;
-    scene.Step(dt);  // spawns the first car at once
+    Frame(dt);  // spawns the first car at once
     ASSERT_EQ(manager.CurrentCars().size(), 1u);
     engine::Transform* car = manager.CurrentCars()[0].Get();
     EXPECT_EQ(car->Position(), Vector3(15, 0, 4));
@@ -52,7 +58,7 @@ TEST_F(CarManagerTest, CarFromFifteenIsRemovedInTheFirstFrameBelowMinusFifteen) 
     int frames = 0;
     float lastX = car->Position().x;
     while (!manager.CurrentCars().empty() && frames < 1000) {
-        scene.Step(dt);
+        Frame(dt);
         ++frames;
         if (!manager.CurrentCars().empty()) {
             const float x = manager.CurrentCars()[0]->Position().x;
@@ -63,18 +69,18 @@ TEST_F(CarManagerTest, CarFromFifteenIsRemovedInTheFirstFrameBelowMinusFifteen) 
     }
     // 30 units at 5 per second in steps of 0.5: below -15 in the 61st step.
     EXPECT_EQ(frames, 61);
-    scene.Step(dt);
+    Frame(dt);
     EXPECT_EQ(scene.Find("car0") == nullptr && scene.Find("car1") == nullptr, true);
 }
 
 TEST_F(CarManagerTest, GapsLieBetweenTheDelaysAndEveryLookComes) {
     CarManager& manager = MakeManager(3);
-    scene.Step(0.05f);
+    Frame(0.05f);
     std::vector<float> spawns{scene.GetTime().TimeSinceStart()};
     std::set<std::string> looks;
     float next = manager.NextSpawnTime();
     for (int i = 0; i < 20 * 600; ++i) {
-        scene.Step(0.05f);
+        Frame(0.05f);
         if (manager.NextSpawnTime() != next) {
             spawns.push_back(scene.GetTime().TimeSinceStart());
             next = manager.NextSpawnTime();
@@ -102,7 +108,7 @@ TEST_F(CarManagerTest, ReusedCarsStartAgainFromTheSpawnPoint) {
     int sent = 0;
     float next = -1.0f;
     for (int i = 0; i < 600; ++i) {
-        scene.Step(dt);
+        Frame(dt);
         if (manager.NextSpawnTime() != next) {
             next = manager.NextSpawnTime();
             ++sent;
@@ -126,7 +132,7 @@ TEST_F(CarManagerTest, ReusedCarsStartAgainFromTheSpawnPoint) {
 TEST_F(CarManagerTest, NoTemplatesNoCars) {
     CarManager& manager = MakeManager(0);
     for (int i = 0; i < 100; ++i) {
-        scene.Step(0.1f);
+        Frame(0.1f);
     }
     EXPECT_TRUE(manager.CurrentCars().empty());
     EXPECT_TRUE(log.Lines().empty());
