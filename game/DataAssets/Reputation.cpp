@@ -45,6 +45,52 @@ BigFloat Reputation::GetRatioIfReset() const {
     return afterReset / now;
 }
 
+namespace {
+
+bool SameFields(const BigFloat& a, const BigFloat& b) {
+    return a.Value() == b.Value() && a.Exponent() == b.Exponent();
+}
+
+}  // namespace
+
+bool Reputation::IsRatioIfResetAtLeast(float ratio) const {
+    const BigFloat& previous = _currency->PreviousRuns();
+    if (!_shortKnown || _shortRatio != ratio || !SameFields(previous, _shortPrevious) ||
+        !SameFields(_bonusPerReputationPoint, _shortBonus)) {
+        _shortKnown = true;
+        _shortRatio = ratio;
+        _shortPrevious = previous;
+        _shortBonus = _bonusPerReputationPoint;
+        _shortBound = false;
+        // The ratio reaches `ratio` once the reputation after a reset reaches
+        //   needed = (ratio x (1 + held x bonus) - 1) / bonus,
+        // that is once all earnings reach denominator x (needed / coefficient)^2.
+        // Both are taken a hundredth short, which keeps the bound below the
+        // true one whatever the single-precision rounding and the whole-number
+        // rule (which only lowers the reputation). The margin needs the bonus a
+        // reset aims at to be worth something: below half the base profit, or
+        // with parameters that are not positive, the ratio is always computed.
+        const BigFloat zero;
+        if (_bonusPerReputationPoint > zero && _coefficient > zero && _denominator > zero) {
+            const BigFloat held = GetCurrentReputation();
+            const BigFloat aim =
+                BigFloat(ratio) * (BigFloat(1.0f) + held * _bonusPerReputationPoint) -
+                BigFloat(1.0f);
+            if (aim >= BigFloat(0.5f)) {
+                const BigFloat needed = aim / _bonusPerReputationPoint * BigFloat(0.99f);
+                const BigFloat root = needed / _coefficient;
+                const BigFloat earnings = _denominator * root * root * BigFloat(0.99f);
+                _shortBelow = earnings - previous;
+                _shortBound = _shortBelow > zero;
+            }
+        }
+    }
+    if (_shortBound && _currency->CurrentRun() < _shortBelow) {
+        return false;
+    }
+    return GetRatioIfReset() >= BigFloat(ratio);
+}
+
 void Reputation::AddToBonusPerReputationPoint(BigFloat value) {
     _bonusPerReputationPoint = _bonusPerReputationPoint + value;
 }

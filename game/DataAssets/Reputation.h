@@ -49,6 +49,12 @@ public:
     // The factor by which the profit multiplier would grow if the player
     // reset now: (1 + (held + pending) x bonus) / (1 + held x bonus).
     BigFloat GetRatioIfReset() const;
+    // `GetRatioIfReset() >= BigFloat(ratio)`, the same answer at a fraction of
+    // the cost for the menu's badge and the bot that ask it every frame: for
+    // given earlier runs and bonus per point it keeps the earnings of this
+    // run below which the ratio surely falls short (with a margin far above
+    // the arithmetic's rounding), and computes the ratio only from there.
+    bool IsRatioIfResetAtLeast(float ratio) const;
 
     // Bonus per point += value (a reputation upgrade was bought).
     void AddToBonusPerReputationPoint(BigFloat value);
@@ -71,6 +77,15 @@ private:
     mutable BigFloat _heldFor;
     mutable BigFloat _held;
     mutable bool _heldKnown = false;
+    // IsRatioIfResetAtLeast's bound: this run's earnings below which a reset
+    // falls short of `_shortRatio`, for the earlier runs and bonus per point
+    // it was worked out from; none (never short) when `_shortKnown` is false.
+    mutable float _shortRatio = 0.0f;
+    mutable BigFloat _shortPrevious;
+    mutable BigFloat _shortBonus;
+    mutable BigFloat _shortBelow;
+    mutable bool _shortKnown = false;
+    mutable bool _shortBound = false;
 };
 
 // Reputation below 1000 counts in whole points: the value as a float, rounded

@@ -151,7 +151,7 @@ bool Bot::MaybePrestige() {
     if (_kind != Kind::Optimal) {
         return false;
     }
-    if (_game.Economy().Reputation().GetRatioIfReset() < BigFloat(2.0f)) {
+    if (!_game.Economy().Reputation().IsRatioIfResetAtLeast(2.0f)) {
         return false;
     }
     _controls.ResetForReputation();

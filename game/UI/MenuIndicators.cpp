@@ -28,7 +28,7 @@ void MenuIndicators::Update() {
         _buyableBonuses->IsBonusToBuy(price, index, type) && _buyableBonuses->CanBuy(index, money);
     const bool manager = _buyableManagers->IsManagerToBuy(price, index, type) &&
                          _buyableManagers->CanBuy(index, money);
-    const bool reputation = _reputation->GetRatioIfReset() >= BigFloat(_reputationRatioForReset);
+    const bool reputation = _reputation->IsRatioIfResetAtLeast(_reputationRatioForReset);
     Show(_badges.bonusIndicator, bonus);
     Show(_badges.managerIndicator, manager);
     Show(_badges.reputationIndicator, reputation);

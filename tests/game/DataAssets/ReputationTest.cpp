@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace rue {
@@ -85,6 +86,55 @@ TEST_F(ReputationFixture, BonusPerPointRestoresToTheDefaultAndAdds) {
     reputation.AddToBonusPerReputationPoint(BigFloat(0.01f));
     reputation.AddToBonusPerReputationPoint(BigFloat(0.01f));
     ExpectEqual(reputation.BonusPerReputationPoint(), BigFloat(0.03f));
+}
+
+// The quick threshold test must answer exactly as the ratio does, for every
+// earning of the run, after the bonus per point grows and after a reset moves
+// this run's earnings into the earlier runs.
+TEST(Reputation, TheResetThresholdAnswersAsTheRatioDoesThroughoutARun) {
+    struct Case {
+        const char* name;
+        BigFloat coefficient, denominator, previousRuns, bonus;
+        float ratio;
+    };
+    const Case cases[] = {
+        {"shipped tuning", BigFloat(150.0f), BigFloat(1.0f, 12), BigFloat(0.0f), BigFloat(0.01f),
+         2.0f},
+        {"whole points", BigFloat(1.0f), BigFloat(1.0f), BigFloat(161.29f), BigFloat(0.01f), 1.3f},
+        {"far-on run", BigFloat(150.0f), BigFloat(1.0f, 12), BigFloat(3.0f, 40), BigFloat(0.2f),
+         2.0f},
+        {"barely worth a reset", BigFloat(1.0f), BigFloat(1.0f), BigFloat(0.0f), BigFloat(0.01f),
+         1.001f},
+        {"no bonus per point", BigFloat(1.0f), BigFloat(1.0f), BigFloat(4.0f, 6), BigFloat(0.0f),
+         1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Currency currency;
+        Reputation reputation(currency, c.coefficient, c.denominator, c.bonus);
+        currency.SetPreviousRuns(c.previousRuns);
+        int reached = 0;
+        int short_ = 0;
+        auto sweep = [&] {
+            for (int step = 0; step <= 200 * 60; ++step) {
+                const float mantissa = std::pow(10.0f, static_cast<float>(step % 200) / 200.0f);
+                currency.SetCurrentRun(BigFloat(mantissa, step / 200));
+                const bool expected = reputation.GetRatioIfReset() >= BigFloat(c.ratio);
+                ASSERT_EQ(reputation.IsRatioIfResetAtLeast(c.ratio), expected)
+                    << "earnings " << currency.CurrentRun().ToString();
+                ++(expected ? reached : short_);
+            }
+        };
+        sweep();
+        reputation.AddToBonusPerReputationPoint(BigFloat(0.05f));
+        sweep();
+        currency.SetPreviousRuns(c.previousRuns + BigFloat(1.0f, 20));
+        sweep();
+        EXPECT_GT(reached, 0);
+        if (c.bonus.Value() != 0.0f) {
+            EXPECT_GT(short_, 0);
+        }
+    }
 }
 
 TEST(Reputation, ZeroDenominatorRaisesTheDivisionError) {
