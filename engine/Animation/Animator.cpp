@@ -79,8 +79,25 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::Rebind() {
-    std::shared_ptr<const AnimatorController> controller = _controller;
-    SetController(std::move(controller));
+    if (!_controller || _hasBehaviours) {
+        // Behaviours are made afresh with the controller.
+        std::shared_ptr<const AnimatorController> controller = _controller;
+        SetController(std::move(controller));
+        return;
+    }
+    // The same start as setting the controller again, in the lists it has.
+    WakeFromRest();
+    _wokeFrame = -1;
+    _asleep = false;
+    _owedTime = 0.0f;
+    _warned.clear();
+    const auto& parameters = _controller->Parameters();
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        _values[i] = parameters[i].defaultValue;
+    }
+    for (std::size_t l = 0; l < _layers.size(); ++l) {
+        StartLayer(static_cast<int>(l));
+    }
 }
 
 void Animator::ParametersChanged() {

@@ -22,17 +22,25 @@ engine::GameObject* PedestrianPool::Pop(Waiting& waiting) {
 
 Pedestrian& PedestrianPool::Take(const engine::Prefab& look, const engine::Vector3& position,
                                  const engine::Quaternion& rotation) {
-    if (engine::GameObject* object = Pop(_pedestrians[look.name])) {
-        Pedestrian* pedestrian = object->GetComponent<Pedestrian>();
-        if (pedestrian != nullptr) {
-            engine::Transform& transform = object->GetTransform();
-            transform.SetPosition(position);
-            transform.SetRotation(rotation);
-            // Switched on where it stands now: its agent joins the crowd there.
-            object->SetActive(true);
-            return *pedestrian;
+    std::vector<Walker>& waiting = _pedestrians[look.name];
+    while (!waiting.empty()) {
+        const Walker walker = waiting.back();
+        waiting.pop_back();
+        engine::GameObject* object = walker.object.Get();
+        if (object == nullptr || object->IsDestroyed()) {
+            continue;
         }
-        GetScene().Destroy(*object);  // not a pedestrian any more: not ours to keep
+        Pedestrian* pedestrian = walker.pedestrian.Get();
+        if (pedestrian == nullptr) {
+            GetScene().Destroy(*object);  // not a pedestrian any more: not ours to keep
+            continue;
+        }
+        engine::Transform& transform = object->GetTransform();
+        transform.SetPosition(position);
+        transform.SetRotation(rotation);
+        // Switched on where it stands now: its agent joins the crowd there.
+        object->SetActive(true);
+        return *pedestrian;
     }
     engine::GameObject& object = GetScene().Instantiate(look, &GetTransform(), position, rotation);
     ++_built;
@@ -56,7 +64,7 @@ void PedestrianPool::GiveBack(Pedestrian& pedestrian) {
     if (object.GetTransform().Parent() != &GetTransform()) {
         object.GetTransform().SetParent(&GetTransform());
     }
-    _pedestrians[object.Name()].emplace_back(&object);
+    _pedestrians[object.Name()].push_back({&object, &pedestrian});
 }
 
 engine::GameObject& PedestrianPool::TakeItem(const engine::Prefab& item,
@@ -84,8 +92,8 @@ void PedestrianPool::GiveBackItem(engine::GameObject& item) {
 std::size_t PedestrianPool::WaitingPedestrians() const {
     std::size_t count = 0;
     for (const auto& [name, waiting] : _pedestrians) {
-        for (const auto& ref : waiting) {
-            count += (ref && !ref->IsDestroyed()) ? 1 : 0;
+        for (const Walker& walker : waiting) {
+            count += (walker.object && !walker.object->IsDestroyed()) ? 1 : 0;
         }
     }
     return count;

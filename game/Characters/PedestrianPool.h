@@ -54,9 +54,15 @@ public:
 private:
     using Waiting = std::vector<engine::Ref<engine::GameObject>>;
     static engine::GameObject* Pop(Waiting& waiting);
+    // A waiting pedestrian's object and the pedestrian on it, kept together
+    // so sending it out again needs no search through its components.
+    struct Walker {
+        engine::Ref<engine::GameObject> object;
+        engine::Ref<Pedestrian> pedestrian;
+    };
 
-    std::unordered_map<std::string, Waiting> _pedestrians;  // by look name
-    std::unordered_map<std::string, Waiting> _items;        // by item name
+    std::unordered_map<std::string, std::vector<Walker>> _pedestrians;  // by look name
+    std::unordered_map<std::string, Waiting> _items;                    // by item name
     std::size_t _built = 0;
 };
 

@@ -127,6 +127,19 @@ TEST_F(PedestrianPoolTest, PooledPedestriansDestroyedElsewhereAreNotHandedOut) {
     Pedestrian& fresh = TakeAt(*exit);
     EXPECT_TRUE(fresh.GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(pool->Built(), 2u);
+
+    // One whose pedestrian alone was removed is no walker any more: the pool
+    // lets its object go and builds another.
+    Seconds(15.0);
+    ASSERT_EQ(pool->WaitingPedestrians(), 1u);
+    const engine::Ref<engine::GameObject> husk(&fresh.GetGameObject());
+    scene.Destroy(fresh);
+    Seconds(0.1);
+    Pedestrian& third = TakeAt(*exit);
+    EXPECT_NE(&third.GetGameObject(), husk.Get());
+    EXPECT_EQ(pool->Built(), 3u);
+    Seconds(0.1);
+    EXPECT_FALSE(husk) << "its object is destroyed";
 }
 
 // With a pool the spawner sends the same few pedestrians out again and
