@@ -47,6 +47,17 @@ void GeneratorRunningUI::SetActive(bool active) {
     }
 }
 
+bool GeneratorRunningUI::IsShortCycle(const Generator& generator) {
+    const BigFloat& cycle = generator.CycleSeconds();
+    if (!_shortCycleKnown || cycle.Value() != _shortCycleFor.Value() ||
+        cycle.Exponent() != _shortCycleFor.Exponent()) {
+        _shortCycle = cycle <= kFastCycle;
+        _shortCycleFor = cycle;
+        _shortCycleKnown = true;
+    }
+    return _shortCycle;
+}
+
 void GeneratorRunningUI::Update() {
     Generator* generator = _generator.Get();
     if (generator == nullptr) {
@@ -57,7 +68,7 @@ void GeneratorRunningUI::Update() {
     if (!_textsBound) {
         BindTexts();
     }
-    const bool fast = generator->IsAuto() && generator->CycleSeconds() <= kFastCycle;
+    const bool fast = generator->IsAuto() && IsShortCycle(*generator);
     ShowExactly(_w.fastProgressBar.Get(), fast);
     if (engine::Slider* bar = _w.progressBar.Get()) {
         bar->SetValue(fast ? 1.0f : generator->GetProgress(WallClock().NowTicks()));
@@ -93,7 +104,7 @@ bool GeneratorRunningUI::WriteRevenue(std::string& text) {
         return false;
     }
     // Fast shops show what they earn a second, the others what a cycle pays.
-    const bool fast = generator->IsAuto() && generator->CycleSeconds() <= kFastCycle;
+    const bool fast = generator->IsAuto() && IsShortCycle(*generator);
     const BigFloat amount =
         fast ? generator->GetProductionPerSeconds() : generator->GetCurrentProduction();
     const engine::Culture& culture = UICulture(GetScene());
@@ -138,7 +149,7 @@ bool GeneratorRunningUI::WriteRemainingTime(std::string& text) {
         return false;
     }
     float seconds = 0.0f;
-    if (!(generator->CycleSeconds() <= kFastCycle)) {
+    if (!IsShortCycle(*generator)) {
         seconds = generator->GetRemainingSeconds(WallClock().NowTicks());
     }
     const RemainingTime shown = Shown(seconds);

@@ -73,6 +73,11 @@ private:
     static RemainingTime Shown(float seconds);
     static std::string Write(RemainingTime time);
 
+    // Whether the shop's cycle is one of the very short ones, remembered for
+    // the cycle time last asked about: the bar, the revenue and the timer
+    // ask every frame, and the cycle changes only with a purchase.
+    bool IsShortCycle(const Generator& generator);
+
     void BindTexts();
     bool WriteRevenue(std::string& text);
     bool WriteCount(std::string& text);
@@ -84,6 +89,9 @@ private:
     engine::Ref<Generator> _generator;
     bool _textsBound = false;
     std::int32_t _bonusOwned = -1;  // units the milestone fill was computed for
+    BigFloat _shortCycleFor;
+    bool _shortCycle = false;
+    bool _shortCycleKnown = false;
     TextInputs<AmountKey, bool, const engine::Culture*> _revenueInputs;
     BigFloatStrings _revenueStrings;  // reused by every revenue text
     TextInputs<std::int32_t> _countInputs;

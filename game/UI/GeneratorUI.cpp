@@ -78,8 +78,13 @@ void GeneratorUI::HandleVisibility() {
         _viewKnown = true;
     }
     const float target = _targetAlpha;
-    const float step = _fadeSpeed * DeltaTime();
     const float alpha = group->Alpha();
+    if (alpha == target && _fadeSpeed >= 0.0f) {
+        // Settled, as the panels are nearly always: no fade step to take.
+        group->SetBlocksRaycasts(alpha >= 0.1f);
+        return;
+    }
+    const float step = _fadeSpeed * DeltaTime();
     if (std::abs(target - alpha) <= step) {
         group->SetAlpha(target);
     } else {
