@@ -28,6 +28,10 @@ void NavMeshTicker::WakeAll() {
     _queue.clear();
 }
 
+void NavMeshTicker::OnDisable() {
+    WakeAll();
+}
+
 void NavMeshTicker::Update() {
     if (_mesh == nullptr) {
         _mesh = GetScene().FindService<NavMesh>();

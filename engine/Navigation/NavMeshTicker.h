@@ -25,6 +25,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Switched off, it wakes every resting agent: none would wake otherwise.
+    void OnDisable() override;
 
     // Wakes `agent` in the first frame whose engine time reaches `time`
     // (seconds), unless it was woken, or rested again, before then.

@@ -263,8 +263,9 @@ TEST_P(UnwatchedPedestrianTest, UnwatchedPedestriansSleepButMissNoArrivalNorPaus
     street.detailUnwatched = false;
     scene.FindService<engine::NavMesh>()->Build({engine::WalkableArea::Rectangle({0, 0, 0}, 60, 4)},
                                                 street);
+    engine::NavMeshTicker* clock = nullptr;
     if (ticker) {
-        scene.CreateGameObject("ticker").AddComponent<engine::NavMeshTicker>();
+        clock = &scene.CreateGameObject("ticker").AddComponent<engine::NavMeshTicker>();
     }
     Waypoint& a = AddWaypoint("A", {-25, 0, 0});
     Waypoint& b = AddWaypoint("B", {-5, 0, 1});
@@ -316,6 +317,10 @@ TEST_P(UnwatchedPedestrianTest, UnwatchedPedestriansSleepButMissNoArrivalNorPaus
         const Vector3 gap =
             p.GetTransform().Position() - scene.FindService<engine::NavMesh>()->Position(0);
         EXPECT_LT(glm::dot(gap, gap), 1e-6f) << "a watched walker stands where its agent is";
+        Frames(3, 0.1f);
+        ASSERT_TRUE(p.Agent()->Resting());
+        clock->SetEnabled(false);
+        EXPECT_FALSE(p.Agent()->Resting()) << "no ticker, no rest";
     }
 }
 
