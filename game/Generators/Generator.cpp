@@ -127,7 +127,7 @@ void Generator::Step(std::int64_t now) {
         if (elapsed < 0.0) {
             return;  // the clock went back: wait until it passes _lastUpdate again
         }
-        const auto cycles = static_cast<std::uint64_t>(BigFloat(elapsed) / _currentTimer);
+        const std::uint64_t cycles = CompletedCycles(elapsed);
         if (cycles == 0) {
             return;
         }
@@ -195,6 +195,30 @@ void Generator::SetCycleSeconds(BigFloat seconds) {
         _cycleSecondsFits = false;
     }
     _quietTicks = QuietTicksFor(seconds);
+    _cycleSecondsDouble = 0.0;  // no shortcut for cycles beyond the usual range
+    if (seconds.Value() > 0.0f && seconds.Exponent() >= -30 && seconds.Exponent() <= 30) {
+        _cycleSecondsDouble = static_cast<double>(seconds.Value()) *
+                              std::pow(10.0, static_cast<double>(seconds.Exponent()));
+    }
+}
+
+std::uint64_t Generator::CompletedCycles(double elapsed) const {
+    // The exact count is single-precision arithmetic, off the true quotient by
+    // a few parts in ten million at most. Wherever the quotient, taken in
+    // double precision, lies clearly between two whole numbers, both give its
+    // whole part; only near a whole number, or for counts where single
+    // precision no longer tells whole numbers apart, is the exact count worked.
+    if (_cycleSecondsDouble > 0.0) {
+        const double quotient = elapsed / _cycleSecondsDouble;
+        if (quotient >= 0.0 && quotient < 1048576.0) {
+            const double whole = std::floor(quotient);
+            const double margin = quotient * 1e-5 + 1e-6;
+            if (quotient - whole > margin && whole + 1.0 - quotient > margin) {
+                return static_cast<std::uint64_t>(whole);
+            }
+        }
+    }
+    return static_cast<std::uint64_t>(BigFloat(elapsed) / _currentTimer);
 }
 
 float Generator::CycleSecondsAsFloat() const {

@@ -111,6 +111,11 @@ public:
     // negative when overdue, above the cycle time when the clock went back.
     float GetRemainingSeconds(std::int64_t now) const;
 
+    // Whole cycles in `elapsed` (>= 0) seconds, exactly as
+    // `static_cast<std::uint64_t>(BigFloat(elapsed) / CycleSeconds())` counts
+    // them, mostly without its arithmetic. Public for its tests.
+    std::uint64_t CompletedCycles(double elapsed) const;
+
     // A manager was bought: cycles restart by themselves from now on.
     void SetIsAuto() { _isAuto = true; }
 
@@ -218,7 +223,8 @@ private:
     float _cycleSecondsFloat = 0.0f;
     bool _cycleSecondsFits = true;
     std::uint64_t _quietTicks = 0;
-    BigFloat _currentProduction;  // money per cycle, cached
+    double _cycleSecondsDouble = 0.0;  // 0 where Step always divides exactly
+    BigFloat _currentProduction;       // money per cycle, cached
     // The milestone products at the last production and timer computations:
     // what a purchase compares against to tell which milestone it reached.
     BigFloat _currentUnlockedProfitMultiplier;

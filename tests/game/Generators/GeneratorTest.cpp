@@ -315,6 +315,35 @@ TEST_F(GeneratorTest, ACycleInProgressRunsAtTheSpeedAPurchaseJustGaveIt) {
     EXPECT_EQ(shop.LastUpdate(), T0 + Seconds(3));
 }
 
+// The cycle count must agree with the single-precision division it stands
+// for, at and around whole numbers of cycles, for cycle times the shops reach.
+TEST_F(GeneratorTest, CompletedCyclesCountAsTheExactDivisionDoes) {
+    const float cycles[] = {2.0f, 0.4f, 0.1f, 1.0f / 3.0f, 0.0123f, 7.77f, 86400.5f};
+    for (const float cycle : cycles) {
+        SCOPED_TRACE(cycle);
+        TestEconomy tuned(Tuning{.timer = cycle});
+        Generator& shop = scene.CreateGameObject("shop").AddComponent<Generator>(
+            GeneratorType::Bakery, tuned.data);
+        shop.Init(1, true, true, T0);
+        const BigFloat timer = shop.CycleSeconds();
+        const double seconds = AsDouble(timer);
+        for (double n : {0.0, 1.0, 2.0, 3.0, 10.0, 99.0, 1000.0, 65535.0, 1e6, 2e7}) {
+            for (double nudge : {-1e-3, -1e-6, -1e-9, 0.0, 1e-9, 1e-6, 1e-3, 0.5}) {
+                const double elapsed = std::max(0.0, (n + nudge) * seconds);
+                SCOPED_TRACE(elapsed);
+                ASSERT_EQ(shop.CompletedCycles(elapsed),
+                          static_cast<std::uint64_t>(BigFloat(elapsed) / timer));
+            }
+        }
+        for (int ms = 0; ms <= 20000; ++ms) {  // frames of any length up to 20 s
+            const double elapsed = ms / 1000.0;
+            ASSERT_EQ(shop.CompletedCycles(elapsed),
+                      static_cast<std::uint64_t>(BigFloat(elapsed) / timer))
+                << elapsed;
+        }
+    }
+}
+
 struct MilestoneCase {
     std::int32_t from;
     std::int32_t to;
