@@ -74,7 +74,7 @@ const crowd = counters['Scene_SteadyFrame/100'].pedestrians;
 row(`scene frame with ${crowd} pedestrians, share of a 60 fps frame`,
   0.02 / (crowdFrame / frameBudget),
   `${us(crowdFrame)} = ${(100 * crowdFrame / frameBudget).toFixed(2)} %`, 'under 2 %',
-  'the walkers: an agent and an animator each, stepped one by one');
+  'the crowd\'s one pass moving every agent; walkers resting between events');
 const watchedName = Object.keys(ours).find((n) => n.startsWith('BM_StreetLifeFrameWatched/'));
 if (watchedName) {
   const watched = ours[watchedName];
@@ -89,7 +89,7 @@ row('scene frame without street life, share of a 60 fps frame', 0.02 / (quietFra
   'the shops\' steps and the bars and buttons following them (texts are made only when read)');
 const target30 = 30 * 86400 / 10;
 for (const [label, sim, bound] of [
-  ['', lively, 'the walkers, stepped one by one'],
+  ['', lively, 'the street\'s events (next waypoints, shop-keepers\' poses, spawns)'],
   [' --no-street-life', quiet, 'the component loop, shops\' steps, bot'],
 ]) {
   const perWall = sim.run.seconds / sim.wall;
