@@ -1,5 +1,7 @@
 #include "engine/Navigation/NavMesh.h"
 
+#include "engine/Navigation/FlatMemo.h"
+
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
@@ -13,7 +15,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 
 namespace rue::engine {
 namespace {
@@ -344,8 +345,8 @@ struct NavMesh::Impl {
     std::vector<Slot> slots;
     std::vector<int> freeSlots;
     int agentCount = 0;
-    mutable std::unordered_map<PointKey, Snapped, KeyHash> snaps;
-    mutable std::unordered_map<RouteKey, std::shared_ptr<const Route>, KeyHash> routes;
+    mutable FlatMemo<PointKey, Snapped, KeyHash, kMaxCached> snaps;
+    mutable FlatMemo<RouteKey, std::shared_ptr<const Route>, KeyHash, kMaxCached> routes;
     std::uint64_t stamp = 0;  // moves on whenever agents may have moved
     std::int64_t lastFrame = -1;
     std::int64_t steps = 0;         // steps made
@@ -371,15 +372,12 @@ struct NavMesh::Impl {
             return 0;
         }
         const PointKey key = KeyOf(p);
-        if (auto found = snaps.find(key); found != snaps.end()) {
-            FromVector(found->second.nearest, nearest);
-            return found->second.ref;
+        if (const Snapped* found = snaps.Find(key)) {
+            FromVector(found->nearest, nearest);
+            return found->ref;
         }
         const dtPolyRef ref = SnapUncached(p, nearest);
-        if (snaps.size() >= kMaxCached) {
-            snaps.clear();
-        }
-        snaps.emplace(key, Snapped{ref, ref != 0 ? ToVector(nearest) : Vector3{0.0f}});
+        snaps.Put(key, Snapped{ref, ref != 0 ? ToVector(nearest) : Vector3{0.0f}});
         return ref;
     }
 
@@ -533,15 +531,12 @@ struct NavMesh::Impl {
             return;
         }
         const RouteKey key{KeyOf(from), KeyOf(s.destination)};
-        if (auto found = routes.find(key); found != routes.end()) {
-            s.route = found->second;
+        if (const auto* found = routes.Find(key)) {
+            s.route = *found;
             return;
         }
         s.route = MakeRoute(from, s.destination, s.destinationRef);
-        if (routes.size() >= kMaxCached) {
-            routes.clear();
-        }
-        routes.emplace(key, s.route);
+        routes.Put(key, s.route);
     }
 
     // The corners of the walk from `from` (where an agent stands) to the
@@ -903,8 +898,8 @@ void NavMesh::Build(const std::vector<WalkableArea>& areas, const NavMeshSetting
         s.crowdIndex = -1;
     }
     m.crowd.reset();
-    m.snaps.clear();
-    m.routes.clear();
+    m.snaps.Clear();
+    m.routes.Clear();
     m.query = std::move(built.query);
     m.nav = std::move(built.nav);
     m.polygonCount = built.polygonCount;
