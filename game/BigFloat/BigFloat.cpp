@@ -96,6 +96,15 @@ inline void Normalise(float& value, std::int32_t& exponent) {
     if (!std::isfinite(value)) {
         return;
     }
+    if (std::fabs(value) < std::numeric_limits<float>::min()) {
+        // A subnormal mantissa (only a damaged save or a tiny literal makes
+        // one) would be divided by a subnormal power of ten, which has too
+        // few digits to bring it into [1, 10): 9.8e-44 became 10.0, and the
+        // next normalisation changed it again. Scaled into the normal range
+        // first, it normalises like any other value.
+        value *= 1e30f;
+        exponent = WrapAdd(exponent, -30);
+    }
     const std::int32_t p = PowersOfTen::FloorLog10(value);
     exponent = WrapAdd(exponent, p);
     if (p != 0) {  // a division by 10^0 = 1 changes nothing

@@ -30,6 +30,24 @@ TEST(BigFloat, ConstructorsNormalise) {
     EXPECT_EQ(copy.Exponent(), 4);
 }
 
+// A damaged save can hold a subnormal mantissa; building from it must give
+// the normal form at once, so saving and loading it again changes nothing.
+TEST(BigFloat, SubnormalMantissasNormaliseOnce) {
+    for (const float tiny : {9.8e-44f, -9.8e-44f, std::numeric_limits<float>::denorm_min(), 1e-40f,
+                             std::nextafter(std::numeric_limits<float>::min(), 0.0f)}) {
+        SCOPED_TRACE(tiny);
+        const BigFloat once(tiny, -1891237631);
+        EXPECT_GE(std::fabs(once.Value()), 1.0f);
+        EXPECT_LT(std::fabs(once.Value()), 10.0f);
+        const BigFloat twice(once.Value(), once.Exponent());
+        EXPECT_EQ(twice.Value(), once.Value());
+        EXPECT_EQ(twice.Exponent(), once.Exponent());
+    }
+    // 1e-40 has no exact subnormal: the nearest is 9.99995e-41.
+    EXPECT_EQ(BigFloat(1e-40f).Exponent(), -41);
+    EXPECT_NEAR(BigFloat(1e-40f).Value(), 9.99995f, 1e-5f);
+}
+
 struct AddCase {
     const char* name;
     BigFloat a;

@@ -56,6 +56,10 @@ inline Number Clamp(Number n) {
     if (!std::isfinite(n.v)) {
         return n;
     }
+    if (std::fabs(n.v) < std::numeric_limits<float>::min()) {
+        n.v *= 1e30f;
+        n.e = Wrap(std::int64_t{n.e} - 30);
+    }
     const std::int32_t p = FloorToInt(Log10(std::fabs(n.v)));
     n.e = Wrap(std::int64_t{n.e} + p);
     n.v = n.v / Pow(10.0f, static_cast<float>(p));
