@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/CountingAllocator.h"
+#include "bench/ShippedContent.h"
 #include "engine/Core/Clock.h"
 #include "engine/Scene/HeadlessRunner.h"
 #include "game/Content/ContentDirectory.h"
@@ -21,25 +22,11 @@ namespace {
 
 using engine::Clock;
 
-const GameContent& Content() {
-    static const GameContent content = [] {
-        const ContentDirectory directory{std::filesystem::path(RUE_SOURCE_DIR) / "content",
-                                         "content"};
-        std::vector<std::string> errors;
-        auto loaded = LoadGameContent(directory, errors);
-        if (!loaded) {
-            throw std::runtime_error(errors.empty() ? "content did not load" : errors.front());
-        }
-        return std::move(*loaded);
-    }();
-    return content;
-}
-
 // The real game scene with a new game, every shop owning `units` units.
 struct Street {
     explicit Street(bool automatic, std::int32_t units = 10)
         : clock(engine::SystemClock().NowTicks()),
-          game(Content(), clock, 1),
+          game(ShippedContent(), clock, 1),
           runner(game.Scene(), clock) {
         StartNewGame(game);
         for (const auto& shop : game.Generators().Generators()) {

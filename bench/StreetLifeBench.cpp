@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ShippedContent.h"
 #include "engine/Core/Clock.h"
 #include "engine/Navigation/NavMesh.h"
 #include "engine/Render/Renderer.h"
@@ -22,20 +23,6 @@
 namespace rue {
 namespace {
 
-const GameContent& StreetContentLoaded() {
-    static const GameContent content = [] {
-        const ContentDirectory directory{std::filesystem::path(RUE_SOURCE_DIR) / "content",
-                                         "content"};
-        std::vector<std::string> errors;
-        auto loaded = LoadGameContent(directory, errors);
-        if (!loaded) {
-            throw std::runtime_error(errors.empty() ? "content did not load" : errors.front());
-        }
-        return std::move(*loaded);
-    }();
-    return content;
-}
-
 // The whole game scene, headless, with a crowd of `count` pedestrians kept
 // up: besides the spawners' own, pedestrians are put on random waypoints of
 // the network whenever some have left the street.
@@ -43,7 +30,7 @@ class CrowdedStreet {
 public:
     explicit CrowdedStreet(int count)
         : clock(engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * engine::Clock::TicksPerSecond),
-          game(StreetContentLoaded(), clock, 42),
+          game(ShippedContent(), clock, 42),
           runner(game.Scene(), clock),
           _count(count) {
         StartNewGame(game);
@@ -166,7 +153,7 @@ BENCHMARK(BM_StreetLifeFrameWatched)
 // The street's navigation mesh built from the shipped walkable areas, as
 // start-up builds it.
 void BM_StreetNavMeshBuild(benchmark::State& state) {
-    const StreetContent& street = StreetContentLoaded().Street;
+    const StreetContent& street = ShippedContent().Street;
     std::vector<engine::WalkableArea> areas;
     for (const WalkableAreaContent& content : street.WalkableAreas) {
         engine::WalkableArea area;

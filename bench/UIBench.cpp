@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ShippedContent.h"
 #include "engine/Core/Clock.h"
 #include "engine/Render/Camera.h"
 #include "engine/Scene/HeadlessRunner.h"
@@ -20,22 +21,8 @@
 namespace rue {
 namespace {
 
-const GameContent& UIContent() {
-    static const GameContent content = [] {
-        const ContentDirectory directory{std::filesystem::path(RUE_SOURCE_DIR) / "content",
-                                         "content"};
-        std::vector<std::string> errors;
-        auto loaded = LoadGameContent(directory, errors);
-        if (!loaded) {
-            throw std::runtime_error(errors.empty() ? "content did not load" : errors.front());
-        }
-        return std::move(*loaded);
-    }();
-    return content;
-}
-
 struct PlayedStreet {
-    PlayedStreet() : clock(engine::SystemClock().NowTicks()), game(UIContent(), clock, 1) {
+    PlayedStreet() : clock(engine::SystemClock().NowTicks()), game(ShippedContent(), clock, 1) {
         StartNewGame(game);
         engine::HeadlessRunner runner(game.Scene(), clock);
         runner.RunFrames(600, 1.0f / 60.0f);  // ten seconds: the street fills up
