@@ -14,8 +14,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& value) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(value) : value;
-    MarkStale();
+    Change(_localPosition, _parent ? _parent->InverseTransformPoint(value) : value);
 }
 
 Quaternion Transform::Rotation() const {
@@ -23,8 +22,7 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& value) {
-    _localRotation = _parent ? glm::inverse(_parent->WorldRotation()) * value : value;
-    MarkStale();
+    Change(_localRotation, _parent ? glm::inverse(_parent->WorldRotation()) * value : value);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -63,6 +61,11 @@ const Quaternion& Transform::WorldRotation() const {
     return _worldRotation;
 }
 
+void Transform::RefreshVersion() const {
+    _version = _localVersion + (_parent ? _parent->Version() : 0);
+    _stale &= static_cast<unsigned char>(~StaleVersion);
+}
+
 void Transform::MarkSubtreeStale() {
     _stale = StaleAll;
     for (Transform* child : _children) {
@@ -84,6 +87,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
+    const std::uint64_t before = Version();
     if (_parent) {
         _parent->DetachChild(this);
     }
@@ -91,7 +95,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (_parent) {
         _parent->_children.push_back(this);
     }
-    MarkStale();
+    // The new chain must sum past the old one, for this transform and so
+    // for every descendant.
+    const std::uint64_t above = _parent ? _parent->Version() : 0;
+    _localVersion = std::max(_localVersion + 1, before + 1 > above ? before + 1 - above : 1);
+    MarkSubtreeStale();
     _owner->ParentChanged();
     if (worldPositionStays) {
         SetPosition(position);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/Math/MathUtil.h"
@@ -20,6 +22,9 @@ enum class Space { Self, World };
 // transform or one of its ancestors changed (its local pose or its parent):
 // a change marks the subtree below it stale. A stale transform's descendants
 // are always stale too, so marking stops at the first one that already is.
+//
+// Version() tells readers that keep something worked out from the world pose
+// (a screen position, a visibility) whether they must work it out again.
 class Transform final : public Object {
 public:
     explicit Transform(GameObject& owner) : _owner(&owner) {}
@@ -28,20 +33,11 @@ public:
 
     // Relative to the parent.
     const Vector3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& value) {
-        _localPosition = value;
-        MarkStale();
-    }
+    void SetLocalPosition(const Vector3& value) { Change(_localPosition, value); }
     const Quaternion& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& value) {
-        _localRotation = value;
-        MarkStale();
-    }
+    void SetLocalRotation(const Quaternion& value) { Change(_localRotation, value); }
     const Vector3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& value) {
-        _localScale = value;
-        MarkStale();
-    }
+    void SetLocalScale(const Vector3& value) { Change(_localScale, value); }
 
     // In world space.
     Vector3 Position() const;
@@ -73,6 +69,18 @@ public:
     // Whether `other` is this transform or one of its ancestors.
     bool IsChildOf(const Transform& other) const;
 
+    // A number that grows whenever the world pose may have changed: a new
+    // local pose here or in any ancestor, or a new parent here or above.
+    // Setting a pose to the very value it has is no change. While it reads
+    // the same, everything derived from the world pose still holds. Never 0,
+    // so a reader may start from 0 for "not seen yet".
+    std::uint64_t Version() const {
+        if (_stale & StaleVersion) {
+            RefreshVersion();
+        }
+        return _version;
+    }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -83,8 +91,18 @@ private:
         StaleMatrix = 1,
         StaleInverse = 2,
         StaleRotation = 4,
-        StaleAll = StaleMatrix | StaleInverse | StaleRotation,
+        StaleVersion = 8,
+        StaleAll = StaleMatrix | StaleInverse | StaleRotation | StaleVersion,
     };
+    // Bit for bit, so a set that changes nothing keeps caches and version.
+    template <typename T>
+    void Change(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) != 0) {
+            field = value;
+            ++_localVersion;
+            MarkStale();
+        }
+    }
     void MarkStale() {
         if (_stale != StaleAll) {
             MarkSubtreeStale();
@@ -94,6 +112,7 @@ private:
     const glm::mat4& WorldMatrix() const;
     const glm::mat4& InverseWorldMatrix() const;
     const Quaternion& WorldRotation() const;
+    void RefreshVersion() const;
 
     GameObject* _owner;
     Transform* _parent = nullptr;
@@ -102,6 +121,11 @@ private:
     Quaternion _localRotation = IdentityRotation();
     Vector3 _localScale{1.0f};
 
+    // The version is the sum of the local counts from here to the root, so a
+    // change anywhere above shows below; a new parent raises the local count
+    // past whatever the sum was before (see SetParent).
+    std::uint64_t _localVersion = 1;
+    mutable std::uint64_t _version = 0;
     mutable unsigned char _stale = StaleAll;
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::mat4 _worldToLocal{1.0f};

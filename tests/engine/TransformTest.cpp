@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,6 +71,66 @@ TEST_F(TransformTest, WorldPoseFollowsEveryChangeAboveIt) {
         ExpectNear(Vector3(leaf.LocalToWorldMatrix()[3]), c.position);
         ExpectNear(leaf.InverseTransformPoint(c.position), {0, 0, 0});
         ExpectNear(leaf.TransformPoint({0, 0, 0}), c.position);
+    }
+}
+
+// Each change says which of the transforms it may move in the world; those
+// read a larger version after it and the others the same one.
+TEST_F(TransformTest, VersionGrowsExactlyWhenTheWorldPoseMayHaveChanged) {
+    Transform& other = scene.CreateGameObject("other").GetTransform();
+    Transform& sibling = scene.CreateGameObject("sibling", &middle).GetTransform();
+    const std::vector<Transform*> all{&root, &middle, &leaf, &other, &sibling};
+    struct Case {
+        std::string change;
+        std::vector<const Transform*> moved;
+        std::function<void()> apply;
+    };
+    // clang-format off
+    const std::vector<Case> cases{
+        {"root moves", {&root, &middle, &leaf, &sibling}, [&] { root.SetPosition({1, 0, 0}); }},
+        {"root moves again", {&root, &middle, &leaf, &sibling},
+         [&] { root.SetLocalPosition({2, 0, 0}); }},
+        {"the same position again", {}, [&] { root.SetLocalPosition({2, 0, 0}); }},
+        {"the same world rotation", {}, [&] { middle.SetRotation(middle.Rotation()); }},
+        {"middle turns", {&middle, &leaf, &sibling}, [&] { middle.SetRotation(YawRotation(30)); }},
+        {"leaf grows", {&leaf}, [&] { leaf.SetLocalScale({2, 2, 2}); }},
+        {"sibling moves", {&sibling}, [&] { sibling.Translate({0, 1, 0}); }},
+        {"other moves", {&other}, [&] { other.SetLocalPosition({0, 0, 5}); }},
+        // The new chain's counts are smaller than the old one's.
+        {"leaf goes under other", {&leaf}, [&] { leaf.SetParent(&other); }},
+        {"other moves, carrying leaf", {&other, &leaf}, [&] { other.SetLocalPosition({0, 0, 6}); }},
+        {"middle leaves root", {&middle, &sibling}, [&] { middle.SetParent(nullptr, false); }},
+        {"root moves alone", {&root}, [&] { root.SetLocalPosition({3, 0, 0}); }},
+        {"leaf to the root and back", {&leaf},
+         [&] { leaf.SetParent(nullptr); leaf.SetParent(&other); }},
+        {"re-parenting to the same parent", {}, [&] { leaf.SetParent(&other); }},
+    };
+    // clang-format on
+    std::vector<std::uint64_t> before(all.size());
+    for (std::size_t round = 0; round < cases.size(); ++round) {
+        const Case& c = cases[round];
+        SCOPED_TRACE(c.change);
+        // Read only some versions between changes, as readers do, so an
+        // unread transform must still learn of changes above it.
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if ((round + i) % 3 != 0) {
+                before[i] = all[i]->Version();
+                EXPECT_NE(before[i], 0u);
+            }
+        }
+        c.apply();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if ((round + i) % 3 == 0) {
+                continue;
+            }
+            SCOPED_TRACE(all[i]->GetGameObject().Name());
+            const bool moved = std::find(c.moved.begin(), c.moved.end(), all[i]) != c.moved.end();
+            if (moved) {
+                EXPECT_GT(all[i]->Version(), before[i]);
+            } else {
+                EXPECT_EQ(all[i]->Version(), before[i]);
+            }
+        }
     }
 }
 
