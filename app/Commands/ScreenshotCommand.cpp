@@ -14,6 +14,8 @@
 #include "app/Frontend/XvfbDisplay.h"
 #include "app/Play/PlaySession.h"
 #include "engine/Core/Log.h"
+#include "engine/Render/DebugOverlay.h"
+#include "engine/Scene/Scene.h"
 
 namespace rue::app {
 namespace {
@@ -21,6 +23,7 @@ namespace {
 constexpr const char* Help =
     "usage: rue screenshot --frames N --out FILE.png [--data-dir D] [--content DIR]\n"
     "                      [--width W] [--height H] [--start-screen] [--seed N]\n"
+    "                      [--debug-overlay]\n"
     "\n"
     "Runs the street in a window for N frames of 1/30 s and writes the last frame\n"
     "drawn as a PNG. Without a display it draws on a virtual X server (Xvfb) of its\n"
@@ -34,7 +37,9 @@ constexpr const char* Help =
     "  --width W        window width in pixels (default 720)\n"
     "  --height H       window height in pixels (default 1280)\n"
     "  --start-screen   begin at the start screen instead of the street\n"
-    "  --seed N         seed of the street's random numbers (default 1)\n";
+    "  --seed N         seed of the street's random numbers (default 1)\n"
+    "  --debug-overlay  draw the developer's overlay (walkable mesh, agents, frame\n"
+    "                   times) over the picture, as F3 does in the game\n";
 
 // A fresh folder under the system's temporary directory, removed at the end.
 class TemporaryFolder {
@@ -70,6 +75,7 @@ int ScreenshotCommand(int argc, char** argv) {
     std::string out;
     int width = 720;
     int height = 1280;
+    bool debugOverlay = false;
     for (int i = 2; i < argc; ++i) {
         const std::string_view option = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -102,6 +108,8 @@ int ScreenshotCommand(int argc, char** argv) {
             (option == "--width" ? width : height) = static_cast<int>(*n);
         } else if (option == "--start-screen") {
             settings.StartScreen = true;
+        } else if (option == "--debug-overlay") {
+            debugOverlay = true;
         } else if (option == "--seed" && hasValue) {
             const auto seed = whole(1, 1LL << 62);
             if (!seed) {
@@ -167,6 +175,13 @@ int ScreenshotCommand(int argc, char** argv) {
     frontend::LoopOptions loop;
     loop.frames = frames;
     loop.fixedFrameTime = 1.0f / 30.0f;
+    if (debugOverlay) {
+        // Switched on after every frame: the street's camera switches it
+        // off when it is made, and the last frame must show it.
+        loop.afterFrame = [](engine::Scene& scene, std::int64_t) {
+            scene.Service<engine::DebugOverlay>().enabled = true;
+        };
+    }
     frontend::RunWindowLoop(*window, session->Scenes(), loop);
     if (!window->SaveScreenshot(out, error)) {
         std::fprintf(stderr, "rue screenshot: %s\n", error.c_str());

@@ -19,6 +19,7 @@
 #include "engine/Input/Pointer.h"
 #include "engine/Input/Touch.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/DebugOverlay.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/EventSystem.h"
@@ -252,6 +253,14 @@ bool Frontend::ProcessEvents(engine::Scene& scene) {
                     }
                 }
                 break;
+            case SDL_KEYDOWN:
+                // F3: the developer's overlay on or off (the street's camera
+                // switches it off when it is made).
+                if (e.key.keysym.sym == SDLK_F3 && e.key.repeat == 0) {
+                    auto& overlay = scene.Service<engine::DebugOverlay>();
+                    overlay.enabled = !overlay.enabled;
+                }
+                break;
             case SDL_MOUSEWHEEL: {
                 int x = 0;
                 int y = 0;
@@ -304,6 +313,17 @@ void Frontend::Draw(const engine::Scene& scene) {
         _uiRenderer->DrawSigns(scene, *camera, _width, _height);
     }
     _uiRenderer->DrawCanvases(scene, camera, _width, _height);
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (_lastShown != 0) {
+        _frameTimes.Add(static_cast<double>(now - _lastShown) /
+                        static_cast<double>(SDL_GetPerformanceFrequency()));
+    }
+    _lastShown = now;
+    if (const auto* overlay = scene.FindService<engine::DebugOverlay>();
+        overlay != nullptr && overlay->enabled) {
+        _uiRenderer->DrawDebugOverlay(scene, camera, _frameTimes, _sceneRenderer->DrawnShapes(),
+                                      _width, _height);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT,
@@ -371,6 +391,23 @@ void Frontend::PushClick(const engine::Vector2& screenPoint) {
     SDL_PushEvent(&e);
     e.type = SDL_MOUSEBUTTONUP;
     e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace rue::frontend
+
+namespace rue::frontend {
+
+void Frontend::PushKey(const char* keyName) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(_window);
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDL_GetKeyFromName(keyName);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
     SDL_PushEvent(&e);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math/MathUtil.h"
+#include "engine/Render/FrameTimes.h"
 
 struct SDL_Window;
 typedef void* SDL_GLContext;
@@ -80,6 +81,8 @@ public:
     // Queues a mouse press and release at a screen point (pixels from the
     // lower-left corner), as the windowing system would.
     void PushClick(const engine::Vector2& screenPoint);
+    // Queues a press and release of the key called `keyName` ("F3").
+    void PushKey(const char* keyName);
 
 private:
     Frontend() = default;
@@ -107,6 +110,9 @@ private:
     std::unique_ptr<UiRenderer> _uiRenderer;
     std::shared_ptr<SdlAudioDevice> _audio;
     bool _mouseDown = false;
+    // Wall time between shown frames, for the debug overlay.
+    engine::FrameTimes _frameTimes;
+    std::uint64_t _lastShown = 0;
 };
 
 }  // namespace rue::frontend

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include <imgui.h>
@@ -9,8 +10,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/Frontend/TextLayout.h"
+#include "engine/Navigation/NavAgent.h"
+#include "engine/Navigation/NavDebugLines.h"
+#include "engine/Navigation/NavMesh.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/ColorUtil.h"
+#include "engine/Render/FrameTimes.h"
 #include "engine/Render/TextRenderer.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
@@ -258,6 +263,61 @@ void DrawLabel(ImDrawList& list, const FontSet& fonts, const engine::Label& labe
     DrawText(list, block, ImVec2(min.x, y), w, align, tint);
 }
 
+// A world segment on the screen, y down as in draw lists; false when an end
+// lies behind the camera.
+bool ScreenSegment(const engine::Camera& camera, const glm::vec2& screen, const engine::Vector3& a,
+                   const engine::Vector3& b, ImVec2& from, ImVec2& to) {
+    const engine::Vector3 sa = camera.WorldToScreenPoint(a, screen);
+    const engine::Vector3 sb = camera.WorldToScreenPoint(b, screen);
+    if (sa.z <= camera.NearClip() || sb.z <= camera.NearClip()) {
+        return false;
+    }
+    from = ImVec2(sa.x, screen.y - sa.y);
+    to = ImVec2(sb.x, screen.y - sb.y);
+    return true;
+}
+
+constexpr ImU32 kMeshEdgeColour = IM_COL32(80, 200, 255, 170);
+constexpr ImU32 kAgentColour = IM_COL32(255, 60, 200, 255);
+constexpr ImU32 kOverlayTextColour = IM_COL32(255, 255, 255, 240);
+constexpr ImU32 kOverlayShadeColour = IM_COL32(0, 0, 0, 150);
+// How far ahead an agent's heading line reaches, in seconds of its walk.
+constexpr float kHeadingSeconds = 0.75f;
+
+// The mesh's edges and each walking agent with its heading; the number of
+// agents drawn.
+int DrawStreetLines(const engine::Scene& scene, const engine::Camera& camera,
+                    const glm::vec2& screen, float scale, ImDrawList& list) {
+    ImVec2 from;
+    ImVec2 to;
+    if (const engine::NavMesh* mesh = scene.FindService<engine::NavMesh>()) {
+        const std::vector<engine::Vector3> edges = engine::NavMeshEdges(*mesh);
+        for (std::size_t i = 0; i + 1 < edges.size(); i += 2) {
+            if (ScreenSegment(camera, screen, edges[i], edges[i + 1], from, to)) {
+                list.AddLine(from, to, kMeshEdgeColour, scale);
+            }
+        }
+    }
+    int agents = 0;
+    for (const auto& object : scene.Objects()) {
+        if (!object || object->IsDestroyed() || !object->ActiveInHierarchy()) {
+            continue;
+        }
+        const auto* agent = object->GetComponent<engine::NavAgent>();
+        if (agent == nullptr || !agent->IsActiveAndEnabled()) {
+            continue;
+        }
+        ++agents;
+        const engine::Vector3 at = object->GetTransform().Position();
+        const engine::Vector3 ahead = at + agent->Velocity() * kHeadingSeconds;
+        if (ScreenSegment(camera, screen, at, ahead, from, to)) {
+            list.AddCircleFilled(from, 5.0f * scale, kAgentColour);
+            list.AddLine(from, to, kAgentColour, 1.5f * scale);
+        }
+    }
+    return agents;
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(FontSet& fonts, TextureCache& textures)
@@ -451,6 +511,47 @@ void UiRenderer::DrawSigns(const engine::Scene& scene, const engine::Camera& cam
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
+}
+
+}  // namespace rue::frontend
+
+namespace rue::frontend {
+
+void UiRenderer::DrawDebugOverlay(const engine::Scene& scene, const engine::Camera* camera,
+                                  const engine::FrameTimes& times, int drawnShapes, int width,
+                                  int height) {
+    const glm::vec2 screen(static_cast<float>(width), static_cast<float>(height));
+    const float scale = std::max(1.0f, screen.y / 900.0f);
+    ImDrawList& list = *_list;
+    list._ResetForNewFrame();
+    list._FringeScale = 1.0f;
+    list.PushClipRectFullScreen();
+    list.PushTextureID(
+        reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(_fonts.AtlasTexture())));
+    const int agents = camera != nullptr ? DrawStreetLines(scene, *camera, screen, scale, list) : 0;
+
+    char text[160];
+    const double last = times.Last() * 1000.0;
+    const double mean = times.Average() * 1000.0;
+    std::snprintf(text, sizeof text,
+                  "frame %.1f ms  mean %.1f ms  worst %.1f ms  %.0f fps\nshapes %d  agents %d",
+                  last, mean, times.Worst() * 1000.0, mean > 0.0 ? 1000.0 / mean : 0.0, drawnShapes,
+                  agents);
+    const float size = 15.0f * scale;
+    ImFont* font = _fonts.Pick(FontSet::Face::Regular, size);
+    const ImVec2 corner(8.0f * scale, 8.0f * scale);
+    const ImVec2 extent = font->CalcTextSizeA(size, screen.x, 0.0f, text);
+    list.AddRectFilled(
+        ImVec2(corner.x - 4.0f * scale, corner.y - 3.0f * scale),
+        ImVec2(corner.x + extent.x + 4.0f * scale, corner.y + extent.y + 3.0f * scale),
+        kOverlayShadeColour, 4.0f * scale);
+    list.AddText(font, size, corner, kOverlayTextColour, text);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Render(list, glm::ortho(0.0f, screen.x, screen.y, 0.0f, -1.0f, 1.0f));
 }
 
 }  // namespace rue::frontend

@@ -12,6 +12,7 @@ struct ImDrawList;
 
 namespace rue::engine {
 class Camera;
+class FrameTimes;
 class Scene;
 struct UICanvasView;
 }  // namespace rue::engine
@@ -34,6 +35,10 @@ public:
     // Every canvas, world panels first, over everything.
     void DrawCanvases(const engine::Scene& scene, const engine::Camera* camera, int width,
                       int height);
+    // The developer's overlay over everything: the walkable mesh, every
+    // walking agent and where it heads, and the window's frame times.
+    void DrawDebugOverlay(const engine::Scene& scene, const engine::Camera* camera,
+                          const engine::FrameTimes& times, int drawnShapes, int width, int height);
 
 private:
     // Builds one canvas; false when it cannot be seen.

@@ -2,10 +2,10 @@
 
 namespace rue::engine {
 
-// The render pipeline's run-time debug overlay (frame times, the navigation
-// mesh, agents' paths), drawn by the front end over the picture while
-// enabled. A scene service; the street's camera switches it off when it is
-// created, and a developer may switch it on again.
+// The run-time debug overlay: while enabled, the window draws over the
+// picture the walkable mesh, every walking agent with its heading, and its
+// frame times. A scene service; the street's camera switches it off when
+// it is created, and a developer switches it on and off again with F3.
 struct DebugOverlay {
     bool enabled = true;
 };

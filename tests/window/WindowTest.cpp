@@ -17,6 +17,7 @@
 #include "app/Play/PlaySession.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/DebugOverlay.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Canvas.h"
@@ -194,6 +195,40 @@ TEST_F(WindowTest, TheStreetIsDrawnWithEachPanelOverItsShop) {
     // The wine shop's panel, twenty metres along, is too far off the view
     // direction to show.
     EXPECT_FALSE(Interface().Panels[2]->IsVisible());
+}
+
+// The mean brightness of the frame's top-left corner, where the overlay's
+// figures are written on a dark shade.
+double CornerBrightness(const std::vector<std::uint8_t>& frame, int width, int height) {
+    double sum = 0.0;
+    int count = 0;
+    for (int y = height - 40; y < height - 8; ++y) {  // rows go bottom up
+        for (int x = 8; x < 160; ++x) {
+            const std::uint8_t* p = &frame[(static_cast<std::size_t>(y) * width + x) * 4];
+            sum += p[0] + p[1] + p[2];
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+TEST_F(WindowTest, F3SwitchesTheDebugOverlayOnOverThePictureAndOffAgain) {
+    Run(10);
+    auto& overlay = session->Game()->Scene().Service<engine::DebugOverlay>();
+    EXPECT_FALSE(overlay.enabled) << "the street's camera switches it off";
+    const double without = CornerBrightness(window->ReadFrame(), window->Width(), window->Height());
+
+    window->PushKey("F3");
+    Run(1);
+    EXPECT_TRUE(overlay.enabled);
+    const double with = CornerBrightness(window->ReadFrame(), window->Width(), window->Height());
+    EXPECT_LT(with, without * 0.8) << "the figures' shade darkens the corner";
+
+    window->PushKey("F3");
+    Run(1);
+    EXPECT_FALSE(overlay.enabled);
+    const double after = CornerBrightness(window->ReadFrame(), window->Width(), window->Height());
+    EXPECT_NEAR(after, without, without * 0.1);
 }
 
 }  // namespace
