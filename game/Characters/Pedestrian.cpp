@@ -136,6 +136,7 @@ void Pedestrian::OnAgentStepped() {
             if (_endOfPause > Time()) {
                 if (engine::Animator* animator = _animator.Get()) {
                     animator->SetBool(_talkingId, true);
+                    _talking = true;
                 }
                 destination->OnPedestrianPauseStarted.Invoke();
             }
@@ -215,8 +216,11 @@ void Pedestrian::GoToNextDestination() {
         return;
     }
     engine::Animator* animator = _animator.Get();
-    if (animator != nullptr) {
+    // Only a pause sets the flag, and a pause of no length never does: most
+    // departures find it down already, and setting it again changes nothing.
+    if (animator != nullptr && _talking) {
         animator->SetBool(_talkingId, false);
+        _talking = false;
     }
     const auto& items = waypoint->ItemsToDrop();
     if (!items.empty()) {
@@ -226,7 +230,7 @@ void Pedestrian::GoToNextDestination() {
         PedestrianPool* pool = _pool.Get();
         _items.emplace_back(pool != nullptr ? &pool->TakeItem(item, *parent)
                                             : &GetScene().Instantiate(item, parent));
-        if (animator != nullptr) {
+        if (animator != nullptr && !_isCarrying) {
             animator->SetBool(_carryingId, true);
         }
         _isCarrying = true;
@@ -297,6 +301,7 @@ void Pedestrian::ResetWalk() {
     _isInPause = false;
     _endOfPause = 0.0f;
     _isCarrying = false;
+    _talking = false;  // the animator's own flags are at their defaults again
     _sleepUntil = 0.0;
     _sleepingInPause = false;
     _settled = false;

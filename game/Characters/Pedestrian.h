@@ -101,6 +101,7 @@ private:
     bool _isInPause = false;
     float _endOfPause = 0.0f;  // seconds of game time
     bool _isCarrying = false;  // cleared only by a new walk: a carrier stays out of shops
+    bool _talking = false;     // whether it last set its animator's "IsTalking"
     int _talkingId;            // animator key of "IsTalking"
     int _carryingId;           // animator key of "IsCarrying"
     engine::Ref<PedestrianPool> _pool;

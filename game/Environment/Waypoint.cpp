@@ -1,5 +1,8 @@
 #include "game/Environment/Waypoint.h"
 
+#include <array>
+#include <cstddef>
+
 #include "engine/Core/Random.h"
 
 namespace rue {
@@ -14,8 +17,25 @@ Waypoint* Waypoint::GetNextWaypoint(bool includeShopEntries) {
         entriesAdmitted = Rand().Value() <= _includeEntriesRatio;
     }
 
-    // Count first, then walk to the drawn candidate: the same choice as
-    // drawing from a list of candidates, without building one.
+    // One pass gathers the candidates into a small list on the stack (a
+    // street point has a handful of successors); a longer list is counted
+    // first, then walked to the drawn candidate. Either way the same one
+    // draw chooses among the same candidates in the same order.
+    constexpr std::size_t kGathered = 16;
+    if (_nextWaypoints.size() <= kGathered) {
+        std::array<Waypoint*, kGathered> candidates;
+        int count = 0;
+        for (const auto& next : _nextWaypoints) {
+            if (Waypoint* waypoint = next.Get();
+                waypoint && IsCandidate(*waypoint, entriesAdmitted)) {
+                candidates[static_cast<std::size_t>(count++)] = waypoint;
+            }
+        }
+        if (count == 0) {
+            return nullptr;
+        }
+        return candidates[static_cast<std::size_t>(Rand().Range(0, count))];
+    }
     int count = 0;
     for (const auto& next : _nextWaypoints) {
         if (const Waypoint* waypoint = next.Get();

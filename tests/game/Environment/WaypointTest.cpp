@@ -100,30 +100,45 @@ TEST_F(WaypointTest, CandidatesAreTheActiveSuccessorsWithEntriesOnlyWhenAdmitted
 // (even when nothing qualifies afterwards), then one integer below the number
 // of candidates only when there is at least one.
 TEST_F(WaypointTest, ReplaysTheDrawsOfAFixedSeed) {
-    Waypoint& from = Make("from");
     Waypoint& dead = Make("dead");
     Waypoint& a = Make("A");
     Waypoint& b = Make("B");
     Waypoint& entry = Make("E", true);
-    from.SetNextWaypoints({&a, &entry, &b});
-
-    engine::Random replica(kSeed);
-    for (int i = 0; i < 600; ++i) {
-        SCOPED_TRACE(i);
-        const bool include = i % 3 != 0;
-        Waypoint& leaving = (i % 7 == 0) ? dead : from;  // `dead` has no successor
-        const Waypoint* expected = nullptr;
-        const bool admitted = include && replica.Value() <= Waypoint::IncludeEntriesRatio;
-        if (&leaving == &from) {
-            const std::vector<const Waypoint*> candidates =
-                admitted ? std::vector<const Waypoint*>{&a, &entry, &b}
-                         : std::vector<const Waypoint*>{&a, &b};
-            expected = candidates[static_cast<std::size_t>(
-                replica.Range(0, static_cast<int>(candidates.size())))];
-        }
-        ASSERT_EQ(NameOf(leaving.GetNextWaypoint(include)), NameOf(expected));
+    Waypoint& closed = Make("C", false, false);
+    // A short list, and one longer than a street point usually has (the
+    // choice takes another way there), with repeats and a closed successor.
+    std::vector<Waypoint*> longList;
+    for (int i = 0; i < 23; ++i) {
+        Waypoint* const pattern[] = {&a, &entry, &b, &closed, &b};
+        longList.push_back(pattern[i % 5]);
     }
-    EXPECT_EQ(scene.GetRandom().Value(), replica.Value());
+    const std::vector<std::vector<Waypoint*>> lists = {{&a, &entry, &b}, longList};
+    for (std::size_t l = 0; l < lists.size(); ++l) {
+        SCOPED_TRACE("list " + std::to_string(l));
+        Waypoint& from = Make("from");
+        from.SetNextWaypoints({lists[l].begin(), lists[l].end()});
+        engine::Random replica(kSeed);
+        scene.GetRandom() = engine::Random(kSeed);
+        for (int i = 0; i < 600; ++i) {
+            SCOPED_TRACE(i);
+            const bool include = i % 3 != 0;
+            Waypoint& leaving = (i % 7 == 0) ? dead : from;  // `dead` has no successor
+            const Waypoint* expected = nullptr;
+            const bool admitted = include && replica.Value() <= Waypoint::IncludeEntriesRatio;
+            if (&leaving == &from) {
+                std::vector<const Waypoint*> candidates;
+                for (const Waypoint* next : lists[l]) {
+                    if (next->IsActive() && (admitted || !next->IsShopEntry())) {
+                        candidates.push_back(next);
+                    }
+                }
+                expected = candidates[static_cast<std::size_t>(
+                    replica.Range(0, static_cast<int>(candidates.size())))];
+            }
+            ASSERT_EQ(NameOf(leaving.GetNextWaypoint(include)), NameOf(expected));
+        }
+        EXPECT_EQ(scene.GetRandom().Value(), replica.Value());
+    }
 }
 
 TEST_F(WaypointTest, EntriesAreAdmittedInFortyPercentOfTheChoices) {
