@@ -45,9 +45,10 @@ public:
     int Pedestrians() const {
         int n = 0;
         for (const auto& object : game.Scene().Objects()) {
-            // Those walking: the spawners' pools keep others switched off.
-            if (!object->IsDestroyed() && object->ActiveInHierarchy() &&
-                object->GetComponent<Pedestrian>()) {
+            // Those walking: the spawners' pools keep others parked.
+            const Pedestrian* pedestrian = object->GetComponent<Pedestrian>();
+            if (!object->IsDestroyed() && object->ActiveInHierarchy() && pedestrian != nullptr &&
+                !pedestrian->IsParked()) {
                 ++n;
             }
         }

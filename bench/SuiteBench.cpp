@@ -75,9 +75,10 @@ BENCHMARK(Scene_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime
 int Pedestrians(const engine::Scene& scene) {
     int count = 0;
     for (const auto& object : scene.Objects()) {
-        // Those walking: the spawners' pools keep others switched off.
-        const bool walking = object && !object->IsDestroyed() && object->ActiveInHierarchy() &&
-                             object->GetComponent<Pedestrian>() != nullptr;
+        // Those walking: the spawners' pools keep others parked.
+        const Pedestrian* pedestrian = object ? object->GetComponent<Pedestrian>() : nullptr;
+        const bool walking = pedestrian != nullptr && !object->IsDestroyed() &&
+                             object->ActiveInHierarchy() && !pedestrian->IsParked();
         count += walking ? 1 : 0;
     }
     return count;

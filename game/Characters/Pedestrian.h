@@ -9,6 +9,7 @@
 
 namespace rue::engine {
 class Animator;
+class Component;
 class GameObject;
 class NavAgent;
 class Transform;
@@ -72,6 +73,16 @@ public:
     // its animator restarts from its defaults.
     void ResetWalk();
 
+    // Parks it between two walks (its pool does): its object stays switched
+    // on, but what acts on it (its agent, animator and pose, whatever else
+    // its parts run) is switched off and its shapes are hidden, so nothing
+    // of it runs, walks in the crowd or shows. Unpark switches back exactly
+    // what Park switched. Switching the objects of its dozen parts off and
+    // on again would cost several times more, for every walk.
+    void Park();
+    void Unpark();
+    bool IsParked() const { return _parked; }
+
     void Awake() override;
     void Start() override;
     // Its frame: told by its agent after the agent's own.
@@ -119,6 +130,19 @@ private:
     const engine::Time* _time = nullptr;
     void Sleep();
     void RestAgent();
+    // What Park switches: the components of its switched-on objects (its
+    // hands' items and parts switched off on their own, like the hidden
+    // bubble, left out), gathered at the first park, and which of them the
+    // last park switched off or hid.
+    struct ParkSwitch {
+        engine::Ref<engine::Component> component;
+        bool renderer = false;  // hidden rather than switched off
+        bool switched = false;
+    };
+    void GatherParkSwitches(engine::GameObject& object);
+    std::vector<ParkSwitch> _parkSwitches;
+    bool _parkSwitchesGathered = false;
+    bool _parked = false;
     engine::Quaternion _settledTarget{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Quaternion _settledLocal{1.0f, 0.0f, 0.0f, 0.0f};
     // The walking direction last faced and the rotation it gave.

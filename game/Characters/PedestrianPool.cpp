@@ -38,8 +38,9 @@ Pedestrian& PedestrianPool::Take(const engine::Prefab& look, const engine::Vecto
         engine::Transform& transform = object->GetTransform();
         transform.SetPosition(position);
         transform.SetRotation(rotation);
-        // Switched on where it stands now: its agent joins the crowd there.
+        // Sent out where it stands now: its agent joins the crowd there.
         object->SetActive(true);
+        pedestrian->Unpark();
         return *pedestrian;
     }
     engine::GameObject& object = GetScene().Instantiate(look, &GetTransform(), position, rotation);
@@ -60,7 +61,7 @@ void PedestrianPool::GiveBack(Pedestrian& pedestrian) {
         return;
     }
     pedestrian.ResetWalk();
-    object.SetActive(false);
+    pedestrian.Park();
     if (object.GetTransform().Parent() != &GetTransform()) {
         object.GetTransform().SetParent(&GetTransform());
     }

@@ -19,24 +19,25 @@ namespace rue {
 
 class Pedestrian;
 
-// Passers-by whose walk is over wait here, switched off under this object,
-// until a spawner sends them out again; the items they were handed wait
-// with them. Building a pedestrian from its template (a figure of a dozen
-// parts, its bubble's canvas) costs far more than switching one back on,
-// and a street sends one out every few seconds for as long as it is played.
+// Passers-by whose walk is over wait here, parked under this object (see
+// Pedestrian::Park: out of the crowd, still and hidden), until a spawner
+// sends them out again; the items they were handed wait with them, switched
+// off. Building a pedestrian from its template (a figure of a dozen parts,
+// its bubble's canvas) costs far more than sending one out again, and a
+// street sends one out every few seconds for as long as it is played.
 // A pooled pedestrian or item that something else destroyed is simply
 // never handed out again.
 class PedestrianPool : public engine::Component {
 public:
     // A pedestrian made from `look` standing at `position` / `rotation`
-    // under this object, switched on and with a walk as new (no destination,
+    // under this object, out of its park and with a walk as new (no destination,
     // no pause, nothing carried, its animator at its defaults): one given
     // back earlier when one of that look waits, a new copy otherwise. Looks
     // are told apart by their name.
     Pedestrian& Take(const engine::Prefab& look, const engine::Vector3& position,
                      const engine::Quaternion& rotation);
     // Takes `pedestrian` back once its walk is over: its carried items wait
-    // apart, and it waits switched off.
+    // apart, and it waits parked.
     void GiveBack(Pedestrian& pedestrian);
 
     // An item made from `item` under `parent` at local position zero with

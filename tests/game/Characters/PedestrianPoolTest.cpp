@@ -4,12 +4,14 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavAgent.h"
 #include "engine/Render/ShapeRenderer.h"
 #include "engine/Scene/HeadlessRunner.h"
 #include "game/Characters/Bulle.h"
+#include "game/Characters/CharacterPose.h"
 #include "game/Characters/Pedestrian.h"
 #include "game/Characters/PedestrianSpawner.h"
 #include "game/DataAssets/BulleManager.h"
@@ -64,6 +66,22 @@ protected:
     }
     void Seconds(double seconds) { runner.RunSeconds(seconds, kFrame); }
 
+    // Parked, nothing of a pedestrian runs or shows; out again, all of it.
+    static void ExpectParked(const Pedestrian& p, bool parked) {
+        const engine::GameObject& object = p.GetGameObject();
+        EXPECT_NE(object.GetComponent<engine::NavAgent>()->Enabled(), parked);
+        EXPECT_NE(object.GetComponent<engine::Animator>()->Enabled(), parked);
+        std::vector<engine::ShapeRenderer*> shapes;
+        object.GetComponentsInChildren(shapes);
+        ASSERT_GT(shapes.size(), 5u);
+        for (const engine::ShapeRenderer* shape : shapes) {
+            SCOPED_TRACE(shape->GetGameObject().Name());
+            EXPECT_NE(shape->Visible(), parked);
+        }
+        EXPECT_FALSE(p.GetBulle()->IsVisible());
+        EXPECT_TRUE(p.IsActiveAndEnabled()) << "it is told of nothing while parked all the same";
+    }
+
     Currency currency;
     BulleManager bulles{0.5f, 30.0f, currency, nullptr, clock, scene.GetRandom()};
     engine::HeadlessRunner runner{scene, clock};
@@ -84,8 +102,9 @@ TEST_F(PedestrianPoolTest, AWalkThatEndsGoesBackToThePoolAndComesOutAsNew) {
 
     Seconds(10.0);  // at the end of the street
     const engine::GameObject& object = walker.GetGameObject();
-    EXPECT_FALSE(object.ActiveSelf()) << "kept switched off, not removed";
+    EXPECT_TRUE(walker.IsParked()) << "kept parked, not removed";
     EXPECT_FALSE(object.IsDestroyed());
+    ExpectParked(walker, true);
     EXPECT_EQ(pool->WaitingPedestrians(), 1u);
     EXPECT_EQ(pool->WaitingItems(), 1u);
     EXPECT_EQ(Hands(walker).ChildCount(), 0u) << "the bag waits in the pool";
@@ -97,6 +116,8 @@ TEST_F(PedestrianPoolTest, AWalkThatEndsGoesBackToThePoolAndComesOutAsNew) {
     EXPECT_EQ(pool->WaitingPedestrians(), 0u);
     EXPECT_EQ(pool->Built(), 1u);
     EXPECT_TRUE(object.ActiveInHierarchy());
+    EXPECT_FALSE(again.IsParked());
+    ExpectParked(again, false);
     EXPECT_FALSE(again.IsCarrying());
     EXPECT_FALSE(again.IsInPause());
     EXPECT_FALSE(again.GetBulle()->IsVisible());
@@ -115,6 +136,38 @@ TEST_F(PedestrianPoolTest, AWalkThatEndsGoesBackToThePoolAndComesOutAsNew) {
     EXPECT_EQ(Hands(again).GetChild(0).LocalScale(), Vector3(0.3f));
     EXPECT_TRUE(bag->ActiveInHierarchy());
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+}
+
+// Parking leaves alone what was already off, and sending out again switches
+// back only what parking switched: a part its look keeps hidden stays
+// hidden, a component switched off by other code stays off.
+TEST_F(PedestrianPoolTest, SendingOutAgainSwitchesBackOnlyWhatParkingSwitched) {
+    Pedestrian& walker = TakeAt(*exit);
+    std::vector<engine::ShapeRenderer*> shapes;
+    walker.GetGameObject().GetComponentsInChildren(shapes);
+    ASSERT_GT(shapes.size(), 2u);
+    shapes[1]->SetVisible(false);
+    auto* pose = walker.GetGameObject().GetComponent<CharacterPose>();
+    ASSERT_NE(pose, nullptr);
+    pose->SetEnabled(false);
+
+    Seconds(15.0);
+    ASSERT_TRUE(walker.IsParked());
+    const Vector3 parkedAt = walker.GetTransform().Position();
+    Seconds(5.0);
+    EXPECT_EQ(walker.GetTransform().Position(), parkedAt) << "still while parked";
+
+    Pedestrian& again = TakeAt(*exit);
+    ASSERT_EQ(&again, &walker);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shapes[i]->Visible(), i != 1);
+    }
+    EXPECT_FALSE(pose->Enabled());
+    EXPECT_TRUE(again.GetGameObject().GetComponent<engine::Animator>()->Enabled());
+    EXPECT_TRUE(again.Agent()->Enabled());
+    Seconds(5.0);
+    EXPECT_TRUE(again.IsCarrying()) << "it walks its new walk";
 }
 
 TEST_F(PedestrianPoolTest, PooledPedestriansDestroyedElsewhereAreNotHandedOut) {

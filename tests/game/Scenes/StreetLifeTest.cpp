@@ -49,9 +49,10 @@ protected:
     int PedestrianCount() const {
         int count = 0;
         for (const auto& object : game.Scene().Objects()) {
-            // Those out on the street: a spawner's pool keeps others switched off.
-            if (!object->IsDestroyed() && object->ActiveInHierarchy() &&
-                object->GetComponent<Pedestrian>() != nullptr) {
+            // Those out on the street: a spawner's pool keeps others parked.
+            const Pedestrian* pedestrian = object->GetComponent<Pedestrian>();
+            if (!object->IsDestroyed() && object->ActiveInHierarchy() && pedestrian != nullptr &&
+                !pedestrian->IsParked()) {
                 ++count;
             }
         }
@@ -188,9 +189,13 @@ StreetTally PlayStreet(float frameTime, double seconds) {
             }
         }
         for (const auto& shop : game.Generators().Generators()) {
-            if (const engine::Component* customer = shop->Customer();
-                customer != nullptr && !customer->GetGameObject().ActiveInHierarchy()) {
-                ++tally.strayCustomers;
+            // A customer off the street (switched off, or parked in a pool).
+            if (const engine::Component* customer = shop->Customer(); customer != nullptr) {
+                const auto* walker = dynamic_cast<const Pedestrian*>(customer);
+                if (!customer->GetGameObject().ActiveInHierarchy() ||
+                    (walker != nullptr && walker->IsParked())) {
+                    ++tally.strayCustomers;
+                }
             }
         }
     }
