@@ -70,23 +70,41 @@ void PedestrianPool::GiveBack(Pedestrian& pedestrian) {
 
 engine::GameObject& PedestrianPool::TakeItem(const engine::Prefab& item,
                                              engine::Transform& parent) {
-    if (engine::GameObject* object = Pop(_items[item.name])) {
-        engine::Transform& transform = object->GetTransform();
-        transform.SetParent(&parent, false);
-        transform.SetLocalPosition(engine::Vector3{0.0f});
-        transform.SetLocalRotation(engine::IdentityRotation());
-        object->SetActive(true);
-        return *object;
+    Waiting& waiting = _items[item.name];
+    // One already waiting in these hands needs no move; the rest are taken
+    // last given back first.
+    engine::GameObject* object = nullptr;
+    for (std::size_t i = waiting.size(); i-- > 0;) {
+        engine::GameObject* candidate = waiting[i].Get();
+        if (candidate != nullptr && !candidate->IsDestroyed() &&
+            candidate->GetTransform().Parent() == &parent) {
+            object = candidate;
+            waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
     }
-    return GetScene().Instantiate(item, &parent);
+    if (object == nullptr) {
+        object = Pop(waiting);
+    }
+    if (object == nullptr) {
+        return GetScene().Instantiate(item, &parent);
+    }
+    engine::Transform& transform = object->GetTransform();
+    transform.SetParent(&parent, false);
+    transform.SetLocalPosition(engine::Vector3{0.0f});
+    transform.SetLocalRotation(engine::IdentityRotation());
+    object->SetActive(true);
+    return *object;
 }
 
 void PedestrianPool::GiveBackItem(engine::GameObject& item) {
     if (item.IsDestroyed()) {
         return;
     }
+    // It waits switched off where it is, in the hands of the one that
+    // carried it (parked, or walking on without it): moving it under the
+    // pool and back would cost more than the rest of handing it over.
     item.SetActive(false);
-    item.GetTransform().SetParent(&GetTransform(), false);
     _items[item.Name()].emplace_back(&item);
 }
 

@@ -21,8 +21,9 @@ class Pedestrian;
 
 // Passers-by whose walk is over wait here, parked under this object (see
 // Pedestrian::Park: out of the crowd, still and hidden), until a spawner
-// sends them out again; the items they were handed wait with them, switched
-// off. Building a pedestrian from its template (a figure of a dozen parts,
+// sends them out again; the items they were handed wait switched off in
+// their hands, for whoever is handed one of that kind next (first its last
+// carrier, when it is). Building a pedestrian from its template (a figure of a dozen parts,
 // its bubble's canvas) costs far more than sending one out again, and a
 // street sends one out every few seconds for as long as it is played.
 // A pooled pedestrian or item that something else destroyed is simply
@@ -41,8 +42,8 @@ public:
     void GiveBack(Pedestrian& pedestrian);
 
     // An item made from `item` under `parent` at local position zero with
-    // no local rotation: a waiting one when there is one, a new copy
-    // otherwise.
+    // no local rotation, switched on: a waiting one when there is one (one
+    // waiting under `parent` first), a new copy otherwise.
     engine::GameObject& TakeItem(const engine::Prefab& item, engine::Transform& parent);
     void GiveBackItem(engine::GameObject& item);
 

@@ -76,7 +76,9 @@ protected:
         ASSERT_GT(shapes.size(), 5u);
         for (const engine::ShapeRenderer* shape : shapes) {
             SCOPED_TRACE(shape->GetGameObject().Name());
-            EXPECT_NE(shape->Visible(), parked);
+            if (shape->GetGameObject().ActiveInHierarchy()) {  // items wait switched off
+                EXPECT_NE(shape->Visible(), parked);
+            }
         }
         EXPECT_FALSE(p.GetBulle()->IsVisible());
         EXPECT_TRUE(p.IsActiveAndEnabled()) << "it is told of nothing while parked all the same";
@@ -107,7 +109,8 @@ TEST_F(PedestrianPoolTest, AWalkThatEndsGoesBackToThePoolAndComesOutAsNew) {
     ExpectParked(walker, true);
     EXPECT_EQ(pool->WaitingPedestrians(), 1u);
     EXPECT_EQ(pool->WaitingItems(), 1u);
-    EXPECT_EQ(Hands(walker).ChildCount(), 0u) << "the bag waits in the pool";
+    ASSERT_EQ(Hands(walker).ChildCount(), 1u) << "the bag waits where it was";
+    EXPECT_FALSE(bag->ActiveSelf()) << "switched off";
     EXPECT_EQ(bulles.CurrentBulle(), nullptr) << "the slot is free for the next carrier";
     EXPECT_EQ(scene.FindService<engine::NavMesh>()->AgentCount(), 0);
 
@@ -170,6 +173,29 @@ TEST_F(PedestrianPoolTest, SendingOutAgainSwitchesBackOnlyWhatParkingSwitched) {
     EXPECT_TRUE(again.IsCarrying()) << "it walks its new walk";
 }
 
+// A bag waiting in a parked pedestrian's hands is handed to the next one
+// that reaches the drop point, moved into its hands and switched on there.
+TEST_F(PedestrianPoolTest, AWaitingItemMovesToTheHandsOfItsNextCarrier) {
+    Pedestrian& first = TakeAt(*exit);
+    Seconds(15.0);
+    ASSERT_TRUE(first.IsParked());
+    ASSERT_EQ(Hands(first).ChildCount(), 1u);
+    engine::GameObject* bag = &Hands(first).GetChild(0).GetGameObject();
+
+    Pedestrian& second =
+        pool->Take(Template(1), exit->GetTransform().Position(), engine::YawRotation(90));
+    ASSERT_NE(&second, &first) << "another look: built anew";
+    second.SetDestination(*exit);
+    Seconds(5.0);
+    ASSERT_TRUE(second.IsCarrying());
+    EXPECT_EQ(Hands(first).ChildCount(), 0u);
+    ASSERT_EQ(Hands(second).ChildCount(), 1u);
+    EXPECT_EQ(&Hands(second).GetChild(0).GetGameObject(), bag);
+    EXPECT_TRUE(bag->ActiveInHierarchy());
+    EXPECT_EQ(Hands(second).GetChild(0).LocalPosition(), Vector3(0.0f));
+    EXPECT_EQ(pool->WaitingItems(), 0u);
+}
+
 TEST_F(PedestrianPoolTest, PooledPedestriansDestroyedElsewhereAreNotHandedOut) {
     Pedestrian& walker = TakeAt(*exit);
     Seconds(15.0);
@@ -219,7 +245,9 @@ TEST_F(PedestrianPoolTest, ASpawnerWithAPoolBuildsOnlyAsManyAsWalkAtOnce) {
     EXPECT_GT(spawned, 40);
     // A walk takes about ten seconds and they come every three to eight.
     EXPECT_LE(own.Built(), 12u);
-    EXPECT_EQ(object.GetTransform().ChildCount(), own.Built() + own.WaitingItems());
+    // Items wait in the hands that carried them, not under the pool.
+    EXPECT_EQ(object.GetTransform().ChildCount(), own.Built());
+    EXPECT_GT(own.WaitingItems(), 0u);
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 }
 
