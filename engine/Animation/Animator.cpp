@@ -27,7 +27,7 @@ void Animator::Awake() {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
-    WakeFromRest();
+    WakeToPay();
     _wokeFrame = -1;
     _asleep = false;
     _owedTime = 0.0f;
@@ -74,6 +74,20 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         }
     }
     for (std::size_t l = 0; l < layers.size(); ++l) {
+        // Which states have anything to tell on entering and leaving them.
+        const auto& compiled = layers[l];
+        Behaviours& behaviours = _behaviours[l];
+        behaviours.heard.assign(compiled.states.size(), 0);
+        for (std::size_t s = 0; s < compiled.states.size(); ++s) {
+            bool heard = !behaviours.states[s].empty();
+            for (int m = compiled.states[s].machine; m >= 0 && !heard;
+                 m = compiled.machines[static_cast<std::size_t>(m)].parent) {
+                heard = !behaviours.machines[static_cast<std::size_t>(m)].empty();
+            }
+            behaviours.heard[s] = heard ? 1 : 0;
+        }
+    }
+    for (std::size_t l = 0; l < layers.size(); ++l) {
         StartLayer(static_cast<int>(l));
     }
 }
@@ -86,7 +100,7 @@ void Animator::Rebind() {
         return;
     }
     // The same start as setting the controller again, in the lists it has.
-    WakeFromRest();
+    WakeToPay();
     _wokeFrame = -1;
     _asleep = false;
     _owedTime = 0.0f;
@@ -101,7 +115,7 @@ void Animator::Rebind() {
 }
 
 void Animator::ParametersChanged() {
-    WakeFromRest();
+    WakeToPay();
     PayOwedTime();
     _asleep = false;
     for (LayerState& layer : _layers) {
@@ -124,11 +138,13 @@ float Animator::LayerTime(const LayerState& layer) const {
 }
 
 float Animator::OwedTime() const {
-    return Resting() ? _owedTime + static_cast<float>(_time->elapsed - _restSince) : _owedTime;
+    return Resting() && !_restCulled ? _owedTime + static_cast<float>(_time->elapsed - _restSince)
+                                     : _owedTime;
 }
 
 void Animator::Rest() {
     _restSince = _time->elapsed;
+    _restCulled = false;
     SetResting(true);
     if (!_restListed) {
         _restListed = true;
@@ -140,11 +156,55 @@ void Animator::WakeFromRest() {
     if (!Resting()) {
         return;
     }
+    if (_restCulled) {
+        // Paused, not owing: it goes on from where it stopped.
+        _restCulled = false;
+        SetResting(false);
+        return;
+    }
     // Owes every frame up to this one; when its LateUpdate still comes in
     // this frame, that frame's time is not added twice (see LateUpdate).
     _owedTime += static_cast<float>(_time->elapsed - _restSince);
     _wokeFrame = _time->frameCount;
     SetResting(false);
+}
+
+void Animator::WakeToPay() {
+    if (!_restCulled) {
+        WakeFromRest();
+    }
+}
+
+void Animator::SetCullingMode(CullingMode mode) {
+    _culling = mode;
+    if (mode == CullingMode::AlwaysAnimate && _restCulled) {
+        WakeFromRest();
+    }
+}
+
+bool Animator::IsSeen() const {
+    if (!_view->DrawnSince(_time->frameCount - 1)) {
+        return false;
+    }
+    if (_pose != nullptr) {
+        if (const Component* owner = _poseOwner.Get(); owner != nullptr && owner->Enabled()) {
+            return _pose->IsSeen();
+        }
+    }
+    return true;
+}
+
+void Animator::Cull() {
+    _wokeFrame = -1;
+    if (!_view->DrawnSince(_time->frameCount - 1)) {
+        // No view at all: nothing to look at frame by frame until one draws.
+        _restCulled = true;
+        SetResting(true);
+        if (!_restListed) {
+            _restListed = true;
+            _view->WakeOnView(*this, *this);
+        }
+    }
 }
 
 void Animator::OnViewLooks() {
@@ -153,7 +213,7 @@ void Animator::OnViewLooks() {
 }
 
 void Animator::SetSpeed(float speed) {
-    WakeFromRest();
+    WakeToPay();
     PayOwedTime();
     _speed = speed;
 }
@@ -175,9 +235,11 @@ int Animator::ParameterIndex(int id, AnimatorController::ParameterType type) con
         return -1;
     }
     const auto& hashes = _controller->ParameterHashes();
-    for (std::size_t i = 0; i < hashes.size(); ++i) {
-        if (hashes[i] == id) {
-            if (_controller->Parameters()[i].type != type) {
+    const std::size_t count = hashes.size();
+    const int* hash = hashes.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (hash[i] == id) {
+            if (_controller->ParameterTypes()[i] != type) {
                 Warn(id, "is of another kind");
                 return -1;
             }
@@ -274,12 +336,10 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 }
 
 std::string_view Animator::CurrentStateName(int layer) const {
-    if (layer < 0 || layer >= LayerCount() || _layers[static_cast<std::size_t>(layer)].state < 0) {
+    if (layer < 0 || layer >= LayerCount()) {
         return {};
     }
-    return _controller->Layers()[static_cast<std::size_t>(layer)]
-        .states[static_cast<std::size_t>(_layers[static_cast<std::size_t>(layer)].state)]
-        .name;
+    return _layers[static_cast<std::size_t>(layer)].name;  // empty when in none
 }
 
 bool Animator::IsInState(std::string_view name, int layer) const {
@@ -288,6 +348,10 @@ bool Animator::IsInState(std::string_view name, int layer) const {
 }
 
 void Animator::LateUpdate() {
+    if (_culling == CullingMode::CullCompletely && !IsSeen()) {
+        Cull();
+        return;
+    }
     // Woken in this frame, it already owes the frame's time.
     const float deltaTime = _wokeFrame == _time->frameCount ? 0.0f : DeltaTime();
     _wokeFrame = -1;
@@ -336,9 +400,10 @@ void Animator::Evaluate(float deltaTime) {
             layer.wakeAt = WakeAt(l);
             layer.wakeKnown = true;
         }
+        // Awake, it owes nothing: its time is the layer's own.
         const float normalized = layer.length > 0.0f ? layer.time / layer.length : 1.0f;
         if (normalized >= layer.wakeAt) {
-            TryTransition(l);
+            TryTransition(l, normalized);
         }
     }
     _asleep = CanSleep();
@@ -380,8 +445,11 @@ bool Animator::Holds(const Compiled::CompiledTransition& t, float normalizedTime
 }
 
 void Animator::Consume(const Compiled::CompiledTransition& t) {
+    if (!t.readsTrigger) {
+        return;
+    }
     for (const auto& c : t.conditions) {
-        if (_controller->Parameters()[static_cast<std::size_t>(c.parameter)].type ==
+        if (_controller->ParameterTypes()[static_cast<std::size_t>(c.parameter)] ==
                 AnimatorController::ParameterType::Trigger &&
             _values[static_cast<std::size_t>(c.parameter)] != 0) {
             _values[static_cast<std::size_t>(c.parameter)] = 0;
@@ -390,11 +458,10 @@ void Animator::Consume(const Compiled::CompiledTransition& t) {
     }
 }
 
-bool Animator::TryTransition(int layer) {
+bool Animator::TryTransition(int layer, float normalized) {
     const auto& compiled = _controller->Layers()[static_cast<std::size_t>(layer)];
     const int current = _layers[static_cast<std::size_t>(layer)].state;
     const int currentMachine = compiled.states[static_cast<std::size_t>(current)].machine;
-    const float normalized = Info(layer).normalizedTime;
     auto holds = [&](const Compiled::CompiledTransition& t) { return Holds(t, normalized); };
     for (const auto& t : compiled.anyStateTransitions) {
         const bool toSelf =
@@ -480,6 +547,12 @@ void Animator::EnterState(int layer, int state) {
     ls.nameHash = s.nameHash;
     ls.fullPathHash = s.fullPathHash;
     ls.loop = s.loop;
+    ls.name = s.name;
+    ls.heard =
+        _behaviours[static_cast<std::size_t>(layer)].heard[static_cast<std::size_t>(state)] != 0;
+    if (!ls.heard) {
+        return;
+    }
     const AnimatorStateInfo info = Info(layer);
     ForStateBehaviours(layer, state,
                        [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, info, layer); });
@@ -487,7 +560,7 @@ void Animator::EnterState(int layer, int state) {
 
 void Animator::ExitState(int layer) {
     LayerState& ls = _layers[static_cast<std::size_t>(layer)];
-    if (ls.state < 0) {
+    if (ls.state < 0 || !ls.heard) {
         return;
     }
     const AnimatorStateInfo info = Info(layer);
@@ -556,6 +629,21 @@ void Animator::Fire(int layer, const Compiled::CompiledTransition& t) {
     GoTo(layer, fromMachine, t.target, t.index);
 }
 
+// Tells the machines below `above` down to `machine` (outermost first) that
+// they are entered.
+void Animator::EnterMachinesDownTo(int layer, int above, int machine) {
+    if (machine < 0 || machine == above) {
+        return;
+    }
+    const auto& m = _controller->Layers()[static_cast<std::size_t>(layer)]
+                        .machines[static_cast<std::size_t>(machine)];
+    EnterMachinesDownTo(layer, above, m.parent);
+    for (auto& b :
+         _behaviours[static_cast<std::size_t>(layer)].machines[static_cast<std::size_t>(machine)]) {
+        b->OnStateMachineEnter(*this, m.pathHash);
+    }
+}
+
 // Leaves the machines between `fromMachine` and the nearest one that also
 // holds the target, enters those down to the target, then the target itself.
 void Animator::GoTo(int layer, int fromMachine, Compiled::Target target, int index) {
@@ -569,17 +657,7 @@ void Animator::GoTo(int layer, int fromMachine, Compiled::Target target, int ind
         common = parentOf(common);
     }
     ExitMachinesUpTo(layer, fromMachine, common);
-    std::vector<int> down;
-    for (int g = goal; g >= 0 && g != common; g = parentOf(g)) {
-        down.push_back(g);
-    }
-    auto& machineBehaviours = _behaviours[static_cast<std::size_t>(layer)].machines;
-    for (auto it = down.rbegin(); it != down.rend(); ++it) {
-        for (auto& b : machineBehaviours[static_cast<std::size_t>(*it)]) {
-            b->OnStateMachineEnter(*this,
-                                   compiled.machines[static_cast<std::size_t>(*it)].pathHash);
-        }
-    }
+    EnterMachinesDownTo(layer, common, goal);
     if (target == Compiled::Target::State) {
         EnterState(layer, index);
     } else {

@@ -21,6 +21,10 @@ class AnimatorPose {
 public:
     virtual ~AnimatorPose() = default;
     virtual void OnAnimatorEvaluated(const Animator& animator) = 0;
+    // Whether a view drew the character in the last frame, for an animator
+    // that is culled while unseen (see Animator::CullingMode). Asked only
+    // while some view draws at all.
+    virtual bool IsSeen() const { return true; }
 };
 
 // Plays an AnimatorController on its object: holds the parameter values and
@@ -43,6 +47,16 @@ public:
 // stepped at all, and what it owes is the engine time since it rested,
 // worked out when a parameter changes, its controller is set again or a
 // view looks (which wakes it).
+//
+// An animator set to cull completely (see CullingMode) is not evaluated at
+// all while no view draws its character: it pauses where it is, and while
+// no view draws anything it rests (is not stepped). Parameters set
+// meanwhile are kept and looked at in the first frame it is seen again,
+// before its pose is told, so the first pose shown is the one they ask for;
+// the states it goes on from are the ones it paused in (the time it was
+// not seen is not played back). For what only poses a character; anything
+// whose states are read by the game's logic or drawn as an interface keeps
+// the default, AlwaysAnimate.
 class Animator : public Component, private ViewWatch::Sleeper {
 public:
     Animator() = default;
@@ -72,6 +86,13 @@ public:
     void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
 
+    enum class CullingMode {
+        AlwaysAnimate,   // evaluated every frame, seen or not
+        CullCompletely,  // paused while no view draws its character
+    };
+    CullingMode GetCullingMode() const { return _culling; }
+    void SetCullingMode(CullingMode mode);
+
     // Playback speed of every layer (1 = as authored, 0 = frozen).
     float Speed() const { return _speed; }
     void SetSpeed(float speed);
@@ -97,8 +118,16 @@ private:
     void OnViewLooks() override;
     // Stops being stepped until a parameter changes or a view looks.
     void Rest();
-    // Back to being stepped, owing the frames it rested through.
+    // Back to being stepped, owing the frames it rested through (none when
+    // it rested culled).
     void WakeFromRest();
+    // WakeFromRest, unless it rests culled: a culled animator owes nothing
+    // and stays at rest until a view looks.
+    void WakeToPay();
+    // Whether a culling animator's character was drawn in the last frame.
+    bool IsSeen() const;
+    // A culled frame: not evaluated; at rest while no view draws at all.
+    void Cull();
     // What it owes, the time it rested through included.
     float OwedTime() const;
     using Compiled = AnimatorController;
@@ -118,10 +147,14 @@ private:
         int nameHash = 0;
         int fullPathHash = 0;
         bool loop = false;
+        // Whether the state or a machine around it has behaviours to tell.
+        bool heard = false;
+        std::string_view name;
     };
     struct Behaviours {
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> states;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> machines;
+        std::vector<char> heard;  // per state, see LayerState::heard
     };
 
     int ParameterIndex(int id, AnimatorController::ParameterType type) const;
@@ -131,7 +164,7 @@ private:
     bool Holds(const Compiled::CompiledTransition& t, float normalizedTime) const;
     void Consume(const Compiled::CompiledTransition& t);
     void StartLayer(int layer);
-    bool TryTransition(int layer);
+    bool TryTransition(int layer, float normalizedTime);
     // When a transition of the layer's state may first fire (see wakeAt).
     float WakeAt(int layer) const;
     void ParametersChanged();
@@ -148,6 +181,7 @@ private:
     void GoTo(int layer, int fromMachine, AnimatorController::Target target, int index);
     // Machines from `machine` up to (not including) `ancestor`.
     void ExitMachinesUpTo(int layer, int machine, int ancestor);
+    void EnterMachinesDownTo(int layer, int above, int machine);
     bool IsAncestor(int layer, int ancestor, int machine) const;
     AnimatorStateInfo Info(int layer) const;
     template <typename F>
@@ -174,6 +208,8 @@ private:
     // The frame it was last woken in, whose time it owes from then on.
     std::int64_t _wokeFrame = -1;
     bool _restListed = false;  // waiting in the view watch's list
+    bool _restCulled = false;  // resting because culled, owing nothing
+    CullingMode _culling = CullingMode::AlwaysAnimate;
     mutable std::vector<int> _warned;
 };
 

@@ -145,8 +145,13 @@ private:
             out.target = named.target;
             out.index = named.index;
         }
+        out.readsTrigger = false;
         for (const auto& c : t.conditions) {
             out.conditions.push_back(ConditionFor(c, from));
+            out.readsTrigger =
+                out.readsTrigger ||
+                _parameters[static_cast<std::size_t>(out.conditions.back().parameter)].type ==
+                    Controller::ParameterType::Trigger;
         }
         return out;
     }
@@ -214,6 +219,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Create(Definition 
             }
         }
         controller->_parameterHashes.push_back(hash);
+        controller->_parameterTypes.push_back(d.parameters[i].type);
     }
     if (d.layers.empty()) {
         throw std::invalid_argument("animator controller '" + d.name + "' has no layer");

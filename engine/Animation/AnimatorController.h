@@ -117,6 +117,7 @@ public:
         bool hasExitTime;
         float exitTime;
         bool canTransitionToSelf;
+        bool readsTrigger;  // a condition tests a trigger (firing resets it)
     };
     struct CompiledState {
         std::string name;
@@ -148,6 +149,7 @@ public:
     const std::string& Name() const { return _definition.name; }
     const std::vector<Parameter>& Parameters() const { return _definition.parameters; }
     const std::vector<int>& ParameterHashes() const { return _parameterHashes; }
+    const std::vector<ParameterType>& ParameterTypes() const { return _parameterTypes; }
     const std::vector<CompiledLayer>& Layers() const { return _layers; }
 
 private:
@@ -155,6 +157,7 @@ private:
 
     Definition _definition;
     std::vector<int> _parameterHashes;
+    std::vector<ParameterType> _parameterTypes;
     std::vector<CompiledLayer> _layers;
 };
 

@@ -7,7 +7,8 @@ namespace rue {
 
 // On the shop-keeper's waiting state machine: each time the animator enters
 // it, picks one of the three waiting poses at random ("WaitIndex" 0, 1 or
-// 2, equally likely) before the machine's entry chooses the pose to play.
+// 2, equally likely) before the machine's entry chooses the pose to play,
+// from the stream of the Vendor on the animator's object when it has one.
 class VendorBehaviour : public engine::StateMachineBehaviour {
 public:
     static constexpr int WaitPoseCount = 3;

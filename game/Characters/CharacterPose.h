@@ -21,7 +21,8 @@ namespace rue {
 // each frame's evaluation (it needs no frame of its own).
 // Only what a view sees is posed: a character whose body and head were not
 // drawn last frame (off screen, or no view at all) keeps its parts as they
-// are until it is seen again; its animator goes on all the same.
+// are until it is seen again. The street's characters cull their animators
+// on the same test, so an unseen one is not evaluated either.
 class CharacterPose : public engine::Component, public engine::AnimatorPose {
 public:
     struct Parts {
@@ -45,6 +46,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnAnimatorEvaluated(const engine::Animator& animator) override;
+    bool IsSeen() const override { return WasSeen(); }
 
 private:
     struct RestPlace {

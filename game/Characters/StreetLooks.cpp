@@ -115,6 +115,8 @@ engine::Prefab PedestrianTemplate(const PedestrianLook& look,
                 auto& agent = root.AddComponent<engine::NavAgent>(settings.agent);
                 auto& animator =
                     root.AddComponent<engine::Animator>(PedestrianAnimatorController());
+                // Nothing but the pose reads a walker's states.
+                animator.SetCullingMode(engine::Animator::CullingMode::CullCompletely);
                 auto& pose = root.AddComponent<CharacterPose>();
                 pose.SetAnimator(&animator);
                 pose.SetParts(parts);
@@ -135,6 +137,8 @@ engine::Prefab VendorTemplate(const Color& apron, const Color& skin) {
                 const CharacterPose::Parts parts =
                     Figure(root, apron, {0.15f, 0.15f, 0.17f, 1}, skin, {0.2f, 0.14f, 0.1f, 1});
                 auto& animator = root.AddComponent<engine::Animator>(VendorAnimatorController());
+                // Nothing but the pose reads a shop-keeper's states.
+                animator.SetCullingMode(engine::Animator::CullingMode::CullCompletely);
                 auto& pose = root.AddComponent<CharacterPose>();
                 pose.SetAnimator(&animator);
                 pose.SetParts(parts);

@@ -69,6 +69,7 @@ void BuildVendors(GameScene& game, GameObject& root) {
             scene.Instantiate(VendorTemplate(apron, skins[s % 4]), &vendors.GetTransform(), at,
                               engine::YawRotation(180.0f));
         Ref<Vendor> vendor(object.GetComponent<Vendor>());
+        vendor->SetPoseDraws(&game.VendorPoseDraws());
         for (const int index : plot.Waypoints) {
             Waypoint& waypoint = *game.Objects().Waypoints[static_cast<std::size_t>(index)];
             if (waypoint.IsShopEntry()) {

@@ -19,6 +19,8 @@ namespace {
 
 // Sets the bubble's stream apart from the scene's own for the same seed.
 constexpr std::uint64_t kBubbleStreamSalt = 0xB0B1'EB0B'1E00'0001ULL;
+// And the shop-keepers' poses from both.
+constexpr std::uint64_t kVendorPoseStreamSalt = 0x5E11'E25E'0F00'0002ULL;
 
 }  // namespace
 
@@ -27,7 +29,8 @@ GameScene::GameScene(const GameContent& content, const engine::Clock& clock, std
     : _content(content),
       _economy(content.Economy),
       _scene(clock, seed, log),
-      _bubbleDraws(seed ^ kBubbleStreamSalt) {
+      _bubbleDraws(seed ^ kBubbleStreamSalt),
+      _vendorPoseDraws(seed ^ kVendorPoseStreamSalt) {
     if (setup) {
         setup(_scene);
     }

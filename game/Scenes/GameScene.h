@@ -122,6 +122,9 @@ public:
     // a number of times that depends on the frame time, and the luck of the
     // bubbles must not.
     engine::Random& BubbleDraws() { return _bubbleDraws; }
+    // The draws of the shop-keepers' waiting poses, apart for the same
+    // reason: how often they change pose depends on whether a view watches.
+    engine::Random& VendorPoseDraws() { return _vendorPoseDraws; }
 
 private:
     const GameContent& _content;
@@ -129,6 +132,7 @@ private:
     BoolVariable _displayGizmos;
     engine::Scene _scene;
     engine::Random _bubbleDraws;
+    engine::Random _vendorPoseDraws;
     GameSceneObjects _objects;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/ViewWatch.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 
 namespace rue::engine {
@@ -371,6 +372,104 @@ TEST(AnimatorRestTest, ARestingAnimatorPlaysAsOneAViewKeepsStepping) {
     ASSERT_TRUE(a.Resting());
     headless.Service<ViewWatch>().MarkDrawn(headless.GetTime().frameCount);
     EXPECT_FALSE(a.Resting());
+}
+
+// A character's pose as a test plays it: whether its shapes were drawn is
+// set by hand, and it records the state of every evaluation it is told of.
+class RecordedPose : public Component, public AnimatorPose {
+public:
+    void OnAnimatorEvaluated(const Animator& animator) override {
+        told.emplace_back(animator.CurrentStateName());
+    }
+    bool IsSeen() const override { return seen; }
+
+    bool seen = true;
+    std::vector<std::string> told;
+};
+
+// Shop-keepers culled while nobody sees them: not evaluated (at rest while
+// no view draws at all), parameters set meanwhile honoured in the first
+// frame seen, before the pose is told; one that always animates goes on.
+TEST(AnimatorCullingTest, ACulledAnimatorPausesUnseenAndShowsTheAskedStateWhenSeen) {
+    FakeClock clock;
+    MemoryLog log;
+    Scene scene{clock, 3, &log};
+    ViewWatch& view = scene.Service<ViewWatch>();
+    std::vector<std::string> culledCalls, alwaysCalls;
+    GameObject& object = scene.CreateGameObject("keeper");
+    auto& culled = object.AddComponent<Animator>(KeeperController(culledCalls, {2, 0, 1}));
+    auto& pose = object.AddComponent<RecordedPose>();
+    culled.SetPose(pose, pose);
+    culled.SetCullingMode(Animator::CullingMode::CullCompletely);
+    auto& always = scene.CreateGameObject("other keeper")
+                       .AddComponent<Animator>(KeeperController(alwaysCalls, {2, 0, 1}));
+    ASSERT_EQ(culled.CurrentStateName(), "Pose2");
+
+    auto frames = [&](int count, float dt, bool drawn) {
+        for (int i = 0; i < count; ++i) {
+            scene.Step(dt);
+            if (drawn) {
+                view.MarkDrawn(scene.GetTime().frameCount);
+            }
+        }
+    };
+    frames(100, 0.1f, false);  // 10 s: Pose2 (3 s) would have ended long ago
+    EXPECT_TRUE(culled.Resting());
+    EXPECT_EQ(culled.CurrentStateName(), "Pose2");
+    EXPECT_EQ(culled.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f) << "paused";
+    EXPECT_EQ(culledCalls.size(), 2u) << "no machine entered again";
+    EXPECT_TRUE(pose.told.empty());
+    EXPECT_GT(alwaysCalls.size(), 6u) << "the other went through poses unseen";
+    EXPECT_FALSE(always.Resting());
+
+    culled.SetBool("Talk", true);
+    frames(50, 0.1f, false);
+    EXPECT_TRUE(culled.Resting()) << "a parameter does not wake it";
+    EXPECT_EQ(culled.CurrentStateName(), "Pose2");
+    EXPECT_TRUE(culled.GetBool(Animator::StringToHash("Talk")));
+
+    // A view draws: the next frame evaluates with the parameter as set.
+    view.MarkDrawn(scene.GetTime().frameCount);
+    EXPECT_FALSE(culled.Resting());
+    frames(1, 0.1f, true);
+    ASSERT_EQ(pose.told, std::vector<std::string>{"Chat"}) << "the first pose shown talks";
+
+    // A view draws, but not this character: paused, not resting.
+    pose.seen = false;
+    culled.SetBool("Talk", false);
+    frames(40, 0.1f, true);
+    EXPECT_FALSE(culled.Resting());
+    EXPECT_EQ(culled.CurrentStateName(), "Chat");
+    EXPECT_EQ(pose.told.size(), 1u);
+    pose.seen = true;
+    frames(1, 0.1f, true);
+    EXPECT_EQ(culled.CurrentStateName(), "Pose0") << "back to waiting, the next pose drawn";
+    EXPECT_EQ(pose.told.back(), "Pose0");
+
+    // A long absence is not played back: it goes on from where it stopped.
+    frames(2, 0.2f, true);
+    const float before = culled.GetCurrentAnimatorStateInfo(0).normalizedTime;
+    frames(1, 0.2f, false);  // after the last drawn frame: nothing draws now
+    const float paused = culled.GetCurrentAnimatorStateInfo(0).normalizedTime;
+    const std::size_t entered = culledCalls.size();
+    frames(100000, 1.0f, false);
+    EXPECT_EQ(culled.GetCurrentAnimatorStateInfo(0).normalizedTime, paused);
+    view.MarkDrawn(scene.GetTime().frameCount);
+    frames(1, 0.2f, true);
+    EXPECT_EQ(culled.CurrentStateName(), "Pose0");
+    EXPECT_NEAR(culled.GetCurrentAnimatorStateInfo(0).normalizedTime, paused + (paused - before),
+                1e-5f);
+    EXPECT_EQ(culledCalls.size(), entered);
+
+    // Set to always animate, it is stepped again at once, seen or not.
+    frames(3, 0.1f, false);
+    ASSERT_TRUE(culled.Resting());
+    const std::size_t resting = culledCalls.size();
+    culled.SetCullingMode(Animator::CullingMode::AlwaysAnimate);
+    EXPECT_FALSE(culled.Resting());
+    frames(40, 0.1f, false);
+    EXPECT_GT(culledCalls.size(), resting) << "the pose ended and another began";
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(AnimatorControllerErrors, FaultsNameTheControllerAndWhatIsWrong) {

@@ -59,23 +59,24 @@ protected:
     engine::NavMesh* mesh = nullptr;
 };
 
-TEST_F(CharacterPoseTest, AnUnseenCharacterSwitchesStatesButIsPosedOnlyOnceSeen) {
+TEST_F(CharacterPoseTest, AnUnseenCharacterIsNotAnimatedAndShowsWhatItDoesOnceSeen) {
     Pedestrian& p = Spawn(*pause);
     const auto* animator = p.GetGameObject().GetComponent<engine::Animator>();
     const auto* pose = p.GetGameObject().GetComponent<CharacterPose>();
     Frames(30);
     ASSERT_TRUE(p.IsInPause());
-    EXPECT_EQ(animator->CurrentStateName(0), "Talk") << "the animator goes on unseen";
+    EXPECT_TRUE(animator->GetBool(engine::Animator::StringToHash("IsTalking")));
+    EXPECT_EQ(animator->CurrentStateName(0), "Walk") << "culled: not evaluated unseen";
+    EXPECT_TRUE(animator->Resting());
     EXPECT_FALSE(pose->WasSeen());
     EXPECT_EQ(RightArm(p), engine::IdentityRotation()) << "not posed while nobody sees it";
 
-    SeenFrames(p, 2);
-    EXPECT_TRUE(pose->WasSeen());
-    EXPECT_LT(std::fabs(RightArm(p).w), 0.99f) << "the talking gesture shows once seen";
-
-    Frames(1);  // the last drawn frame's pose; from now on nothing is drawn
+    SeenFrames(p, 1);  // drawn once: the next frame evaluates and poses it
+    Frames(1);
+    EXPECT_EQ(animator->CurrentStateName(0), "Talk") << "the talking it was told while unseen";
+    EXPECT_LT(std::fabs(RightArm(p).w), 0.99f) << "the talking gesture shows at once";
     const engine::Quaternion gesture = RightArm(p);
-    Frames(10);
+    Frames(10);  // nothing drawn any more
     EXPECT_FALSE(pose->WasSeen());
     EXPECT_EQ(RightArm(p), gesture) << "the pose stays as it was";
     EXPECT_EQ(animator->CurrentStateName(0), "Talk");

@@ -98,7 +98,8 @@ TEST_F(PedestrianPoolTest, AWalkThatEndsGoesBackToThePoolAndComesOutAsNew) {
     Seconds(4.0);  // out of the exit with the bubble, past the drop point
     ASSERT_TRUE(walker.GetBulle()->IsVisible());
     ASSERT_TRUE(walker.IsCarrying());
-    ASSERT_EQ(State(walker, 1), "Carry");
+    ASSERT_TRUE(walker.GetGameObject().GetComponent<engine::Animator>()->GetBool(
+        engine::Animator::StringToHash("IsCarrying")));
     ASSERT_EQ(Hands(walker).ChildCount(), 1u);
     engine::GameObject* bag = &Hands(walker).GetChild(0).GetGameObject();
 

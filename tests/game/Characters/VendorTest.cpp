@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
@@ -22,11 +23,15 @@ protected:
         animator = &object.AddComponent<engine::Animator>(VendorAnimatorController());
         vendor = &object.AddComponent<Vendor>();
         vendor->SetAnimator(animator);
+        vendor->SetPoseDraws(&poseDraws);
     }
 
     engine::FakeClock clock;
     engine::MemoryLog log;
     engine::Scene scene{clock, 5, &log};
+    engine::Random untouched{scene.GetRandom()};  // the scene's stream as it starts
+    static constexpr std::uint64_t kPoseSeed = 0xD0D0;
+    engine::Random poseDraws{kPoseSeed};
     engine::Animator* animator = nullptr;
     Vendor* vendor = nullptr;
 };
@@ -59,6 +64,36 @@ TEST_F(VendorTest, WaitIndexTakesEachOfTheThreePosesAsOften) {
         EXPECT_NEAR(static_cast<double>(c) / total, 1.0 / 3.0, 0.06);
     }
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// The poses come from the shop-keeper's own stream, in the order drawn, and
+// the scene's shared stream (the street's spawns) is never drawn from.
+TEST_F(VendorTest, PosesAreDrawnFromTheirOwnStreamOnly) {
+    engine::Random expected{kPoseSeed};
+    std::vector<int> drawn{expected.Range(0, VendorBehaviour::WaitPoseCount)};  // at the start
+    ASSERT_EQ(animator->CurrentStateName(), "Wait" + std::to_string(drawn.front()));
+    std::vector<int> played{drawn.front()};
+    std::string last(animator->CurrentStateName());
+    float lastTime = 0.0f;
+    for (int frame = 0; frame < 60 * 60 * 10; ++frame) {  // ten minutes at 60 fps
+        if (frame == 3000) {
+            vendor->SetTalking(true);  // talking in between changes nothing
+        } else if (frame == 3300) {
+            vendor->SetTalking(false);
+        }
+        scene.Step(1.0f / 60.0f);
+        const std::string state(animator->CurrentStateName());
+        const float time = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+        if (state.starts_with("Wait") && (state != last || time < lastTime)) {
+            played.push_back(state.back() - '0');
+            drawn.push_back(expected.Range(0, VendorBehaviour::WaitPoseCount));
+        }
+        last = state;
+        lastTime = time;
+    }
+    ASSERT_GT(played.size(), 150u);
+    EXPECT_EQ(played, drawn);
+    EXPECT_EQ(scene.GetRandom().Value(), untouched.Value()) << "the shared stream was drawn from";
 }
 
 TEST_F(VendorTest, SetTalkingInterruptsAnyPoseAndWaitingResumesAfter) {

@@ -7,8 +7,11 @@
 
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Random.h"
 #include "engine/Navigation/NavMesh.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Renderer.h"
+#include "engine/Render/ViewWatch.h"
 #include "engine/Scene/HeadlessRunner.h"
 #include "game/Camera/CameraMovement.h"
 #include "game/Camera/CameraMovementPC.h"
@@ -103,6 +106,38 @@ TEST_F(StreetLifeTest, TheStreetIsAssembledFromItsContent) {
     EXPECT_EQ(game.Objects().TouchCamera->MaximumX(), street.Camera.MaximumX);
     EXPECT_TRUE(game.Objects().PointerCamera->Enabled());
     EXPECT_FALSE(game.Objects().TouchCamera->Enabled());
+}
+
+// Nobody sees the shop-keepers headless: their animators rest and draw no
+// pose. Watched, they change poses from the scene's stream kept for them.
+TEST_F(StreetLifeTest, ShopKeepersRestUnseenAndDrawTheirPosesFromTheirOwnStream) {
+    runner.RunSeconds(60.0, 1.0 / 30.0);
+    engine::Random poses{game.VendorPoseDraws()};
+    std::vector<const engine::Renderer*> shapes;
+    for (const auto& vendor : game.Objects().Vendors) {
+        ASSERT_TRUE(vendor);
+        EXPECT_TRUE(vendor->GetAnimator()->Resting());
+        vendor->GetGameObject().GetComponentsInChildren<const engine::Renderer>(shapes);
+    }
+    runner.RunSeconds(60.0, 1.0 / 30.0);
+    EXPECT_EQ(poses.Value(), game.VendorPoseDraws().Value()) << "drawn from while unseen";
+
+    engine::Random before{game.VendorPoseDraws()};
+    engine::ViewWatch& view = game.Scene().Service<engine::ViewWatch>();
+    for (int frame = 0; frame < 30 * 10; ++frame) {
+        runner.RunFrames(1, 1.0f / 30.0f);
+        const std::int64_t drawn = game.Scene().GetTime().frameCount;
+        view.MarkDrawn(drawn);
+        for (const engine::Renderer* shape : shapes) {
+            shape->MarkDrawn(drawn);
+        }
+    }
+    for (const auto& vendor : game.Objects().Vendors) {
+        EXPECT_FALSE(vendor->GetAnimator()->Resting());
+    }
+    engine::Random after{game.VendorPoseDraws()};
+    EXPECT_NE(before.Value(), after.Value()) << "watched, the poses change";
+    EXPECT_EQ(Problems(), "");
 }
 
 TEST_F(StreetLifeTest, TheSessionsStartFillsAboutHalfTheListedWaypoints) {
