@@ -325,13 +325,15 @@ struct NavMesh::Impl {
         mutable Vector3 tailFrom{0.0f};
         mutable Vector3 tailTo{0.0f};
         mutable float tailLength = 0.0f;
-        // The coarse walk (see EnterCoarse).
+        // The coarse walk (see EnterCoarse), as it stood after the coarse
+        // step `walkedTo`: the steps since are walked when somebody asks.
         bool coarse = false;
         mutable bool routeStale = false;
         mutable std::shared_ptr<const Route> route;  // shared by walks of the same ends
         mutable std::size_t routeNext = 0;
         mutable Vector3 coarsePos{0.0f};
         mutable Vector3 coarseVel{0.0f};
+        mutable std::int64_t walkedTo = 0;
         mutable std::uint64_t remainingStamp = ~std::uint64_t{0};
     };
 
@@ -352,6 +354,22 @@ struct NavMesh::Impl {
     std::int64_t steps = 0;         // steps made
     std::int64_t watchedStep = -2;  // `steps` when a view last saw an agent
     bool steered = false;
+    // The coarse steps made since the crowd last steered, as runs of steps
+    // of the same length (the first step's number and the length); each
+    // walker is walked through those it has not walked yet when asked.
+    struct Run {
+        std::int64_t first;
+        float dt;
+    };
+    std::vector<Run> coarseRuns;
+    std::int64_t lastCoarseStep = 0;
+    // Past this many runs every walker catches up and the older runs go.
+    static constexpr std::size_t kMaxRuns = 1024;
+    // Agents put on the mesh since the last coarse step, to enter the coarse
+    // walk at the next one; after a steered step, every agent does.
+    std::vector<AgentId> entering;
+    bool enterAll = true;
+    bool anyCoarse = false;
 
     Impl() {
         filter.setIncludeFlags(kWalkableFlag);
@@ -427,10 +445,14 @@ struct NavMesh::Impl {
             index = crowd->addAgent(nearest, &p);
         }
         s.crowdIndex = index;
+        entering.push_back(static_cast<AgentId>(&s - slots.data()));
     }
 
     void RequestDestination(Slot& s) {
         s.remainingStamp = ~std::uint64_t{0};
+        if (s.coarse) {
+            CatchUp(s);  // the walk so far, before the new one is asked for
+        }
         s.routeStale = true;
         if (!s.hasDestination) {
             return;
@@ -442,7 +464,8 @@ struct NavMesh::Impl {
         if (s.destinationValid) {
             s.destination = ToVector(nearest);
         }
-        if (!crowd || s.crowdIndex < 0) {
+        // A coarse walker asks the crowd again when it leaves the coarse walk.
+        if (!crowd || s.crowdIndex < 0 || s.coarse) {
             return;
         }
         if (s.destinationValid) {
@@ -492,17 +515,84 @@ struct NavMesh::Impl {
 
     // Coarse frames. The agent leaves the crowd's steering and walks the
     // corners of its shortest path, planned once per destination; a frame
-    // costs a few arithmetic steps per agent whatever its length.
+    // costs a few arithmetic steps per walking agent whatever its length,
+    // and only once somebody asks where the agent is (see CatchUp).
+    // Entered during coarse step `steps`, which walks it first.
     void EnterCoarse(Slot& s) {
         const dtCrowdAgent* ag = crowd->getAgent(s.crowdIndex);
         s.coarse = true;
         s.coarsePos = ToVector(ag->npos);
         s.coarseVel = Vector3{0.0f};
         s.routeStale = true;
+        s.walkedTo = steps - 1;
+        anyCoarse = true;
+    }
+
+    // Walks `s` through the coarse steps it has not walked yet, each as the
+    // step itself would have: the same arithmetic in the same order, so
+    // where it stands does not depend on when it is asked. Only the last
+    // step's velocity is kept, so only that one is worked out.
+    void CatchUp(const Slot& s) const {
+        if (s.walkedTo >= lastCoarseStep) {
+            return;
+        }
+        std::int64_t step = s.walkedTo + 1;
+        s.walkedTo = lastCoarseStep;
+        if (s.routeStale) {
+            PlanRoute(s);  // the first step after the walk was asked for plans it
+        }
+        const std::size_t count = s.route ? s.route->corners.size() : 0;
+        std::size_t next = s.routeNext;
+        if (next >= count) {
+            s.coarseVel = Vector3{0.0f};  // there, or nowhere to go: standing
+            return;
+        }
+        const Vector3* corners = s.route->corners.data();
+        const float speed = std::max(0.0f, s.params.speed);
+        auto run = std::upper_bound(coarseRuns.begin(), coarseRuns.end(), step,
+                                    [](std::int64_t at, const Run& r) { return at < r.first; });
+        --run;  // the run holding the first step owed
+        Vector3 pos = s.coarsePos;
+        Vector3 start = pos;
+        float dt = run->dt;
+        while (step <= lastCoarseStep) {
+            dt = run->dt;
+            const std::int64_t runEnd =
+                run + 1 == coarseRuns.end() ? lastCoarseStep : (run + 1)->first - 1;
+            const float stride = speed * dt;
+            for (; step <= runEnd; ++step) {
+                if (next >= count) {
+                    // Standing since an earlier step: the later ones leave it.
+                    s.coarsePos = pos;
+                    s.routeNext = next;
+                    s.coarseVel = Vector3{0.0f};
+                    return;
+                }
+                start = pos;
+                float budget = stride;
+                while (next < count && budget > 0.0f) {
+                    const Vector3 corner = corners[next];
+                    const float distance = glm::length(corner - pos);
+                    if (distance <= budget) {
+                        pos = corner;
+                        budget -= distance;
+                        ++next;
+                    } else {
+                        pos += (corner - pos) * (budget / distance);
+                        budget = 0.0f;
+                    }
+                }
+            }
+            ++run;
+        }
+        s.coarsePos = pos;
+        s.routeNext = next;
+        s.coarseVel = (pos - start) / dt;
     }
 
     // Back into the crowd where the coarse walk left it, path asked again.
     void LeaveCoarse(Slot& s) {
+        CatchUp(s);
         s.coarse = false;
         float nearest[3];
         const dtPolyRef ref = Snap(s.coarsePos, nearest);
@@ -515,7 +605,7 @@ struct NavMesh::Impl {
         RequestDestination(s);
     }
 
-    void PlanRoute(Slot& s) const {
+    void PlanRoute(const Slot& s) const {
         s.routeStale = false;
         // An agent a step short of where its last walk ends (it counted as
         // arrived) walks on as if from that end: the walk between the same
@@ -589,33 +679,8 @@ struct NavMesh::Impl {
         return route;
     }
 
-    void AdvanceRoute(Slot& s, float dt) const {
-        if (s.routeStale) {
-            PlanRoute(s);
-        }
-        const std::size_t count = s.route ? s.route->corners.size() : 0;
-        if (s.routeNext >= count) {
-            s.coarseVel = Vector3{0.0f};  // there, or nowhere to go: standing
-            return;
-        }
-        const Vector3 start = s.coarsePos;
-        float budget = std::max(0.0f, s.params.speed) * dt;
-        while (s.routeNext < count && budget > 0.0f) {
-            const Vector3 corner = s.route->corners[s.routeNext];
-            const float distance = glm::length(corner - s.coarsePos);
-            if (distance <= budget) {
-                s.coarsePos = corner;
-                budget -= distance;
-                ++s.routeNext;
-            } else {
-                s.coarsePos += (corner - s.coarsePos) * (budget / distance);
-                budget = 0.0f;
-            }
-        }
-        s.coarseVel = (s.coarsePos - start) / dt;
-    }
-
     float CoarseRemaining(const Slot& s) const {
+        CatchUp(s);
         if (s.routeStale) {
             return glm::length(s.destination - s.coarsePos);
         }
@@ -892,12 +957,19 @@ void NavMesh::Build(const std::vector<WalkableArea>& areas, const NavMeshSetting
     // Agents already registered stand where they are on the new mesh.
     for (auto& s : m.slots) {
         if (s.used && s.crowdIndex >= 0) {
+            if (s.coarse) {
+                m.CatchUp(s);
+            }
             s.offMeshPosition =
                 s.coarse ? s.coarsePos : ToVector(m.crowd->getAgent(s.crowdIndex)->npos);
         }
         s.crowdIndex = -1;
     }
     m.crowd.reset();
+    m.entering.clear();
+    m.enterAll = true;
+    m.anyCoarse = false;
+    m.coarseRuns.clear();
     m.snaps.Clear();
     m.routes.Clear();
     m.query = std::move(built.query);
@@ -1012,26 +1084,54 @@ void NavMesh::Step(float deltaTime) {
     const bool watched = m.settings.detailUnwatched || m.watchedStep + 1 >= m.steps;
     m.steered = watched && substeps <= m.settings.maxCrowdSubsteps;
     if (m.steered) {
-        for (auto& s : m.slots) {
-            if (s.used && s.coarse) {
-                m.LeaveCoarse(s);
+        if (m.anyCoarse) {
+            for (auto& s : m.slots) {
+                if (s.used && s.coarse) {
+                    m.LeaveCoarse(s);
+                }
             }
+            m.anyCoarse = false;
         }
+        m.coarseRuns.clear();
+        m.entering.clear();
+        m.enterAll = true;
         const int n = std::max(1, substeps);
         for (int i = 0; i < n; ++i) {
             m.crowd->update(deltaTime / static_cast<float>(n), nullptr);
         }
         return;
     }
-    for (auto& s : m.slots) {
-        if (!s.used || s.crowdIndex < 0) {
-            continue;
+    // Coarse: agents new to it join; the step itself is only written down,
+    // and each walker walks it when somebody asks where it is.
+    if (m.enterAll) {
+        for (auto& s : m.slots) {
+            if (s.used && s.crowdIndex >= 0 && !s.coarse) {
+                m.EnterCoarse(s);
+            }
         }
-        if (!s.coarse) {
-            m.EnterCoarse(s);
+        m.enterAll = false;
+    } else {
+        for (const AgentId id : m.entering) {
+            Impl::Slot& s = m.At(id);
+            if (s.used && s.crowdIndex >= 0 && !s.coarse) {
+                m.EnterCoarse(s);
+            }
         }
-        m.AdvanceRoute(s, deltaTime);
     }
+    m.entering.clear();
+    if (m.coarseRuns.size() >= Impl::kMaxRuns) {
+        for (const auto& s : m.slots) {
+            if (s.used && s.coarse) {
+                m.CatchUp(s);
+            }
+        }
+        m.coarseRuns.erase(m.coarseRuns.begin(), m.coarseRuns.end() - 1);
+    }
+    if (m.coarseRuns.empty() || m.coarseRuns.back().dt != deltaTime ||
+        m.lastCoarseStep != m.steps - 1) {
+        m.coarseRuns.push_back({m.steps, deltaTime});
+    }
+    m.lastCoarseStep = m.steps;
 }
 
 void NavMesh::StepFrame(std::int64_t frame, float deltaTime) {
@@ -1089,6 +1189,9 @@ void NavMesh::RemoveAgent(AgentId id) {
 
 void NavMesh::SetAgentParams(AgentId id, const NavAgentParams& params) {
     Impl::Slot& s = _impl->At(id);
+    if (s.coarse) {
+        _impl->CatchUp(s);  // the steps so far at the old speed
+    }
     s.params = params;
     if (_impl->crowd && s.crowdIndex >= 0) {
         const dtCrowdAgentParams p = CrowdParams(params);
@@ -1098,6 +1201,9 @@ void NavMesh::SetAgentParams(AgentId id, const NavAgentParams& params) {
 
 bool NavMesh::SetDestination(AgentId id, const Vector3& destination) {
     Impl::Slot& s = _impl->At(id);
+    if (s.coarse) {
+        _impl->CatchUp(s);  // the walk so far, before the destination changes
+    }
     s.hasDestination = true;
     s.requestedDestination = destination;
     _impl->RequestDestination(s);
@@ -1106,6 +1212,9 @@ bool NavMesh::SetDestination(AgentId id, const Vector3& destination) {
 
 void NavMesh::ResetPath(AgentId id) {
     Impl::Slot& s = _impl->At(id);
+    if (s.coarse) {
+        _impl->CatchUp(s);
+    }
     s.hasDestination = false;
     s.destinationValid = false;
     s.remainingStamp = ~std::uint64_t{0};
@@ -1130,6 +1239,9 @@ void NavMesh::Warp(AgentId id, const Vector3& position) {
         return;
     }
     Impl::Reseat(*m.crowd->getEditableAgent(s.crowdIndex), ref, nearest);
+    if (s.coarse) {
+        m.CatchUp(s);
+    }
     s.coarsePos = ToVector(nearest);
     s.coarseVel = Vector3{0.0f};
     s.offMeshPosition = position;
@@ -1139,6 +1251,7 @@ void NavMesh::Warp(AgentId id, const Vector3& position) {
 Vector3 NavMesh::Position(AgentId id) const {
     const Impl::Slot& s = _impl->At(id);
     if (s.coarse) {
+        _impl->CatchUp(s);
         return s.coarsePos;
     }
     if (const dtCrowdAgent* ag = _impl->CrowdAgent(s)) {
@@ -1150,6 +1263,7 @@ Vector3 NavMesh::Position(AgentId id) const {
 Vector3 NavMesh::Velocity(AgentId id) const {
     const Impl::Slot& s = _impl->At(id);
     if (s.coarse) {
+        _impl->CatchUp(s);
         return s.coarseVel;
     }
     if (const dtCrowdAgent* ag = _impl->CrowdAgent(s)) {
@@ -1164,7 +1278,11 @@ bool NavMesh::PathPending(AgentId id) const {
     if (!s.hasDestination || !s.destinationValid || ag == nullptr) {
         return false;
     }
-    return s.coarse ? s.routeStale : IsPending(ag->targetState);
+    if (s.coarse) {
+        _impl->CatchUp(s);
+        return s.routeStale;
+    }
+    return IsPending(ag->targetState);
 }
 
 float NavMesh::RemainingDistance(AgentId id) const {

@@ -184,6 +184,145 @@ TEST_F(NavMeshTest, SwitchingBetweenCoarseAndFineFramesKeepsTheWalkGoing) {
     EXPECT_NEAR(mesh.RemainingDistance(id), 25.0f - 1.4f, 0.3f);
 }
 
+// Two copies of the same unwatched crowd: one asked where its walkers are
+// after every step, the other only now and then. A walker's coarse walk is
+// worked out when asked, so both must agree to the bit whenever the second
+// is asked: new destinations mid-leg, warps, resets, agents leaving and
+// coming back in a reused slot, frames of changing length (more runs of
+// them than the mesh keeps), and leaving the coarse walk when a view looks.
+class CoarseTwinsTest : public ::testing::Test {
+protected:
+    static NavMeshSettings Unwatched() {
+        NavMeshSettings settings;
+        settings.detailUnwatched = false;
+        return settings;
+    }
+
+    void SetUp() override {
+        for (NavMesh* mesh : {&every, &rarely}) {
+            mesh->Build(Street(), Unwatched());
+        }
+    }
+
+    template <typename Action>
+    void Both(Action action) {
+        action(every);
+        action(rarely);
+    }
+
+    void Step(float dt) {
+        Both([dt](NavMesh& m) { m.Step(dt); });
+        for (int id = 0; id < every.AgentCount() + 2; ++id) {
+            if (Known(id)) {
+                (void)every.Position(id);
+                (void)every.PathPending(id);
+                (void)every.RemainingDistance(id);
+            }
+        }
+    }
+
+    bool Known(int id) const { return id < static_cast<int>(alive.size()) && alive[id]; }
+
+    void ExpectSame(const char* when) {
+        for (int id = 0; id < static_cast<int>(alive.size()); ++id) {
+            if (!Known(id)) {
+                continue;
+            }
+            SCOPED_TRACE(::testing::Message() << when << ", agent " << id);
+            ASSERT_EQ(rarely.Position(id), every.Position(id));
+            ASSERT_EQ(rarely.Velocity(id), every.Velocity(id));
+            ASSERT_EQ(rarely.PathPending(id), every.PathPending(id));
+            const float a = rarely.RemainingDistance(id);
+            const float b = every.RemainingDistance(id);
+            ASSERT_TRUE(a == b || (std::isinf(a) && std::isinf(b))) << a << " vs " << b;
+        }
+    }
+
+    NavMesh::AgentId Add(const Vector3& at, float speed) {
+        NavAgentParams params;
+        params.speed = speed;
+        NavMesh::AgentId id = NavMesh::kNoAgent;
+        Both([&](NavMesh& m) { id = m.AddAgent(at, params); });
+        if (static_cast<int>(alive.size()) <= id) {
+            alive.resize(static_cast<std::size_t>(id) + 1, false);
+        }
+        alive[static_cast<std::size_t>(id)] = true;
+        return id;
+    }
+
+    NavMesh every;
+    NavMesh rarely;
+    std::vector<bool> alive;
+};
+
+TEST_F(CoarseTwinsTest, WalkersAskedRarelyStandWhereWalkersAskedEveryStepStand) {
+    const NavMesh::AgentId a = Add({-15, 0, 0}, 1.4f);
+    const NavMesh::AgentId b = Add({15, 0, 10}, 2.0f);
+    const NavMesh::AgentId c = Add({0, 0, 5}, 0.7f);
+    Both([&](NavMesh& m) {
+        m.SetDestination(a, {15, 0, 10});
+        m.SetDestination(b, {-15, 0, 0});
+        m.SetDestination(c, {-18, 0, 10});
+    });
+    // Frame lengths that change often: 1 s, the odd short frame, and fine
+    // frames, as a coarse simulation or a headless game at 60 fps.
+    const float lengths[] = {1.0f, 1.0f, 0.37f, 1.0f / 60.0f, 1.0f / 60.0f, 0.5f, 1.0f};
+    int frame = 0;
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i, ++frame) {
+            Step(lengths[frame % 7]);
+        }
+    };
+    run(9);
+    ExpectSame("walking");
+    Both([&](NavMesh& m) { m.SetDestination(a, {-18, 0, 0}); });  // turned back mid-leg
+    run(1);
+    Both([&](NavMesh& m) { m.SetDestination(a, {-18, 0, 10}); });  // and again, unasked
+    run(6);
+    ExpectSame("new destinations mid-leg");
+    Both([&](NavMesh& m) { m.Warp(b, {5, 0, 0}); });
+    run(3);
+    Both([&](NavMesh& m) { m.ResetPath(c); });
+    run(4);
+    ExpectSame("warped and reset");
+
+    // One leaves; a newcomer takes its slot and walks from the next step.
+    Both([&](NavMesh& m) { m.RemoveAgent(b); });
+    alive[static_cast<std::size_t>(b)] = false;
+    const NavMesh::AgentId d = Add({-10, 0, 10}, 1.4f);
+    EXPECT_EQ(d, b) << "the freed slot is reused";
+    Both([&](NavMesh& m) {
+        m.SetDestination(d, {10, 0, 0});
+        m.SetDestination(c, {18, 0, 0});
+    });
+    run(2500);  // far more runs of frame lengths than the mesh keeps
+    ExpectSame("after many frames");
+    EXPECT_LE(rarely.RemainingDistance(d), 0.5f);
+    EXPECT_LE(rarely.RemainingDistance(c), 0.5f);
+    EXPECT_EQ(rarely.Velocity(c), Vector3(0.0f)) << "standing at its end";
+
+    // A view looks: both leave the coarse walk from the same place and the
+    // crowd steers them on alike.
+    Both([&](NavMesh& m) {
+        m.SetDestination(a, {15, 0, 0});
+        m.SetDestination(d, {-15, 0, 10});
+    });
+    run(5);
+    Both([](NavMesh& m) { m.Watch(); });
+    const Vector3 before = rarely.Position(d);
+    Both([](NavMesh& m) { m.Step(1.0f / 60.0f); });
+    EXPECT_TRUE(rarely.Steered());
+    EXPECT_LT(Distance2D(rarely.Position(d), before), 0.1f) << "carried on from where it was";
+    for (int i = 0; i < 30; ++i) {
+        Both([](NavMesh& m) {
+            m.Watch();
+            m.Step(1.0f / 60.0f);
+        });
+    }
+    ExpectSame("steered by the crowd");
+    EXPECT_GT(glm::length(rarely.Velocity(d)), 0.5f) << "walking on";
+}
+
 TEST_F(NavMeshTest, CrowdGrowsPastItsCapacityAndKeepsEveryPath) {
     NavMeshSettings settings;
     settings.initialAgentCapacity = 4;
