@@ -93,6 +93,8 @@ private:
     const ViewWatch* _view = nullptr;
     Ref<NavMeshTicker> _ticker;
     std::uint64_t _rest = 0;  // numbers each rest, so a stale wake-up is told apart
+    friend class NavMeshTicker;
+    std::uint32_t _tickerIndex = ~std::uint32_t{0};  // where the ticker knows it
     Ref<Component> _followerOwner;
     NavAgentFollower* _follower = nullptr;
     void TellFollower();

@@ -14,16 +14,42 @@ void NavMeshTicker::Awake() {
     _view = &GetScene().Service<ViewWatch>();
 }
 
+std::uint32_t NavMeshTicker::Known(NavAgent& agent) {
+    const std::uint32_t index = agent._tickerIndex;
+    if (index < _agents.size() && _agents[index].agent.Get() == &agent) {
+        return index;
+    }
+    std::uint32_t taken;
+    if (!_freeAgents.empty()) {
+        taken = _freeAgents.back();
+        _freeAgents.pop_back();
+        _agents[taken] = {&agent, false};
+    } else {
+        taken = static_cast<std::uint32_t>(_agents.size());
+        _agents.push_back({&agent, false});
+    }
+    agent._tickerIndex = taken;
+    return taken;
+}
+
 void NavMeshTicker::WakeAt(NavAgent& agent, double time, std::uint64_t rest) {
-    _queue.push_back({time, rest, Ref<NavAgent>(&agent)});
+    _queue.push_back({time, rest, Known(agent)});
     std::push_heap(_queue.begin(), _queue.end(), Later);
+}
+
+void NavMeshTicker::Wake(const Entry& entry) {
+    KnownAgent& known = _agents[entry.agent];
+    if (NavAgent* agent = known.agent.Get()) {
+        agent->EndRest(entry.rest);
+    } else if (!known.free) {
+        known.free = true;  // destroyed: its place can be taken again
+        _freeAgents.push_back(entry.agent);
+    }
 }
 
 void NavMeshTicker::WakeAll() {
     for (const Entry& entry : _queue) {
-        if (NavAgent* agent = entry.agent.Get()) {
-            agent->EndRest(entry.rest);
-        }
+        Wake(entry);
     }
     _queue.clear();
 }
@@ -47,11 +73,9 @@ void NavMeshTicker::Update() {
     _mesh->StepFrame(now.frameCount, now.deltaTime);
     while (!_queue.empty() && _queue.front().time <= now.elapsed) {
         std::pop_heap(_queue.begin(), _queue.end(), Later);
-        Entry entry = std::move(_queue.back());
+        const Entry entry = _queue.back();
         _queue.pop_back();
-        if (NavAgent* agent = entry.agent.Get()) {
-            agent->EndRest(entry.rest);
-        }
+        Wake(entry);
     }
 }
 

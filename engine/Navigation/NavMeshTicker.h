@@ -34,17 +34,30 @@ public:
     std::size_t Waiting() const { return _queue.size(); }
 
 private:
+    // Plain data, so the queue moves entries without touching the agents'
+    // references: each agent is known once, by its place in `_agents`.
     struct Entry {
         double time;
-        std::uint64_t rest;  // the agent's rest it ends
-        Ref<NavAgent> agent;
+        std::uint64_t rest;   // the agent's rest it ends
+        std::uint32_t agent;  // index into _agents
     };
     static bool Later(const Entry& a, const Entry& b) { return a.time > b.time; }
     void WakeAll();
+    void Wake(const Entry& entry);
+    std::uint32_t Known(NavAgent& agent);
 
     NavMesh* _mesh = nullptr;
     const ViewWatch* _view = nullptr;
     std::vector<Entry> _queue;  // a heap, earliest on top
+    // Every agent that rested here; a destroyed one's place is taken again
+    // (an entry left from it then at worst wakes the newcomer early, and
+    // waking early is always safe: the agent simply rests again).
+    struct KnownAgent {
+        Ref<NavAgent> agent;
+        bool free = false;
+    };
+    std::vector<KnownAgent> _agents;
+    std::vector<std::uint32_t> _freeAgents;
 };
 
 }  // namespace rue::engine
