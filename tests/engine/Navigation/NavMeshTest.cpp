@@ -10,6 +10,7 @@
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Navigation/NavAgent.h"
+#include "engine/Navigation/NavMeshTicker.h"
 #include "engine/Scene/Scene.h"
 
 namespace rue::engine {
@@ -474,6 +475,53 @@ TEST_F(NavAgentSceneTest, DisabledAgentLeavesTheCrowdAndComesBack) {
     scene.Destroy(agent.GetGameObject());
     scene.Step(0.016f);
     EXPECT_EQ(mesh.AgentCount(), 0);
+}
+
+// Resting walkers on an unwatched street: each wakes in the first frame that
+// reaches its time, a destroyed one's place in the ticker goes to a
+// newcomer, and a walker woken mid-leg stands where its walk took it.
+TEST(NavMeshTickerTest, WakesEachRestingAgentAtItsTimeAndOutlivesDestroyedOnes) {
+    FakeClock clock;
+    Scene scene{clock, 3};
+    NavMeshSettings settings;
+    settings.detailUnwatched = false;
+    scene.AddService<NavMesh>().Build(Street(), settings);
+    NavMeshTicker& ticker = scene.CreateGameObject("ticker").AddComponent<NavMeshTicker>();
+    auto make = [&](const Vector3& at) -> NavAgent& {
+        GameObject& object = scene.CreateGameObject("walker");
+        object.GetTransform().SetPosition(at);
+        return object.AddComponent<NavAgent>();
+    };
+    NavAgent& gone = make({-15, 0, 0});
+    NavAgent& walker = make({-15, 0, 0.5f});
+    NavAgent& twin = make({-15, 0, 0.5f});  // never rests: asked every frame
+    walker.SetDestination({15, 0, 0.5f});
+    twin.SetDestination({15, 0, 0.5f});
+    scene.Step(1.0f);
+    gone.RestUntil(6.0);
+    walker.RestUntil(4.5);
+    EXPECT_EQ(ticker.Waiting(), 2u);
+    scene.Destroy(gone.GetGameObject());
+    NavAgent& newcomer = make({10, 0, 0});
+    for (double t = scene.GetTime().elapsed; t < 4.5; t = scene.GetTime().elapsed) {
+        EXPECT_TRUE(walker.Resting()) << "at " << t;
+        (void)twin.RemainingDistance();
+        scene.Step(1.0f);
+    }
+    EXPECT_FALSE(walker.Resting()) << "woken in the frame reaching its time";
+    EXPECT_EQ(walker.RemainingDistance(), twin.RemainingDistance());
+    EXPECT_EQ(walker.Velocity(), twin.Velocity());
+    scene.Step(1.0f);
+    scene.Step(1.0f);  // past 6: the destroyed agent's wake-up finds nobody
+    EXPECT_EQ(ticker.Waiting(), 0u);
+    // The newcomer rests in the place the destroyed agent left.
+    newcomer.RestUntil(scene.GetTime().elapsed + 2.5);
+    scene.Step(1.0f);
+    scene.Step(1.0f);
+    EXPECT_TRUE(newcomer.Resting());
+    scene.Step(1.0f);
+    EXPECT_FALSE(newcomer.Resting());
+    EXPECT_EQ(ticker.Waiting(), 0u);
 }
 
 TEST(NavAgentWithoutMesh, StandsStillAndNeverArrives) {
