@@ -62,7 +62,7 @@ public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
-    static int StringToHash(std::string_view name) { return AnimatorHash(name); }
+    static constexpr int StringToHash(std::string_view name) { return AnimatorHash(name); }
 
     const AnimatorController* Controller() const { return _controller.get(); }
     // Sets the controller and starts it afresh: parameters take their

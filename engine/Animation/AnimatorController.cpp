@@ -6,15 +6,6 @@
 
 namespace rue::engine {
 
-int AnimatorHash(std::string_view name) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return static_cast<int>(hash);
-}
-
 namespace {
 
 using Controller = AnimatorController;

@@ -13,7 +13,15 @@ class StateMachineBehaviour;
 
 // The hash that addresses animator parameters and states by name (32-bit
 // FNV-1a of the UTF-8 bytes). The same name always gives the same key.
-int AnimatorHash(std::string_view name);
+// Usable at compile time, so callers can keep the keys of names they know.
+constexpr int AnimatorHash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
 
 // What an animator does, as data: parameters, and per layer a state machine
 // of states (each standing for a clip the renderer shows: walking, talking,

@@ -14,6 +14,15 @@ namespace {
 
 constexpr float kTwoPi = 6.2831853f;
 
+// The states it knows, by key: a frame compares numbers, not names.
+constexpr int kWalk = engine::AnimatorHash("Walk");
+constexpr int kTalk = engine::AnimatorHash("Talk");
+constexpr int kTalking = engine::AnimatorHash("Talking");
+constexpr int kWait0 = engine::AnimatorHash("Wait0");
+constexpr int kWait1 = engine::AnimatorHash("Wait1");
+constexpr int kWait2 = engine::AnimatorHash("Wait2");
+constexpr int kCarry = engine::AnimatorHash("Carry");
+
 float Phase(const engine::AnimatorStateInfo& info) {
     return info.normalizedTime - std::floor(info.normalizedTime);
 }
@@ -94,7 +103,8 @@ void CharacterPose::Swing(const RestPlace& part, float degreesAboutX, float degr
 }
 
 void CharacterPose::OnAnimatorEvaluated(const engine::Animator& evaluated) {
-    if (!WasSeen()) {
+    // A culling animator is evaluated only once it found it seen.
+    if (evaluated.GetCullingMode() != engine::Animator::CullingMode::CullCompletely && !WasSeen()) {
         return;
     }
     const engine::Animator* animator = _animator.Get();
@@ -111,25 +121,27 @@ void CharacterPose::OnAnimatorEvaluated(const engine::Animator& evaluated) {
     float leftArmOut = 0.0f;
     float nod = 0.0f;
     float headTurn = 0.0f;
-    if (base.IsName("Walk")) {
+    const int state = base.shortNameHash;
+    if (state == kWalk) {
         bob = 0.04f * std::fabs(wave);
         legs = 28.0f * wave;
         leftArm = -22.0f * wave;
         rightArm = 22.0f * wave;
-    } else if (base.IsName("Talk") || base.IsName("Talking")) {
+    } else if (state == kTalk || state == kTalking) {
         nod = 8.0f * wave;
         rightArm = -45.0f - 20.0f * std::fabs(wave);
-    } else if (base.IsName("Wait0")) {  // hands behind the back, rocking
+    } else if (state == kWait0) {  // hands behind the back, rocking
         bob = 0.015f * wave;
         leftArm = rightArm = 25.0f;
-    } else if (base.IsName("Wait1")) {  // looking up and down the street
+    } else if (state == kWait1) {  // looking up and down the street
         headTurn = 35.0f * wave;
-    } else if (base.IsName("Wait2")) {  // stretching
+    } else if (state == kWait2) {  // stretching
         const float lift = std::fabs(wave);
         leftArmOut = -150.0f * lift;
         rightArmOut = 150.0f * lift;
     }
-    if (animator->LayerCount() > 1 && animator->IsInState("Carry", 1)) {
+    if (animator->LayerCount() > 1 &&
+        animator->GetCurrentAnimatorStateInfo(1).shortNameHash == kCarry) {
         leftArm = rightArm = -70.0f;  // holding the purchase in front
         leftArmOut = rightArmOut = 0.0f;
     }
