@@ -334,6 +334,9 @@ struct NavMesh::Impl {
         mutable Vector3 coarsePos{0.0f};
         mutable Vector3 coarseVel{0.0f};
         mutable std::int64_t walkedTo = 0;
+        // Whether its crowd agent stands on the mesh (the crowd does not
+        // move it while the walk is coarse).
+        bool coarseWalking = false;
         mutable std::uint64_t remainingStamp = ~std::uint64_t{0};
     };
 
@@ -525,6 +528,7 @@ struct NavMesh::Impl {
         s.coarseVel = Vector3{0.0f};
         s.routeStale = true;
         s.walkedTo = steps - 1;
+        s.coarseWalking = ag->state == DT_CROWDAGENT_STATE_WALKING;
         anyCoarse = true;
     }
 
@@ -533,9 +537,12 @@ struct NavMesh::Impl {
     // where it stands does not depend on when it is asked. Only the last
     // step's velocity is kept, so only that one is worked out.
     void CatchUp(const Slot& s) const {
-        if (s.walkedTo >= lastCoarseStep) {
-            return;
+        if (s.walkedTo < lastCoarseStep) {
+            WalkOwedSteps(s);
         }
+    }
+
+    void WalkOwedSteps(const Slot& s) const {
         std::int64_t step = s.walkedTo + 1;
         s.walkedTo = lastCoarseStep;
         if (s.routeStale) {
@@ -745,12 +752,12 @@ struct NavMesh::Impl {
         if (!s.hasDestination) {
             return 0.0f;
         }
+        if (s.coarse) {
+            return s.destinationValid && s.coarseWalking ? CoarseRemaining(s) : kInfinity;
+        }
         const dtCrowdAgent* ag = CrowdAgent(s);
         if (!s.destinationValid || ag == nullptr || ag->state != DT_CROWDAGENT_STATE_WALKING) {
             return kInfinity;
-        }
-        if (s.coarse) {
-            return CoarseRemaining(s);
         }
         if (IsPending(ag->targetState)) {
             return glm::length(s.destination - ToVector(ag->npos));
@@ -1239,6 +1246,7 @@ void NavMesh::Warp(AgentId id, const Vector3& position) {
         return;
     }
     Impl::Reseat(*m.crowd->getEditableAgent(s.crowdIndex), ref, nearest);
+    s.coarseWalking = true;  // reseated on the mesh
     if (s.coarse) {
         m.CatchUp(s);
     }
@@ -1274,15 +1282,15 @@ Vector3 NavMesh::Velocity(AgentId id) const {
 
 bool NavMesh::PathPending(AgentId id) const {
     const Impl::Slot& s = _impl->At(id);
-    const dtCrowdAgent* ag = _impl->CrowdAgent(s);
-    if (!s.hasDestination || !s.destinationValid || ag == nullptr) {
+    if (!s.hasDestination || !s.destinationValid) {
         return false;
     }
-    if (s.coarse) {
+    if (s.coarse) {  // always in the crowd
         _impl->CatchUp(s);
         return s.routeStale;
     }
-    return IsPending(ag->targetState);
+    const dtCrowdAgent* ag = _impl->CrowdAgent(s);
+    return ag != nullptr && IsPending(ag->targetState);
 }
 
 float NavMesh::RemainingDistance(AgentId id) const {
