@@ -33,8 +33,8 @@ std::uint32_t NavMeshTicker::Known(NavAgent& agent) {
 }
 
 void NavMeshTicker::WakeAt(NavAgent& agent, double time, std::uint64_t rest) {
-    _queue.push_back({time, rest, Known(agent)});
-    std::push_heap(_queue.begin(), _queue.end(), Later);
+    const Entry entry{time, rest, Known(agent)};
+    _queue.insert(std::upper_bound(_queue.begin(), _queue.end(), entry, Later), entry);
 }
 
 void NavMeshTicker::Wake(const Entry& entry) {
@@ -71,8 +71,7 @@ void NavMeshTicker::Update() {
         WakeAll();
     }
     _mesh->StepFrame(now.frameCount, now.deltaTime);
-    while (!_queue.empty() && _queue.front().time <= now.elapsed) {
-        std::pop_heap(_queue.begin(), _queue.end(), Later);
+    while (!_queue.empty() && _queue.back().time <= now.elapsed) {
         const Entry entry = _queue.back();
         _queue.pop_back();
         Wake(entry);

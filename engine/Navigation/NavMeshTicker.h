@@ -48,7 +48,9 @@ private:
 
     NavMesh* _mesh = nullptr;
     const ViewWatch* _view = nullptr;
-    std::vector<Entry> _queue;  // a heap, earliest on top
+    // Latest first: the few agents due each frame come off the back, and a
+    // new rest goes in by a binary search over the few dozen resting.
+    std::vector<Entry> _queue;
     // Every agent that rested here; a destroyed one's place is taken again
     // (an entry left from it then at worst wakes the newcomer early, and
     // waking early is always safe: the agent simply rests again).
