@@ -77,7 +77,7 @@ void Pedestrian::SetDestination(Waypoint& waypoint) {
     _sleepUntil = 0.0;
     _sleepingInPause = false;
     if (engine::NavAgent* agent = _agent.Get()) {
-        agent->SetDestination(waypoint.GetTransform().Position());
+        agent->SetDestination(waypoint.Position());
     }
     waypoint.OnSelectedByPedestrian.Invoke();
 }

@@ -30,7 +30,7 @@ void PedestrianSpawner::Update() {
         return;  // drawn again next frame
     }
     const engine::Prefab& look = _pedestrians[static_cast<std::size_t>(index)];
-    const engine::Vector3 at = first->GetTransform().Position();
+    const engine::Vector3 at = first->Position();
     if (PedestrianPool* pool = _pool.Get()) {
         pool->Take(look, at, engine::IdentityRotation()).SetDestination(*first);
     } else {

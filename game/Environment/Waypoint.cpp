@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/Core/Random.h"
+#include "engine/Scene/Transform.h"
 
 namespace rue {
 
@@ -57,6 +58,17 @@ Waypoint* Waypoint::GetNextWaypoint(bool includeShopEntries) {
         }
     }
     return nullptr;
+}
+
+engine::Vector3 Waypoint::Position() const {
+    const engine::Transform& transform = GetTransform();
+    const std::uint64_t version = transform.Version();
+    if (!_positionKnown || version != _positionVersion) {
+        _position = transform.Position();
+        _positionVersion = version;
+        _positionKnown = true;
+    }
+    return _position;
 }
 
 float Waypoint::GetPauseDuration() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Core/Event.h"
+#include "engine/Math/MathUtil.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Prefab.h"
 #include "engine/Scene/Ref.h"
@@ -75,6 +77,11 @@ public:
     float PauseMaxDuration() const { return _pauseMaxDuration; }
     const BoolVariable* DisplayGizmos() const { return _displayGizmos; }
 
+    // Its object's world position: where pedestrians walk to. Kept until
+    // the object or one of its parents moves (a street point hardly ever
+    // does, and a walk asks for it at every departure).
+    engine::Vector3 Position() const;
+
     // --- Operations ---
 
     // The next destination of a pedestrian leaving here, or nullptr when no
@@ -114,6 +121,9 @@ private:
     std::vector<engine::Prefab> _itemsToDrop;
     const BoolVariable* _displayGizmos = nullptr;
     float _includeEntriesRatio = IncludeEntriesRatio;
+    mutable engine::Vector3 _position{0.0f};
+    mutable std::uint64_t _positionVersion = 0;
+    mutable bool _positionKnown = false;
 };
 
 }  // namespace rue

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Scene/Transform.h"
 
 namespace rue {
 namespace {
@@ -189,6 +192,41 @@ TEST_F(WaypointTest, ADestroyedSuccessorIsNoCandidate) {
     scene.Step(0.02f);
     for (int i = 0; i < 100; ++i) {
         ASSERT_EQ(from.GetNextWaypoint(false), &a);
+    }
+}
+
+// The position a walk heads for is kept between departures, and follows
+// every move of the point: its own, its parent's, a new parent.
+TEST_F(WaypointTest, ItsPositionFollowsItsObjectAndItsParents) {
+    engine::GameObject& street = scene.CreateGameObject("street");
+    engine::GameObject& other = scene.CreateGameObject("other");
+    other.GetTransform().SetPosition({0.0f, 0.0f, 50.0f});
+    Waypoint& point = Make("point");
+    engine::Transform& transform = point.GetTransform();
+    transform.SetParent(&street.GetTransform(), false);
+    transform.SetLocalPosition({1.0f, 0.0f, 2.0f});
+    EXPECT_EQ(point.Position(), engine::Vector3(1.0f, 0.0f, 2.0f));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"its own move",
+         [&] {
+             transform.SetLocalPosition({3.0f, 0.0f, 2.0f});
+         }},
+        {"its parent's move",
+         [&] {
+             street.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+         }},
+        {"its parent's turn",
+         [&] { street.GetTransform().SetRotation(engine::YawRotation(90.0f)); }},
+        {"a new parent", [&] { transform.SetParent(&other.GetTransform(), false); }},
+        {"nothing", [] {}},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        point.Position();  // kept from here
+        move();
+        const engine::Vector3 expected = transform.Position();
+        EXPECT_LT(glm::length(point.Position() - expected), 1e-6f);
     }
 }
 
