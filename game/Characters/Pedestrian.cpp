@@ -5,7 +5,6 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavAgent.h"
-#include "engine/Render/Renderer.h"
 #include "engine/Render/ViewWatch.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
@@ -145,7 +144,7 @@ void Pedestrian::OnAgentStepped() {
         if (Time() >= _endOfPause) {
             _isInPause = false;
             GoToNextDestination();
-            if (_parked || !GetGameObject().ActiveSelf() || GetGameObject().IsDestroyed()) {
+            if (IsParked() || !GetGameObject().ActiveSelf() || GetGameObject().IsDestroyed()) {
                 return;  // the walk is over
             }
         }
@@ -309,73 +308,18 @@ void Pedestrian::ResetWalk() {
     _facedDirection = engine::Vector3{0.0f};
 }
 
-void Pedestrian::GatherParkSwitches(engine::GameObject& object) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) {
-        return;  // off on its own: it stays off
-    }
-    for (const auto& owned : object.Components()) {
-        engine::Component* component = owned.get();
-        if (component == this) {
-            continue;
-        }
-        const bool renderer = dynamic_cast<engine::Renderer*>(component) != nullptr;
-        _parkSwitches.push_back({component, renderer, false});
-    }
-    const engine::Transform* hands = _itemParent.Get();
-    if (&object.GetTransform() == hands && hands != &GetTransform()) {
-        return;  // what it carries is handed back, not its own
-    }
-    for (engine::Transform* child : object.GetTransform().Children()) {
-        GatherParkSwitches(child->GetGameObject());
-    }
-}
-
 void Pedestrian::Park() {
-    if (_parked) {
-        return;
+    if (!_parking.Gathered()) {
+        // What it carries is handed back, not its own; the hidden bubble is
+        // off on its own and left as it is.
+        const engine::Transform* hands = _itemParent.Get();
+        _parking.Gather(GetGameObject(), this, hands != &GetTransform() ? hands : nullptr);
     }
-    if (!_parkSwitchesGathered) {
-        GatherParkSwitches(GetGameObject());
-        _parkSwitchesGathered = true;
-    }
-    // In the order of its tree, as switching its object off would.
-    for (ParkSwitch& entry : _parkSwitches) {
-        entry.switched = false;
-        engine::Component* component = entry.component.Get();
-        if (component == nullptr) {
-            continue;
-        }
-        if (entry.renderer) {
-            auto* renderer = static_cast<engine::Renderer*>(component);
-            if (renderer->Visible()) {
-                renderer->SetVisible(false);
-                entry.switched = true;
-            }
-        } else if (component->Enabled()) {
-            component->SetEnabled(false);
-            entry.switched = true;
-        }
-    }
-    _parked = true;
+    _parking.Park();
 }
 
 void Pedestrian::Unpark() {
-    if (!_parked) {
-        return;
-    }
-    _parked = false;
-    for (ParkSwitch& entry : _parkSwitches) {
-        engine::Component* component = entry.component.Get();
-        if (!entry.switched || component == nullptr) {
-            continue;
-        }
-        entry.switched = false;
-        if (entry.renderer) {
-            static_cast<engine::Renderer*>(component)->SetVisible(true);
-        } else {
-            component->SetEnabled(true);
-        }
-    }
+    _parking.Unpark();
 }
 
 }  // namespace rue

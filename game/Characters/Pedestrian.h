@@ -6,10 +6,10 @@
 #include "engine/Navigation/NavAgent.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
+#include "game/Environment/Parking.h"
 
 namespace rue::engine {
 class Animator;
-class Component;
 class GameObject;
 class NavAgent;
 class Transform;
@@ -81,7 +81,7 @@ public:
     // on again would cost several times more, for every walk.
     void Park();
     void Unpark();
-    bool IsParked() const { return _parked; }
+    bool IsParked() const { return _parking.IsParked(); }
 
     void Awake() override;
     void Start() override;
@@ -130,19 +130,7 @@ private:
     const engine::Time* _time = nullptr;
     void Sleep();
     void RestAgent();
-    // What Park switches: the components of its switched-on objects (its
-    // hands' items and parts switched off on their own, like the hidden
-    // bubble, left out), gathered at the first park, and which of them the
-    // last park switched off or hid.
-    struct ParkSwitch {
-        engine::Ref<engine::Component> component;
-        bool renderer = false;  // hidden rather than switched off
-        bool switched = false;
-    };
-    void GatherParkSwitches(engine::GameObject& object);
-    std::vector<ParkSwitch> _parkSwitches;
-    bool _parkSwitchesGathered = false;
-    bool _parked = false;
+    Parking _parking;  // what Park switches off or hides
     engine::Quaternion _settledTarget{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Quaternion _settledLocal{1.0f, 0.0f, 0.0f, 0.0f};
     // The walking direction last faced and the rotation it gave.

@@ -15,6 +15,7 @@ void CarManager::Awake() {
     _currentCars.clear();
     _currentLooks.clear();
     _drives.clear();
+    _currentParkings.clear();
     _view = &GetScene().Service<engine::ViewWatch>();
     _time = &GetScene().GetTime();
 }
@@ -28,45 +29,60 @@ void CarManager::Catch(std::size_t index, engine::Transform& car) {
     }
 }
 
-engine::Transform& CarManager::Send(int look, const engine::Vector3& position) {
+engine::Transform& CarManager::Send(int look, const engine::Vector3& position, Parking*& parking) {
+    parking = nullptr;
     if (_reuseCars && static_cast<std::size_t>(look) < _parked.size()) {
         auto& parked = _parked[static_cast<std::size_t>(look)];
         while (!parked.empty()) {
-            engine::Transform* car = parked.back().Get();
+            const Kept kept = parked.back();
             parked.pop_back();
+            engine::Transform* car = kept.car.Get();
             if (car != nullptr && !car->GetGameObject().IsDestroyed()) {
                 car->SetPosition(position);
                 car->SetRotation(engine::IdentityRotation());
                 car->GetGameObject().SetActive(true);
+                kept.parking->Unpark();
+                parking = kept.parking;
                 return *car;
             }
         }
     }
     ++_built;
-    return GetScene()
-        .Instantiate(_cars[static_cast<std::size_t>(look)], &GetTransform(), position,
-                     engine::IdentityRotation())
-        .GetTransform();
+    engine::Transform& car = GetScene()
+                                 .Instantiate(_cars[static_cast<std::size_t>(look)],
+                                              &GetTransform(), position, engine::IdentityRotation())
+                                 .GetTransform();
+    if (_reuseCars) {
+        _parkings.push_back(std::make_unique<Parking>());
+        parking = _parkings.back().get();
+    }
+    return car;
 }
 
 void CarManager::Remove(std::size_t index) {
     engine::Transform* car = _currentCars[index].Get();
     const int look = _currentLooks[index];
-    _currentCars.erase(_currentCars.begin() + static_cast<std::ptrdiff_t>(index));
-    _currentLooks.erase(_currentLooks.begin() + static_cast<std::ptrdiff_t>(index));
-    _drives.erase(_drives.begin() + static_cast<std::ptrdiff_t>(index));
+    Parking* parking = _currentParkings[index];
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    _currentCars.erase(_currentCars.begin() + at);
+    _currentLooks.erase(_currentLooks.begin() + at);
+    _drives.erase(_drives.begin() + at);
+    _currentParkings.erase(_currentParkings.begin() + at);
     if (car == nullptr) {
         return;
     }
-    if (!_reuseCars) {
+    if (!_reuseCars || parking == nullptr) {
         GetScene().Destroy(car->GetGameObject());
         return;
     }
-    car->GetGameObject().SetActive(false);
+    if (!parking->Gathered()) {
+        parking->Gather(car->GetGameObject(), nullptr, nullptr);
+    }
+    parking->Park();
     if (_parked.size() <= static_cast<std::size_t>(look)) {
         _parked.resize(static_cast<std::size_t>(look) + 1);
     }
-    _parked[static_cast<std::size_t>(look)].emplace_back(car);
+    _parked[static_cast<std::size_t>(look)].push_back({car, parking});
 }
 
 void CarManager::Update() {
@@ -100,8 +116,10 @@ void CarManager::Update() {
     const int index = Rand().Range(0, static_cast<int>(_cars.size()));
     const engine::Transform* spawn = _spawnPoint.Get();
     const engine::Vector3 position = spawn ? spawn->Position() : GetTransform().Position();
-    engine::Transform& car = Send(index, position);
+    Parking* parking = nullptr;
+    engine::Transform& car = Send(index, position, parking);
     _currentCars.emplace_back(&car);
+    _currentParkings.push_back(parking);
     _currentLooks.push_back(index);
     _drives.push_back({car.Position().x, car.Right().x, 0.0f});
     _nextSpawnTime = Time() + Rand().Range(_minDelayBetweenSpawn, _maxDelayBetweenSpawn);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Math/MathUtil.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Prefab.h"
 #include "engine/Scene/Ref.h"
+#include "game/Environment/Parking.h"
 
 namespace rue::engine {
 class Transform;
@@ -20,7 +22,8 @@ namespace rue {
 // (created unturned, that is the world's -x) and is removed once its x is
 // below the removal position. The cars are the manager's children. Reusing
 // cars, a car past the removal position is switched off and kept to be
-// sent again when its look comes up, instead of built anew every time.
+// sent again when its look comes up, instead of built anew every time (it
+// waits hidden, its object switched on: see Parking).
 // While no view watches (see ViewWatch), a car's drive is only counted: its
 // object moves the whole stretch at once when a view looks again, and it
 // leaves when the counted drive takes it past the removal position.
@@ -71,12 +74,19 @@ private:
     const engine::ViewWatch* _view = nullptr;
     const engine::Time* _time = nullptr;
     void Catch(std::size_t index, engine::Transform& car);
-    std::vector<std::vector<engine::Ref<engine::Transform>>> _parked;  // per look
-    float _nextSpawnTime = 0.0f;                                       // seconds of game time
+    // Reused cars wait parked (hidden, see Parking) rather than switched off.
+    struct Kept {
+        engine::Ref<engine::Transform> car;
+        Parking* parking = nullptr;
+    };
+    std::vector<std::vector<Kept>> _parked;           // per look
+    std::vector<Parking*> _currentParkings;           // of each current car (reused: its own)
+    std::vector<std::unique_ptr<Parking>> _parkings;  // one per car built to be reused
+    float _nextSpawnTime = 0.0f;                      // seconds of game time
     bool _reuseCars = false;
     std::size_t _built = 0;
 
-    engine::Transform& Send(int look, const engine::Vector3& position);
+    engine::Transform& Send(int look, const engine::Vector3& position, Parking*& parking);
     void Remove(std::size_t index);
 };
 

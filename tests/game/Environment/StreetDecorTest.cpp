@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/ShapeRenderer.h"
 #include "engine/Render/ViewWatch.h"
 #include "engine/Scene/Scene.h"
 #include "game/Environment/AlwaysFaceCamera.h"
@@ -127,6 +130,52 @@ TEST_F(CarManagerTest, ReusedCarsStartAgainFromTheSpawnPoint) {
     EXPECT_LE(manager.Built(), 8u);
     EXPECT_EQ(seen.size(), manager.Built());
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// A car past the end waits hidden, its object still on; sent again, it
+// shows what it showed before, and a part its look keeps hidden stays so.
+TEST_F(CarManagerTest, AReusedCarWaitsHiddenAndShowsAgainWhenSent) {
+    CarManager& manager = MakeManager(1);
+    manager.SetCars({{"van", [](engine::GameObject& root) {
+                          engine::Scene& scene = root.GetScene();
+                          for (const char* part : {"Body", "Wheel", "Ladder"}) {
+                              engine::GameObject& child =
+                                  scene.CreateGameObject(part, &root.GetTransform());
+                              auto& shape = child.AddComponent<engine::ShapeRenderer>();
+                              shape.SetVisible(std::string_view(part) != "Ladder");
+                          }
+                      }}});
+    manager.SetReuseCars(true);
+    manager.SetDelays(100, 100);  // one car, then the next long after
+    const auto shapesOf = [](const engine::Transform& car) {
+        std::vector<engine::ShapeRenderer*> shapes;
+        car.GetGameObject().GetComponentsInChildren(shapes);
+        return shapes;
+    };
+    Frame(0.1f);
+    ASSERT_EQ(manager.CurrentCars().size(), 1u);
+    engine::Transform* van = manager.CurrentCars()[0].Get();
+    for (int i = 0; i < 100 && !manager.CurrentCars().empty(); ++i) {
+        Frame(0.1f);
+    }
+    ASSERT_TRUE(manager.CurrentCars().empty()) << "past the end";
+    EXPECT_TRUE(van->GetGameObject().ActiveInHierarchy());
+    for (const engine::ShapeRenderer* shape : shapesOf(*van)) {
+        SCOPED_TRACE(shape->GetGameObject().Name());
+        EXPECT_FALSE(shape->Visible());
+    }
+
+    for (int i = 0; i < 2000 && manager.CurrentCars().empty(); ++i) {
+        Frame(0.1f);
+    }
+    ASSERT_EQ(manager.CurrentCars().size(), 1u);
+    ASSERT_EQ(manager.CurrentCars()[0].Get(), van) << "the same van, sent again";
+    EXPECT_EQ(manager.Built(), 1u);
+    EXPECT_EQ(van->Position(), Vector3(15, 0, 4));
+    for (const engine::ShapeRenderer* shape : shapesOf(*van)) {
+        SCOPED_TRACE(shape->GetGameObject().Name());
+        EXPECT_EQ(shape->Visible(), shape->GetGameObject().Name() != "Ladder");
+    }
 }
 
 TEST_F(CarManagerTest, NoTemplatesNoCars) {
