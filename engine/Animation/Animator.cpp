@@ -35,6 +35,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _layers.clear();
     _behaviours.clear();
     _warned.clear();
+    _startValues.clear();
+    _startStates.clear();
     if (!_controller) {
         return;
     }
@@ -105,12 +107,26 @@ void Animator::Rebind() {
     _asleep = false;
     _owedTime = 0.0f;
     _warned.clear();
+    if (!_startStates.empty()) {
+        // Without behaviours the start depends on the defaults alone: the
+        // same values and states as the first time.
+        std::copy(_startValues.begin(), _startValues.end(), _values.begin());
+        for (std::size_t l = 0; l < _layers.size(); ++l) {
+            _layers[l] = LayerState{};
+            EnterState(static_cast<int>(l), _startStates[l]);
+        }
+        return;
+    }
     const auto& parameters = _controller->Parameters();
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         _values[i] = parameters[i].defaultValue;
     }
     for (std::size_t l = 0; l < _layers.size(); ++l) {
         StartLayer(static_cast<int>(l));
+    }
+    _startValues = _values;
+    for (const LayerState& layer : _layers) {
+        _startStates.push_back(layer.state);
     }
 }
 
@@ -333,13 +349,6 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
         return {};
     }
     return Info(layer);
-}
-
-std::string_view Animator::CurrentStateName(int layer) const {
-    if (layer < 0 || layer >= LayerCount()) {
-        return {};
-    }
-    return _layers[static_cast<std::size_t>(layer)].name;  // empty when in none
 }
 
 bool Animator::IsInState(std::string_view name, int layer) const {

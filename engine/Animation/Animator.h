@@ -100,7 +100,10 @@ public:
     int LayerCount() const { return static_cast<int>(_layers.size()); }
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     // Name of the state a layer plays; empty without a controller.
-    std::string_view CurrentStateName(int layer = 0) const;
+    std::string_view CurrentStateName(int layer = 0) const {
+        return layer >= 0 && layer < LayerCount() ? _layers[static_cast<std::size_t>(layer)].name
+                                                  : std::string_view{};
+    }
     bool IsInState(std::string_view name, int layer = 0) const;
 
     // Walks the state machines by `deltaTime` seconds: what LateUpdate does
@@ -149,7 +152,7 @@ private:
         bool loop = false;
         // Whether the state or a machine around it has behaviours to tell.
         bool heard = false;
-        std::string_view name;
+        std::string_view name;  // empty when in no state
     };
     struct Behaviours {
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> states;
@@ -211,6 +214,9 @@ private:
     bool _restCulled = false;  // resting because culled, owing nothing
     CullingMode _culling = CullingMode::AlwaysAnimate;
     mutable std::vector<int> _warned;
+    // What Rebind starts from, once known (animators without behaviours).
+    std::vector<int> _startValues;
+    std::vector<int> _startStates;  // per layer
 };
 
 }  // namespace rue::engine

@@ -51,6 +51,7 @@ void CharacterPose::SetParts(const Parts& parts) {
     _rightArm = rest(parts.rightArm);
     _leftLeg = rest(parts.leftLeg);
     _rightLeg = rest(parts.rightLeg);
+    _posed = false;
     _bodyShape = parts.body ? parts.body->GetGameObject().GetComponentInChildren<engine::Renderer>()
                             : nullptr;
     _headShape = parts.head ? parts.head->GetGameObject().GetComponentInChildren<engine::Renderer>()
@@ -79,6 +80,7 @@ bool CharacterPose::WasSeen() const {
 }
 
 void CharacterPose::Rest() {
+    _posed = false;
     for (const RestPlace* part : {&_body, &_head, &_leftArm, &_rightArm, &_leftLeg, &_rightLeg}) {
         if (engine::Transform* t = part->part.Get()) {
             t->SetLocalPosition(part->position);
@@ -89,7 +91,9 @@ void CharacterPose::Rest() {
 
 void CharacterPose::OnEnable() {
     // Back on (a pedestrian sent out again): no pose left over from before.
-    Rest();
+    if (_posed) {
+        Rest();
+    }
 }
 
 void CharacterPose::Swing(const RestPlace& part, float degreesAboutX, float degreesAboutZ) const {
@@ -111,6 +115,7 @@ void CharacterPose::OnAnimatorEvaluated(const engine::Animator& evaluated) {
     if (animator != &evaluated || animator->LayerCount() == 0) {
         return;
     }
+    _posed = true;
     const engine::AnimatorStateInfo base = animator->GetCurrentAnimatorStateInfo(0);
     const float wave = std::sin(kTwoPi * Phase(base));
     float bob = 0.0f;

@@ -62,6 +62,7 @@ private:
     engine::Ref<engine::Renderer> _headShape;
     const engine::ViewWatch* _view = nullptr;
     const engine::Time* _time = nullptr;
+    bool _posed = false;  // parts moved since they were last put at rest
 };
 
 }  // namespace rue

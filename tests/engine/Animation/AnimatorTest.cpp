@@ -305,6 +305,19 @@ TEST_F(AnimatorTest, AWaitingAnimatorSwitchesInTheFrameItMay) {
     EXPECT_FALSE(animator.IsTriggerSet(Animator::StringToHash("Ring")));
     animator.Evaluate(0.1f);
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    // Started again later (the start is remembered): the same start.
+    animator.SetBool("Go", true);
+    animator.Evaluate(0.1f);
+    ASSERT_EQ(animator.CurrentStateName(), "Moving");
+    animator.Rebind();
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+    EXPECT_FALSE(animator.GetBool(Animator::StringToHash("Go")));
+    animator.Evaluate(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    animator.SetBool("Go", true);
+    animator.Evaluate(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Moving");
 }
 
 // Sets "IsTalking" from its Update at the frames listed (even indexes on,
