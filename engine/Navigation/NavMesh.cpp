@@ -556,13 +556,20 @@ struct NavMesh::Impl {
         }
         const Vector3* corners = s.route->corners.data();
         const float speed = std::max(0.0f, s.params.speed);
-        auto run = std::upper_bound(coarseRuns.begin(), coarseRuns.end(), step,
-                                    [](std::int64_t at, const Run& r) { return at < r.first; });
-        --run;  // the run holding the first step owed
-        Vector3 pos = s.coarsePos;
-        Vector3 start = pos;
+        // The run holding the first step owed, looked for from the latest:
+        // what is owed is mostly the last few seconds.
+        auto run = coarseRuns.end() - 1;
+        while (run->first > step) {
+            --run;
+        }
+        // Plain floats, each operation as the vector form does it (the
+        // difference, the dot product left to right, the scaled step).
+        float px = s.coarsePos.x;
+        float py = s.coarsePos.y;
+        float pz = s.coarsePos.z;
+        Vector3 start = s.coarsePos;
         float dt = run->dt;
-        while (step <= lastCoarseStep) {
+        for (;; ++run) {
             dt = run->dt;
             const std::int64_t runEnd =
                 run + 1 == coarseRuns.end() ? lastCoarseStep : (run + 1)->first - 1;
@@ -570,28 +577,41 @@ struct NavMesh::Impl {
             for (; step <= runEnd; ++step) {
                 if (next >= count) {
                     // Standing since an earlier step: the later ones leave it.
-                    s.coarsePos = pos;
+                    s.coarsePos = Vector3{px, py, pz};
                     s.routeNext = next;
                     s.coarseVel = Vector3{0.0f};
                     return;
                 }
-                start = pos;
+                if (step == lastCoarseStep) {
+                    start = Vector3{px, py, pz};  // the last step's move is the velocity
+                }
                 float budget = stride;
                 while (next < count && budget > 0.0f) {
-                    const Vector3 corner = corners[next];
-                    const float distance = glm::length(corner - pos);
+                    const Vector3& corner = corners[next];
+                    const float dx = corner.x - px;
+                    const float dy = corner.y - py;
+                    const float dz = corner.z - pz;
+                    const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
                     if (distance <= budget) {
-                        pos = corner;
+                        px = corner.x;
+                        py = corner.y;
+                        pz = corner.z;
                         budget -= distance;
                         ++next;
                     } else {
-                        pos += (corner - pos) * (budget / distance);
+                        const float share = budget / distance;
+                        px += dx * share;
+                        py += dy * share;
+                        pz += dz * share;
                         budget = 0.0f;
                     }
                 }
             }
-            ++run;
+            if (step > lastCoarseStep) {
+                break;
+            }
         }
+        const Vector3 pos{px, py, pz};
         s.coarsePos = pos;
         s.routeNext = next;
         s.coarseVel = (pos - start) / dt;
