@@ -23,6 +23,18 @@ constexpr int kWait1 = engine::AnimatorHash("Wait1");
 constexpr int kWait2 = engine::AnimatorHash("Wait2");
 constexpr int kCarry = engine::AnimatorHash("Carry");
 
+// A part's turn: about X, then about its own Z.
+engine::Quaternion Turn(float degreesAboutX, float degreesAboutZ) {
+    if (degreesAboutZ == 0.0f) {
+        return degreesAboutX == 0.0f ? engine::IdentityRotation()
+                                     : glm::angleAxis(glm::radians(degreesAboutX), engine::kRight);
+    }
+    const engine::Quaternion aboutZ = glm::angleAxis(glm::radians(degreesAboutZ), engine::kForward);
+    return degreesAboutX == 0.0f
+               ? aboutZ
+               : glm::angleAxis(glm::radians(degreesAboutX), engine::kRight) * aboutZ;
+}
+
 float Phase(const engine::AnimatorStateInfo& info) {
     return info.normalizedTime - std::floor(info.normalizedTime);
 }
@@ -96,13 +108,9 @@ void CharacterPose::OnEnable() {
     }
 }
 
-void CharacterPose::Swing(const RestPlace& part, float degreesAboutX, float degreesAboutZ) const {
+void CharacterPose::Swing(const RestPlace& part, const engine::Quaternion& turn) const {
     if (engine::Transform* t = part.part.Get()) {
-        engine::Quaternion q = glm::angleAxis(glm::radians(degreesAboutX), engine::kRight);
-        if (degreesAboutZ != 0.0f) {
-            q = q * glm::angleAxis(glm::radians(degreesAboutZ), engine::kForward);
-        }
-        t->SetLocalRotation(q);
+        t->SetLocalRotation(turn);
     }
 }
 
@@ -159,10 +167,16 @@ void CharacterPose::OnAnimatorEvaluated(const engine::Animator& evaluated) {
                                    ? engine::EulerRotation(nod, headTurn, 0.0f)
                                    : glm::angleAxis(glm::radians(nod), engine::kRight));
     }
-    Swing(_leftArm, leftArm, leftArmOut);
-    Swing(_rightArm, rightArm, rightArmOut);
-    Swing(_leftLeg, legs);
-    Swing(_rightLeg, -legs);
+    // A limb swinging opposite its pair about one axis turns by the pair's
+    // conjugate: one turn worked out for both.
+    const engine::Quaternion left = Turn(leftArm, leftArmOut);
+    const bool mirrored = rightArm == -leftArm && rightArmOut == -leftArmOut &&
+                          (leftArm == 0.0f || leftArmOut == 0.0f);
+    Swing(_leftArm, left);
+    Swing(_rightArm, mirrored ? glm::conjugate(left) : Turn(rightArm, rightArmOut));
+    const engine::Quaternion leg = Turn(legs, 0.0f);
+    Swing(_leftLeg, leg);
+    Swing(_rightLeg, glm::conjugate(leg));
 }
 
 }  // namespace rue

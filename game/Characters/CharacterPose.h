@@ -53,7 +53,7 @@ private:
         engine::Ref<engine::Transform> part;
         engine::Vector3 position{0.0f};
     };
-    void Swing(const RestPlace& part, float degreesAboutX, float degreesAboutZ = 0.0f) const;
+    void Swing(const RestPlace& part, const engine::Quaternion& turn) const;
 
     engine::Ref<engine::Animator> _animator;
     RestPlace _body, _head, _leftArm, _rightArm, _leftLeg, _rightLeg;
