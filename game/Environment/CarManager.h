@@ -21,9 +21,9 @@ namespace rue {
 // appears at the spawn point, drives at constant speed along its own -x
 // (created unturned, that is the world's -x) and is removed once its x is
 // below the removal position. The cars are the manager's children. Reusing
-// cars, a car past the removal position is switched off and kept to be
-// sent again when its look comes up, instead of built anew every time (it
-// waits hidden, its object switched on: see Parking).
+// cars, a car past the removal position is parked (hidden, see Parking)
+// and kept to be sent again when its look comes up, instead of built anew
+// every time.
 // While no view watches (see ViewWatch), a car's drive is only counted: its
 // object moves the whole stretch at once when a view looks again, and it
 // leaves when the counted drive takes it past the removal position.
@@ -42,7 +42,7 @@ public:
     }
     // A car whose world x drops below this is removed (default -15).
     void SetMinPositionX(float x) { _minPositionX = x; }
-    // Keep removed cars switched off and send them again (default off).
+    // Keep removed cars parked and send them again (default off).
     void SetReuseCars(bool reuse) { _reuseCars = reuse; }
     // Cars ever built, for diagnostics.
     std::size_t Built() const { return _built; }
