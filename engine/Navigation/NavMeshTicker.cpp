@@ -33,8 +33,8 @@ std::uint32_t NavMeshTicker::Known(NavAgent& agent) {
 }
 
 void NavMeshTicker::WakeAt(NavAgent& agent, double time, std::uint64_t rest) {
-    const Entry entry{time, rest, Known(agent)};
-    _queue.insert(std::upper_bound(_queue.begin(), _queue.end(), entry, Later), entry);
+    _queue.push_back({time, rest, Known(agent)});
+    _earliest = std::min(_earliest, time);
 }
 
 void NavMeshTicker::Wake(const Entry& entry) {
@@ -52,6 +52,7 @@ void NavMeshTicker::WakeAll() {
         Wake(entry);
     }
     _queue.clear();
+    _earliest = kNever;
 }
 
 void NavMeshTicker::OnDisable() {
@@ -71,11 +72,23 @@ void NavMeshTicker::Update() {
         WakeAll();
     }
     _mesh->StepFrame(now.frameCount, now.deltaTime);
-    while (!_queue.empty() && _queue.back().time <= now.elapsed) {
-        const Entry entry = _queue.back();
-        _queue.pop_back();
-        Wake(entry);
+    if (_earliest > now.elapsed) {
+        return;  // nobody due: most frames
     }
+    // Waking only flips the agents' resting flags: the order is free.
+    double earliest = kNever;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _queue.size(); ++i) {
+        const Entry entry = _queue[i];
+        if (entry.time <= now.elapsed) {
+            Wake(entry);
+        } else {
+            earliest = std::min(earliest, entry.time);
+            _queue[kept++] = entry;
+        }
+    }
+    _queue.resize(kept);
+    _earliest = earliest;
 }
 
 }  // namespace rue::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/Scene/Component.h"
@@ -15,10 +16,10 @@ class ViewWatch;
 // Steps the scene's NavMesh crowd once every frame, so its agents need not:
 // an agent with nothing to do until a time it knows (a walker nobody watches,
 // asleep until it could first arrive or its pause ends) rests, unstepped,
-// and the ticker wakes it in the frame that time comes, from a queue ordered
-// by time, or every resting agent at once in the first frame a view looks
-// again. Made before the agents it wakes (it must run before them in a
-// frame, so a woken agent sees that frame); without one, agents never rest.
+// and the ticker wakes it in the frame that time comes, or every resting
+// agent at once in the first frame a view looks again. Made before the
+// agents it wakes (it must run before them in a frame, so a woken agent
+// sees that frame); without one, agents never rest.
 class NavMeshTicker : public Component {
 public:
     using SceneListing = NavMeshTicker;
@@ -41,16 +42,18 @@ private:
         std::uint64_t rest;   // the agent's rest it ends
         std::uint32_t agent;  // index into _agents
     };
-    static bool Later(const Entry& a, const Entry& b) { return a.time > b.time; }
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
     void WakeAll();
     void Wake(const Entry& entry);
     std::uint32_t Known(NavAgent& agent);
 
     NavMesh* _mesh = nullptr;
     const ViewWatch* _view = nullptr;
-    // Latest first: the few agents due each frame come off the back, and a
-    // new rest goes in by a binary search over the few dozen resting.
+    // In no order, with the earliest time among them: a frame before it
+    // looks at nothing, one reaching it wakes the agents due in one pass
+    // over the few dozen resting (cheaper than keeping them ordered).
     std::vector<Entry> _queue;
+    double _earliest = kNever;
     // Every agent that rested here; a destroyed one's place is taken again
     // (an entry left from it then at worst wakes the newcomer early, and
     // waking early is always safe: the agent simply rests again).
