@@ -6,7 +6,7 @@
 namespace rue::engine {
 
 bool Selectable::IsInteractable() const {
-    if (!_interactable) {
+    if (!Interactable()) {
         return false;
     }
     for (Transform* t = &GetTransform(); t != nullptr; t = t->Parent()) {

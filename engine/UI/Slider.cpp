@@ -12,7 +12,11 @@ namespace rue::engine {
 void Slider::SetRange(float minValue, float maxValue) {
     _minValue = minValue;
     _maxValue = maxValue;
-    Set(_value, true);
+    if (IsBound()) {
+        Pull();
+    } else {
+        Set(_value, true);
+    }
     UpdateVisuals();  // the same value may sit elsewhere in the new range
 }
 
@@ -24,11 +28,32 @@ float Slider::Clamp(float value) const {
 }
 
 void Slider::SetValue(float value) {
+    _source = nullptr;
+    _sourceOwner.Reset();
     Set(value, true);
 }
 
 void Slider::SetValueWithoutNotify(float value) {
+    _source = nullptr;
+    _sourceOwner.Reset();
     Set(value, false);
+}
+
+void Slider::Bind(Ref<Component> owner, std::function<float()> source) {
+    _sourceOwner = std::move(owner);
+    _source = std::move(source);
+    Pull();
+}
+
+void Slider::Pull() const {
+    if (!_source || !_sourceOwner) {
+        return;
+    }
+    const float value = Clamp(_source());
+    if (value != _value) {
+        _value = value;
+        UpdateVisuals();
+    }
 }
 
 void Slider::Set(float value, bool notify) {
@@ -44,6 +69,11 @@ void Slider::Set(float value, bool notify) {
 }
 
 float Slider::NormalizedValue() const {
+    Pull();
+    return Normalized();
+}
+
+float Slider::Normalized() const {
     if (_maxValue == _minValue) {
         return 0.0f;
     }
@@ -56,16 +86,18 @@ void Slider::SetNormalizedValue(float normalized) {
 
 void Slider::SetFillRect(Ref<RectTransform> fill) {
     _fillRect = std::move(fill);
+    Pull();
     UpdateVisuals();
 }
 
 void Slider::SetHandleRect(Ref<RectTransform> handle) {
     _handleRect = std::move(handle);
+    Pull();
     UpdateVisuals();
 }
 
-void Slider::UpdateVisuals() {
-    const float t = NormalizedValue();
+void Slider::UpdateVisuals() const {
+    const float t = Normalized();
     if (RectTransform* fill = _fillRect.Get()) {
         fill->SetAnchors({0.0f, fill->AnchorMin().y}, {t, fill->AnchorMax().y});
     }

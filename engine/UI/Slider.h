@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Core/Event.h"
 #include "engine/Scene/Ref.h"
 #include "engine/UI/PointerHandlers.h"
@@ -13,6 +15,13 @@ class RectTransform;
 // optional handle, and set by pressing or dragging along it while
 // interactable. `OnValueChanged` fires whenever the value changes, except
 // through SetValueWithoutNotify.
+//
+// A bar that shows the game's state (a cycle's progress) can be bound
+// instead of set every frame: its value is then asked for whenever it is
+// read (the value, or the fill and handle when the interface is walked to be
+// drawn or tapped), so it is right whenever it is read and costs nothing
+// while nobody reads it. A bound value is shown, not notified: listeners
+// hear the changes made by setting the value, which unbinds it.
 class Slider : public Selectable, public PointerDownHandler, public DragHandler {
 public:
     float MinValue() const { return _minValue; }
@@ -23,9 +32,22 @@ public:
     bool WholeNumbers() const { return _wholeNumbers; }
     void SetWholeNumbers(bool whole) { _wholeNumbers = whole; }
 
-    float Value() const { return _value; }
+    float Value() const {
+        Pull();
+        return _value;
+    }
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
+
+    // From now on the value is `source`'s (brought into the range), asked at
+    // every read, for as long as `owner` (the component whose state it shows)
+    // exists; after that it keeps the value last read.
+    void Bind(Ref<Component> owner, std::function<float()> source);
+    bool IsBound() const { return static_cast<bool>(_source); }
+    // Lets a bound value catch up with what it shows, moving the fill and
+    // the handle if it changed: what every read does first. The interface
+    // walk calls it before it resolves the fill's and the handle's places.
+    void Pull() const;
     // The value as a fraction of the range, 0 to 1.
     float NormalizedValue() const;
     void SetNormalizedValue(float normalized);
@@ -44,14 +66,17 @@ public:
 
 private:
     float Clamp(float value) const;
+    float Normalized() const;  // of the value as it stands, not pulled
     void Set(float value, bool notify);
-    void UpdateVisuals();
+    void UpdateVisuals() const;
     void SetFromPointer(const PointerEvent& event);
 
     float _minValue = 0.0f;
     float _maxValue = 1.0f;
-    float _value = 0.0f;
+    mutable float _value = 0.0f;
     bool _wholeNumbers = false;
+    Ref<Component> _sourceOwner;
+    std::function<float()> _source;
     Ref<RectTransform> _fillRect;
     Ref<RectTransform> _handleRect;
     Event<float> _onValueChanged;

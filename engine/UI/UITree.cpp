@@ -13,6 +13,7 @@
 #include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Selectable.h"
+#include "engine/UI/Slider.h"
 
 namespace rue::engine {
 namespace {
@@ -54,6 +55,10 @@ public:
                 inherited.alpha *= group->Alpha();
                 inherited.blocks = inherited.blocks && group->BlocksRaycasts();
             } else if (auto* selectable = dynamic_cast<const Selectable*>(component.get())) {
+                // A bound bar places its fill and handle (below it) as it is read.
+                if (auto* slider = dynamic_cast<const Slider*>(selectable)) {
+                    slider->Pull();
+                }
                 if (const Graphic* target = selectable->TargetGraphic()) {
                     _tints[target] = selectable->CurrentTint();
                 }

@@ -46,9 +46,6 @@ void GeneratorBuyButton::UpdateDisplay(const Generator& generator) {
     if (_bound.Get() != &generator) {
         BindTexts(generator);
     }
-    if (engine::Button* button = _button.Get()) {
-        button->SetInteractable(generator.CanBuy(Quantity(generator)));
-    }
 }
 
 void GeneratorBuyButton::BindTexts(const Generator& generator) {
@@ -57,6 +54,12 @@ void GeneratorBuyButton::BindTexts(const Generator& generator) {
     _realTextInputs.Forget();
     _unitTextInputs.Forget();
     const engine::Ref<engine::Component> self(this);
+    if (engine::Button* button = _button.Get()) {
+        button->BindInteractable(self, [this] {
+            const Generator* shop = _bound.Get();
+            return shop != nullptr && shop->CanBuy(Quantity(*shop));
+        });
+    }
     if (engine::Label* label = _buyCount.Get()) {
         label->Bind(self, [this](std::string& text) {
             const Generator* shop = _bound.Get();

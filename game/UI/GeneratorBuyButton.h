@@ -21,8 +21,8 @@ class Generator;
 // The quantity buy button of a shop panel: how many units the current buy
 // option buys, their price and whether the money covers them. The texts are
 // bound to their labels (written when read, when the quantity or the units
-// owned changed); whether the button takes presses follows the money every
-// frame.
+// owned changed), and whether the button takes presses to the money (asked
+// whenever the button is drawn, tapped or looked at).
 class GeneratorBuyButton : public engine::Component {
 public:
     GeneratorBuyButton(engine::Ref<engine::Button> button, engine::Ref<engine::Label> buyCount,
@@ -33,8 +33,8 @@ public:
           _priceUnit(std::move(priceUnit)) {}
 
     // Follows `generator` (every frame, through the running view): binds the
-    // texts to it the first time, and lets the button take presses while the
-    // money covers the quantity.
+    // texts and the button to it the first time, so the button takes presses
+    // while the money covers the quantity.
     void UpdateDisplay(const Generator& generator);
 
     // Units a press buys under `option`: 1, 10, 100, up to the next

@@ -70,9 +70,6 @@ void GeneratorRunningUI::Update() {
     }
     const bool fast = generator->IsAuto() && IsShortCycle(*generator);
     ShowExactly(_w.fastProgressBar.Get(), fast);
-    if (engine::Slider* bar = _w.progressBar.Get()) {
-        bar->SetValue(fast ? 1.0f : generator->GetProgress(WallClock().NowTicks()));
-    }
     ShowExactly(_w.inactiveIndicator.Get(), !generator->IsRunning());
     if (engine::Image* bonus = _w.bonusProgressBar.Get();
         bonus != nullptr && generator->Owned() != _bonusOwned) {
@@ -96,6 +93,21 @@ void GeneratorRunningUI::BindTexts() {
     bind(_w.count, &GeneratorRunningUI::WriteCount);
     bind(_w.nextBonus, &GeneratorRunningUI::WriteNextBonus);
     bind(_w.remainingTime, &GeneratorRunningUI::WriteRemainingTime);
+    if (engine::Slider* bar = _w.progressBar.Get()) {
+        bar->Bind(self, [this] { return Progress(); });
+    }
+}
+
+float GeneratorRunningUI::Progress() {
+    const Generator* generator = _generator.Get();
+    if (generator == nullptr) {
+        return 0.0f;
+    }
+    // Fast shops show a full bar: their cycles are too short to follow.
+    if (generator->IsAuto() && IsShortCycle(*generator)) {
+        return 1.0f;
+    }
+    return generator->GetProgress(WallClock().NowTicks());
 }
 
 bool GeneratorRunningUI::WriteRevenue(std::string& text) {

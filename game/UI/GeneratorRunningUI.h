@@ -23,9 +23,10 @@ class GeneratorIcons;
 
 // The view of a shop panel once the shop owns a unit: name and icon, the
 // production bar and revenue, units owned, progress to the next milestone,
-// time left in the cycle, and the quantity buy button. The bar, the hint
-// and the milestone fill follow the shop every frame; the texts are bound to
-// their labels and written when read, only when what they show changed.
+// time left in the cycle, and the quantity buy button. The hints and the
+// milestone fill follow the shop every frame; the bar and the texts are
+// bound to their widgets and worked out when read, the texts written only
+// when what they show changed.
 class GeneratorRunningUI : public engine::Component {
 public:
     struct Widgets {
@@ -79,6 +80,8 @@ private:
     bool IsShortCycle(const Generator& generator);
 
     void BindTexts();
+    // The production bar's fill: the cycle's progress now, full for fast shops.
+    float Progress();
     bool WriteRevenue(std::string& text);
     bool WriteCount(std::string& text);
     bool WriteNextBonus(std::string& text);

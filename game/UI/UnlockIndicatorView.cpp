@@ -62,18 +62,29 @@ std::shared_ptr<const Controller> UnlockIndicatorView::Controller() {
     return controller;
 }
 
+void UnlockIndicatorView::Wake() {
+    SetResting(false);
+}
+
 void UnlockIndicatorView::LateUpdate() {
     const engine::Animator* animator = _animator.Get();
     engine::CanvasGroup* group = _group.Get();
     if (animator == nullptr || group == nullptr) {
         return;
     }
-    const std::string_view state = animator->CurrentStateName();
-    if (state.empty() || state == "Idle") {
+    // States are told apart by their names' hashes, worked out once.
+    static const int kIdle = engine::Animator::StringToHash("Idle");
+    static const int kProfit = engine::Animator::StringToHash("Profit");
+    static const int kSpeed = engine::Animator::StringToHash("Speed");
+    const engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    if (animator->CurrentStateName().empty() || info.shortNameHash == kIdle) {
+        // Hidden until an indicator plays again: only a trigger leaves Idle,
+        // and the indicators wake the view when they pull one.
         group->SetAlpha(0.0f);
+        SetResting(true);
         return;
     }
-    const float t = std::clamp(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f, 1.0f);
+    const float t = std::clamp(info.normalizedTime, 0.0f, 1.0f);
     // Pops in, holds, then fades while it rises.
     const float in = std::min(1.0f, t / 0.12f);
     const float out = t < 0.6f ? 1.0f : std::max(0.0f, 1.0f - (t - 0.6f) / 0.4f);
@@ -82,9 +93,9 @@ void UnlockIndicatorView::LateUpdate() {
         body->SetAnchoredPosition({0.0f, 40.0f * t});
     }
     if (engine::Label* caption = _caption.Get()) {
-        if (state == "Profit") {
+        if (info.shortNameHash == kProfit) {
             caption->SetText("Profit up!");
-        } else if (state == "Speed") {
+        } else if (info.shortNameHash == kSpeed) {
             caption->SetText("Speed up!");
         } else {
             caption->SetText("Speed & profit up!");

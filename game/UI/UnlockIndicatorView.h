@@ -18,6 +18,8 @@ namespace rue {
 // What the milestone indicator over a shop shows: it follows the state its
 // animator is in ("Idle", "Profit", "Speed", "SpeedAndProfit") and, while
 // one of the three plays, rises a little with its caption and fades out.
+// Back in Idle it hides and rests, costing no frame, until woken (the
+// indicators wake it whenever they pull a trigger).
 class UnlockIndicatorView : public engine::Component {
 public:
     // Seconds each of the three animations lasts.
@@ -35,6 +37,9 @@ public:
     // ("Profit", "Speed", "SpeedAndProfit") reached from any state and
     // returning to Idle at its end.
     static std::shared_ptr<const engine::AnimatorController> Controller();
+
+    // Follows the animator again from the next frame on.
+    void Wake();
 
     void LateUpdate() override;
 

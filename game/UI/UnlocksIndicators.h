@@ -8,7 +8,8 @@ namespace rue {
 
 // The small animated sign over a shop that plays when a purchase reaches a
 // milestone: one animation for profit, one for speed, one for both. Its
-// three operations listen to the shop's milestone events.
+// three operations listen to the shop's milestone events, and wake the
+// sign's view (on the animator's object) that rests while nothing plays.
 class UnlocksIndicators : public engine::Component {
 public:
     explicit UnlocksIndicators(engine::Ref<engine::Animator> animator)
@@ -19,11 +20,8 @@ public:
     void DisplaySpeedAndProfitIndicator() { Trigger(_speedAndProfitId); }
 
 private:
-    void Trigger(int id) {
-        if (engine::Animator* animator = _animator.Get()) {
-            animator->SetTrigger(id);
-        }
-    }
+    // Pulls the trigger and wakes the view resting beside the animator.
+    void Trigger(int id);
 
     engine::Ref<engine::Animator> _animator;
     int _profitId = engine::Animator::StringToHash("Profit");

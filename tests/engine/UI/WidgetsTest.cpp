@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/UI/Button.h"
@@ -52,6 +53,104 @@ TEST_F(WidgetsTest, SliderRangeAndWholeNumbers) {
     EXPECT_FLOAT_EQ(slider.NormalizedValue(), 0.4f);
     slider.SetRange(5.0f, 10.0f);
     EXPECT_FLOAT_EQ(slider.Value(), 5.0f);
+}
+
+// The width the interface walk gives the element named `name`, or -1.
+float WalkedWidth(const Scene& scene, const std::string& name) {
+    for (const auto& view : CollectUI(scene, nullptr)) {
+        for (const auto& element : view.elements) {
+            if (element.graphic->GetGameObject().Name() == name) {
+                return element.rect.width;
+            }
+        }
+    }
+    return -1.0f;
+}
+
+TEST_F(WidgetsTest, ABoundSliderShowsItsSourceWhenReadOrWalkedUntilSetOrItsOwnerIsGone) {
+    GameObject& object = AddBox("slider", {100, 100, 800, 40});
+    auto& slider = object.AddComponent<Slider>();
+    GameObject& fill = AddBox("fill", {0, 0, 0, 40}, &object);
+    auto& fillRect = *fill.GetComponent<RectTransform>();
+    fillRect.Stretch();
+    slider.SetFillRect(&fillRect);
+    std::vector<float> heard;
+    slider.OnValueChanged().AddListener([&heard](float v) { heard.push_back(v); });
+    GameObject& source = scene.CreateGameObject("source");
+    Component& owner = source.AddComponent<Component>();
+    float shown = 0.25f;
+    int asked = 0;
+    slider.Bind(&owner, [&] {
+        ++asked;
+        return shown;
+    });
+    EXPECT_TRUE(slider.IsBound());
+    EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
+
+    // Frames pass and the source moves: nothing is asked until a read, and
+    // the walk that draws and hits places the fill where the source is now.
+    asked = 0;
+    shown = 0.5f;
+    for (int i = 0; i < 5; ++i) {
+        scene.Step(0.02f);
+    }
+    EXPECT_EQ(asked, 0);
+    EXPECT_FLOAT_EQ(WalkedWidth(scene, "fill"), 400.0f);
+    EXPECT_FLOAT_EQ(fillRect.AnchorMax().x, 0.5f);
+    shown = 2.0f;  // brought into the range
+    EXPECT_FLOAT_EQ(slider.NormalizedValue(), 1.0f);
+    EXPECT_FLOAT_EQ(WalkedWidth(scene, "fill"), 800.0f);
+    EXPECT_TRUE(heard.empty()) << "a bound value is shown, not notified";
+
+    // Its owner gone, the bar keeps the last value read.
+    scene.Destroy(source);
+    scene.Step(0.02f);
+    shown = 0.1f;
+    EXPECT_FLOAT_EQ(slider.Value(), 1.0f);
+
+    // A value set by hand replaces the binding, and is notified.
+    GameObject& again = scene.CreateGameObject("again");
+    slider.Bind(&again.AddComponent<Component>(), [&] { return shown; });
+    EXPECT_FLOAT_EQ(slider.Value(), 0.1f);
+    slider.SetValue(0.75f);
+    EXPECT_FALSE(slider.IsBound());
+    shown = 0.3f;
+    EXPECT_FLOAT_EQ(slider.Value(), 0.75f);
+    EXPECT_FLOAT_EQ(WalkedWidth(scene, "fill"), 600.0f);
+    EXPECT_EQ(heard, std::vector<float>{0.75f});
+}
+
+TEST_F(WidgetsTest, ABoundInteractableFlagIsAskedAtEveryReadUntilSet) {
+    GameObject& object = AddBox("button", {0, 0, 100, 100});
+    auto& button = object.AddComponent<Button>();
+    button.SetTargetGraphic(object.GetComponent<Image>());
+    int clicks = 0;
+    button.OnClick().AddListener([&clicks] { ++clicks; });
+    GameObject& source = scene.CreateGameObject("source");
+    bool affordable = false;
+    button.BindInteractable(&source.AddComponent<Component>(), [&] { return affordable; });
+    EXPECT_TRUE(button.IsInteractableBound());
+
+    struct Case {
+        bool affordable;
+        int clicks;
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 1}, Case{false, 1}}) {
+        SCOPED_TRACE(c.affordable);
+        affordable = c.affordable;
+        EXPECT_EQ(button.Interactable(), c.affordable);
+        EXPECT_EQ(button.IsInteractable(), c.affordable);
+        const auto views = CollectUI(scene, nullptr);
+        ASSERT_EQ(views.size(), 1u);
+        ASSERT_EQ(views[0].elements.size(), 1u);
+        EXPECT_EQ(views[0].elements[0].tint.A < 1.0f, !c.affordable) << "faded while it cannot";
+        events->Tap({50, 50});
+        EXPECT_EQ(clicks, c.clicks);
+    }
+
+    button.SetInteractable(true);
+    EXPECT_FALSE(button.IsInteractableBound());
+    EXPECT_TRUE(button.IsInteractable());
 }
 
 TEST_F(WidgetsTest, ABoundLabelIsWrittenWhenReadUntilSetOrItsOwnerIsGone) {

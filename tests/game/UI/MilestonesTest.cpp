@@ -7,6 +7,7 @@
 #include "engine/Render/ColorUtil.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
@@ -193,6 +194,46 @@ TEST_F(MilestonesTest, APurchaseCrossingBothMilestonesPlaysOnlyTheCombinedIndica
     indicators.DisplaySpeedOnlyIndicator();
     scene.Step(0.02f);
     EXPECT_EQ(animator.CurrentStateName(), "Speed");
+}
+
+TEST_F(MilestonesTest, TheIndicatorRestsHiddenWhileIdleAndShowsEachTriggerItIsWokenBy) {
+    GameObject& indicator = scene.CreateGameObject("indicator");
+    auto& animator = indicator.AddComponent<engine::Animator>(UnlockIndicatorView::Controller());
+    auto& indicators = indicator.AddComponent<UnlocksIndicators>(&animator);
+    auto& group = indicator.AddComponent<engine::CanvasGroup>();
+    GameObject& captionObject = scene.CreateGameObject("caption", &indicator.GetTransform());
+    auto& caption = captionObject.AddComponent<engine::Label>();
+    auto& view = indicator.AddComponent<UnlockIndicatorView>(&animator, &group, &caption, nullptr);
+    scene.Step(0.02f);
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
+    EXPECT_TRUE(view.Resting());
+
+    struct Case {
+        void (UnlocksIndicators::*display)();
+        const char* caption;
+    };
+    const Case cases[] = {
+        {&UnlocksIndicators::DisplayProfitOnlyIndicator, "Profit up!"},
+        {&UnlocksIndicators::DisplaySpeedOnlyIndicator, "Speed up!"},
+        {&UnlocksIndicators::DisplaySpeedAndProfitIndicator, "Speed & profit up!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        group.SetAlpha(0.0f);
+        (indicators.*c.display)();
+        EXPECT_FALSE(view.Resting());
+        for (int i = 0; i < 20; ++i) {
+            scene.Step(0.02f);
+        }
+        EXPECT_EQ(caption.Text(), c.caption);
+        EXPECT_FLOAT_EQ(group.Alpha(), 1.0f) << "popped in, held";
+        for (int i = 0; i < 100; ++i) {
+            scene.Step(0.02f);
+        }
+        EXPECT_EQ(animator.CurrentStateName(), "Idle");
+        EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
+        EXPECT_TRUE(view.Resting());
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
+#include "engine/UI/UITree.h"
 #include "game/UI/BuyOptionSelector.h"
 #include "game/UI/GeneratorBuyButton.h"
 #include "game/UI/GeneratorFirstBuyButton.h"
@@ -287,6 +288,43 @@ TEST_F(PanelTest, RunningViewShowsProgressRevenueCountAndTime) {
     EXPECT_EQ(Text(panel, "Remaining Time"), "1.5s");
     EXPECT_FALSE(Find<engine::Image>(panel, "Tap Hint").GetGameObject().ActiveSelf());
     EXPECT_FALSE(Find<engine::Image>(panel, "Fast Bar").GetGameObject().ActiveSelf());
+}
+
+TEST_F(PanelTest, TheBarAndTheBuyButtonShowTheShopAsItIsWhenReadWithoutAFrame) {
+    Generator& shop = Shop(GeneratorType::Bakery, 10);
+    GeneratorUI& panel = Panel(shop);
+    economy.currency.SetValue(BigFloat(0.0f));
+    Frame(0.02f);
+    panel.ClickOnBar();
+    auto fillWidth = [&] {
+        for (const auto& view : engine::CollectUI(scene, nullptr)) {
+            for (const auto& element : view.elements) {
+                if (element.graphic->GetGameObject().Name() == "Fill") {
+                    return element.rect.width;
+                }
+            }
+        }
+        return -1.0f;
+    };
+    const float barWidth = Find<engine::RectTransform>(panel, "Progress").GetRect().width;
+    ASSERT_GT(barWidth, 0.0f);
+    engine::Button& buy = Find<engine::Button>(panel, "Buy Button");
+
+    // Time passes and the money comes in between frames: what is read or
+    // walked is the shop as it stands, not as the last frame left it.
+    for (const float seconds : {0.5f, 0.25f, 0.75f}) {
+        SCOPED_TRACE(seconds);
+        clock.AdvanceSeconds(seconds);
+        const float progress = shop.GetProgress(clock.NowTicks());
+        EXPECT_FLOAT_EQ(Find<engine::Slider>(panel, "Progress").Value(), progress);
+        EXPECT_NEAR(fillWidth(), barWidth * progress, 1e-3f);
+    }
+    EXPECT_FLOAT_EQ(Find<engine::Slider>(panel, "Progress").Value(), 0.75f);
+    EXPECT_FALSE(buy.IsInteractable());
+    economy.currency.SetValue(BigFloat(1e12f));
+    EXPECT_TRUE(buy.IsInteractable());
+    economy.currency.SetValue(BigFloat(0.0f));
+    EXPECT_FALSE(buy.IsInteractable());
 }
 
 TEST_F(PanelTest, BuyButtonFollowsTheOptionAndBuysThatMany) {
