@@ -1,16 +1,42 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Ref.h"
 
 namespace rue::engine {
 
 // Fades and gates everything below its object: the alphas of nested groups
 // multiply; an element takes taps only while every group above it blocks
 // raycasts, and its buttons respond only while every group is interactable.
+//
+// An alpha that follows something else (the time, for a pulsing hint) can
+// be bound instead of set every frame: it is then asked for whenever it is
+// read, so it is right whenever it is drawn or looked at and costs nothing
+// while nobody reads it.
 class CanvasGroup : public Component {
 public:
-    float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = alpha; }
+    float Alpha() const {
+        if (_alphaSource && _alphaOwner) {
+            _alpha = _alphaSource();
+        }
+        return _alpha;
+    }
+    // Sets the alpha; a bound alpha is unbound first.
+    void SetAlpha(float alpha) {
+        _alphaSource = nullptr;
+        _alphaOwner.Reset();
+        _alpha = alpha;
+    }
+    // From now on the alpha is `source`'s, asked at every read, for as long
+    // as `owner` (the component it follows) exists; after that it keeps the
+    // value last read.
+    void BindAlpha(Ref<Component> owner, std::function<float()> source) {
+        _alphaOwner = std::move(owner);
+        _alphaSource = std::move(source);
+    }
+    bool IsAlphaBound() const { return static_cast<bool>(_alphaSource); }
 
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
@@ -19,7 +45,9 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
 private:
-    float _alpha = 1.0f;
+    mutable float _alpha = 1.0f;
+    Ref<Component> _alphaOwner;
+    std::function<float()> _alphaSource;
     bool _blocksRaycasts = true;
     bool _interactable = true;
 };

@@ -16,14 +16,26 @@ void Pulse::Awake() {
     }
 }
 
+float Pulse::Phase() const {
+    return std::sin(Time() * 2.0f * std::numbers::pi_v<float> / _period);
+}
+
 void Pulse::Update() {
-    const float phase = std::sin(Time() * 2.0f * std::numbers::pi_v<float> / _period);
     if (_kind == Kind::Fade) {
         if (!_group) {
             _group = GetGameObject().GetComponent<engine::CanvasGroup>();
         }
         if (engine::CanvasGroup* group = _group.Get()) {
-            group->SetAlpha(0.65f + 0.35f * phase);
+            // The alpha follows the time by itself, worked out when drawn:
+            // nothing is left for the frames to do.
+            _alpha = Alpha();
+            group->BindAlpha(this, [this] {
+                if (IsActiveAndEnabled()) {
+                    _alpha = Alpha();
+                }
+                return _alpha;
+            });
+            SetResting(true);
         }
         return;
     }
@@ -32,8 +44,12 @@ void Pulse::Update() {
     }
     if (engine::RectTransform* rect = _rect.Get()) {
         const engine::Vector2 p = rect->AnchoredPosition();
-        rect->SetAnchoredPosition({_baseX + _amplitude * phase, p.y});
+        rect->SetAnchoredPosition({_baseX + _amplitude * Phase(), p.y});
     }
+}
+
+float Pulse::Alpha() const {
+    return 0.65f + 0.35f * Phase();
 }
 
 }  // namespace rue

@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Clock.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Screen.h"
 #include "game/Audio/GameSounds.h"
 #include "game/Audio/SFXPlayer.h"
 #include "game/UI/BuyOptionSelector.h"
+#include "game/UI/Pulse.h"
 #include "game/UI/UISafeArea.h"
 
 namespace rue {
@@ -50,6 +55,31 @@ TEST_F(HudBasicsTest, SelectorCyclesThroughTheFiveOptionsAndRestartsAtOne) {
     scene.Step(0.02f);
     EXPECT_EQ(BuyOptionSelector::CurrentBuyOption(), BuyOption::One);
     EXPECT_EQ(label2.Text(), "Buy x1");
+}
+
+TEST_F(HudBasicsTest, AFadingPulseRestsAndItsAlphaFollowsTheTimeWhenReadAndHoldsWhileOff) {
+    engine::GameObject& hint = scene.CreateGameObject("hint");
+    auto& group = hint.AddComponent<engine::CanvasGroup>();
+    auto& pulse = hint.AddComponent<Pulse>(Pulse::Kind::Fade, 1.0f);
+    auto expected = [&] {
+        const float t = scene.GetTime().TimeSinceStart();
+        return 0.65f + 0.35f * std::sin(t * 2.0f * std::numbers::pi_v<float> / 1.0f);
+    };
+    scene.Step(0.05f);
+    EXPECT_TRUE(pulse.Resting());
+    EXPECT_TRUE(group.IsAlphaBound());
+    for (int i = 0; i < 7; ++i) {
+        scene.Step(0.05f);
+        SCOPED_TRACE(scene.GetTime().elapsed);
+        EXPECT_FLOAT_EQ(group.Alpha(), expected());
+    }
+    const float held = group.Alpha();
+    hint.SetActive(false);
+    scene.Step(0.2f);
+    EXPECT_FLOAT_EQ(group.Alpha(), held);
+    hint.SetActive(true);
+    scene.Step(0.05f);
+    EXPECT_FLOAT_EQ(group.Alpha(), expected());
 }
 
 TEST_F(HudBasicsTest, SafeAreaBecomesTheRootsAnchors) {
