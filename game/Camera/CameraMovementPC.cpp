@@ -41,6 +41,7 @@ void CameraMovementPC::OnFingerDown(const engine::InputCallbackContext& /*contex
         return;
     }
     _isDragging = true;
+    _settled = false;
     _lastScreenPoint = position;
 }
 
@@ -70,8 +71,18 @@ void CameraMovementPC::Update() {
         }
         return;
     }
-    camera_drag::GlideStep(GetTransform(), main->GetTransform(), _velocity, _drag, _minimumX,
-                           _maximumX, dt);
+    engine::Transform& rig = GetTransform();
+    engine::Transform& camera = main->GetTransform();
+    const bool still = _velocity == engine::Vector3{0.0f};
+    if (still && _settled && rig.Version() == _settledRig && camera.Version() == _settledCamera) {
+        return;
+    }
+    const std::uint64_t rigBefore = rig.Version();
+    const std::uint64_t cameraBefore = camera.Version();
+    camera_drag::GlideStep(rig, camera, _velocity, _drag, _minimumX, _maximumX, dt);
+    _settled = still && rig.Version() == rigBefore && camera.Version() == cameraBefore;
+    _settledRig = rigBefore;
+    _settledCamera = cameraBefore;
 }
 
 }  // namespace rue

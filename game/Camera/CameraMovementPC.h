@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Core/Event.h"
@@ -15,7 +16,8 @@ namespace rue {
 // The panning camera for a mouse or other pointer: the same drag, glide and
 // spring back as CameraMovement, driven by a press action (a drag starts
 // when it is performed off the interface and ends when it is canceled,
-// wherever the pointer is) and a pointer-position action. Runs every frame.
+// wherever the pointer is) and a pointer-position action. Runs every frame;
+// a camera at rest within its limits is left alone until it or its rig moves.
 class CameraMovementPC : public engine::Component {
 public:
     // Soft limits (world units), glide damping per second (default 0.8),
@@ -24,6 +26,7 @@ public:
     void SetLimits(float minimumX, float maximumX) {
         _minimumX = minimumX;
         _maximumX = maximumX;
+        _settled = false;
     }
     void SetDrag(float drag) { _drag = drag; }
     void SetActions(engine::InputAction& press, engine::InputAction& pointer) {
@@ -57,6 +60,11 @@ private:
     engine::Vector3 _velocity{0.0f};
     engine::Ref<engine::Camera> _mainCamera;  // found once, kept while it is main
     bool _isDragging = false;
+    // A glide without speed that moved nothing, and the poses it left: the
+    // same step again would move nothing either.
+    bool _settled = false;
+    std::uint64_t _settledRig = 0;
+    std::uint64_t _settledCamera = 0;
 
     engine::Event<const engine::InputCallbackContext&>::Handle _performedHandle = 0;
     engine::Event<const engine::InputCallbackContext&>::Handle _canceledHandle = 0;

@@ -13,21 +13,18 @@ void AlwaysFaceCamera::Awake() {
 }
 
 void AlwaysFaceCamera::Update() {
-    engine::Transform* camera = _camera.Get();
+    const engine::Transform* camera = _camera.Get();
     if (camera == nullptr) {
         return;
     }
     engine::Transform& transform = GetTransform();
-    const engine::Quaternion cameraRotation = camera->Rotation();
-    if (_faced && cameraRotation == _cameraRotation &&
-        transform.LocalRotation() == _localRotation && transform.Parent() == _parent) {
+    const std::uint64_t cameraVersion = camera->Version();
+    if (cameraVersion == _cameraVersion && transform.Version() == _ownVersion) {
         return;
     }
-    transform.SetRotation(engine::LookRotation(cameraRotation * engine::kForward, engine::kUp));
-    _faced = true;
-    _cameraRotation = cameraRotation;
-    _localRotation = transform.LocalRotation();
-    _parent = transform.Parent();
+    transform.SetRotation(engine::LookRotation(camera->Rotation() * engine::kForward, engine::kUp));
+    _cameraVersion = cameraVersion;
+    _ownVersion = transform.Version();
 }
 
 }  // namespace rue

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Math/MathUtil.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
@@ -13,7 +15,7 @@ namespace rue {
 // Keeps a flat object (a sign, a shop's floating panel) turned the way the
 // main camera looks, with world up as up: it tilts with a camera that looks
 // down and never rolls, so it always reads the right way round. It turns
-// again only when the camera turned or something else turned it.
+// again only when the camera moved or something moved it (or its parents).
 class AlwaysFaceCamera : public engine::Component {
 public:
     void Awake() override;
@@ -21,11 +23,10 @@ public:
 
 private:
     engine::Ref<engine::Transform> _camera;  // the main camera's, taken on creation
-    // The camera's rotation last faced and the local rotation that gave.
-    bool _faced = false;
-    engine::Quaternion _cameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    engine::Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    const engine::Transform* _parent = nullptr;
+    // The versions of the camera's pose and of its own when it last faced
+    // (0: not yet): while both read the same, it still faces the camera.
+    std::uint64_t _cameraVersion = 0;
+    std::uint64_t _ownVersion = 0;
 };
 
 }  // namespace rue

@@ -67,15 +67,16 @@ void GeneratorUI::HandleVisibility() {
     if (group == nullptr || camera == nullptr) {
         return;
     }
-    const engine::Vector3 panel = GetTransform().Position();
-    const engine::Vector3 eye = camera->Position();
-    const engine::Quaternion turn = camera->Rotation();
-    if (!_viewKnown || panel != _viewPanel || eye != _viewCamera || turn != _viewTurn) {
-        _targetAlpha = HorizontalAngle(panel, eye, camera->Forward()) > _angleLimit ? 0.0f : 1.0f;
-        _viewPanel = panel;
-        _viewCamera = eye;
-        _viewTurn = turn;
-        _viewKnown = true;
+    const engine::Transform& self = GetTransform();
+    const std::uint64_t panelVersion = self.Version();
+    const std::uint64_t cameraVersion = camera->Version();
+    if (panelVersion != _viewPanel || cameraVersion != _viewCamera) {
+        _targetAlpha =
+            HorizontalAngle(self.Position(), camera->Position(), camera->Forward()) > _angleLimit
+                ? 0.0f
+                : 1.0f;
+        _viewPanel = panelVersion;
+        _viewCamera = cameraVersion;
     }
     const float target = _targetAlpha;
     const float alpha = group->Alpha();

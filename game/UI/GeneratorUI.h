@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Math/MathUtil.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
@@ -71,13 +73,11 @@ private:
     float _fadeSpeed;
     const engine::AudioClip* _startClip;
     engine::Ref<engine::Transform> _cameraTransform;
-    // The alpha the panel fades towards, for the places of the panel and
-    // the camera it was measured at: the angle is measured again only when
-    // one of them moved or turned.
-    bool _viewKnown = false;
-    engine::Vector3 _viewPanel{0.0f};
-    engine::Vector3 _viewCamera{0.0f};
-    engine::Quaternion _viewTurn{1.0f, 0.0f, 0.0f, 0.0f};
+    // The alpha the panel fades towards, for the versions of the panel's and
+    // the camera's poses it was measured at (0: not yet): the angle is
+    // measured again only when one of them moved or turned.
+    std::uint64_t _viewPanel = 0;
+    std::uint64_t _viewCamera = 0;
     float _targetAlpha = 0.0f;
 };
 
