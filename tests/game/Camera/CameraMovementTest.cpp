@@ -186,6 +186,38 @@ TEST_F(CameraMovementPCTest, PressOffTheInterfaceDragsAndReleaseAnywhereEndsIt) 
     EXPECT_EQ(speed, 0.0f) << "the pointer did not move in the last drag frame";
 }
 
+TEST_F(CameraMovementPCTest, ACameraAtRestSpringsBackWhenMovedPastALimitAndWhenTheLimitsMove) {
+    struct Case {
+        const char* name;
+        float x;  // where it is put, at rest within the limits until then
+        float minimum;
+        float maximum;
+        float limit;  // the one it springs back to
+    };
+    const Case cases[] = {
+        {"the limits move past it", 0.0f, 4.0f, 8.0f, 4.0f},
+        {"moved past the maximum", kMax + 5.0f, kMin, kMax, kMax},
+        {"moved past the minimum", kMin - 5.0f, kMin, kMax, kMin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        movement->SetLimits(kMin, kMax);
+        cameraObject->GetTransform().SetPosition({0, 3, -12});
+        for (int i = 0; i < 3; ++i) {
+            scene.Step(kFrame);  // at rest within the limits: nothing to do
+        }
+        ASSERT_FLOAT_EQ(CameraX(), 0.0f);
+        movement->SetLimits(c.minimum, c.maximum);
+        cameraObject->GetTransform().SetPosition({c.x, 3, -12});
+        float gap = c.x - c.limit;
+        for (int i = 0; i < 3; ++i) {
+            scene.Step(kFrame);
+            gap *= 1.0f - 10.0f * kFrame;
+            EXPECT_NEAR(CameraX() - c.limit, gap, 1e-4f) << "frame " << i;
+        }
+    }
+}
+
 TEST_F(CameraMovementPCTest, DestroyedComponentIsNoLongerCalled) {
     scene.Destroy(*cameraObject);
     scene.Step(kFrame);

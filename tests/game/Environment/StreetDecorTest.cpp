@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -203,6 +204,39 @@ TEST(AlwaysFaceCameraTest, TurnsWithAPitchedCameraAndNeverRolls) {
     EXPECT_NEAR(glm::length(t.Forward() - forward), 0.0f, 1e-5f);
     EXPECT_NEAR(t.Right().y, 0.0f, 1e-5f) << "no roll: its right stays level";
     EXPECT_GT(t.Up().y, 0.0f);
+}
+
+TEST(AlwaysFaceCameraTest, FacesAgainWhenTheCameraItselfOrAParentTurns) {
+    engine::FakeClock clock;
+    engine::Scene scene{clock, 1};
+    engine::GameObject& cameraObject = scene.CreateGameObject("camera");
+    cameraObject.AddComponent<engine::Camera>();
+    cameraObject.GetTransform().SetRotation(engine::EulerRotation(25, 10, 0));
+    engine::GameObject& stand = scene.CreateGameObject("stand");
+    engine::GameObject& sign = scene.CreateGameObject("sign", &stand.GetTransform());
+    sign.AddComponent<AlwaysFaceCamera>();
+    const engine::Transform& t = sign.GetTransform();
+    const struct {
+        const char* name;
+        std::function<void()> turn;
+    } cases[] = {
+        {"the camera turns",
+         [&] { cameraObject.GetTransform().SetRotation(engine::YawRotation(-70)); }},
+        {"the camera pitches",
+         [&] { cameraObject.GetTransform().SetRotation(engine::EulerRotation(40, 5, 0)); }},
+        {"the sign is turned", [&] { sign.GetTransform().SetRotation(engine::YawRotation(90)); }},
+        {"its parent turns", [&] { stand.GetTransform().SetRotation(engine::YawRotation(200)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene.Step(0.016f);
+        scene.Step(0.016f);  // settled: nothing moves
+        c.turn();
+        scene.Step(0.016f);
+        const Vector3 forward = cameraObject.GetTransform().Forward();
+        EXPECT_NEAR(glm::length(t.Forward() - forward), 0.0f, 1e-5f);
+        EXPECT_NEAR(t.Right().y, 0.0f, 1e-5f);
+    }
 }
 
 }  // namespace

@@ -161,6 +161,29 @@ TEST_F(PanelTest, AtTheAngleLimitItStaysAndOneDegreeBeyondItFadesInOneSecond) {
     EXPECT_FALSE(atLimit.IsVisible());
 }
 
+TEST_F(PanelTest, ASettledPanelMeasuresAgainWhenItOrItsParentMoves) {
+    Generator& shop = Shop(GeneratorType::Bakery, 1);
+    engine::GameObject& row = scene.CreateGameObject("row");
+    GeneratorUI& panel = [&]() -> GeneratorUI& {
+        engine::Scene::BuildScope scope(scene);
+        ShopPanelSettings settings;
+        settings.position = {0, 6.5f, 4};
+        return BuildShopPanel(scene, &row.GetTransform(), shop, icons, settings);
+    }();
+    for (int i = 0; i < 12; ++i) {
+        Frame(0.1f);
+    }
+    ASSERT_FLOAT_EQ(Group(panel).Alpha(), 1.0f);
+    // Far to the side of the camera's view: out of the angle, it fades out.
+    panel.GetGameObject().GetTransform().SetPosition({40, 6.5f, 4});
+    Frame(1.0f);
+    EXPECT_FLOAT_EQ(Group(panel).Alpha(), 0.0f);
+    // Its parent brings it back in front.
+    row.GetTransform().SetPosition({-40, 0, 0});
+    Frame(1.0f);
+    EXPECT_FLOAT_EQ(Group(panel).Alpha(), 1.0f);
+}
+
 TEST_F(PanelTest, TapsReachThePanelFromATenthOfOpacity) {
     Generator& shop = Shop(GeneratorType::Bakery, 1);
     GeneratorUI& panel = Panel(shop);
