@@ -24,6 +24,7 @@ void BuyableBonuses::SetIsPurchased(std::int32_t index) {
     bonus.SetIsPurchased(true);
     _bonuses[static_cast<std::size_t>(index)] = bonus;
     _productsKnown = {};
+    ++_revision;
 }
 
 BuyableBonus BuyableBonuses::GetBonus(std::int32_t index) const {
@@ -35,6 +36,7 @@ void BuyableBonuses::ResetPurchased() {
         bonus.SetIsPurchased(false);
     }
     _productsKnown = {};
+    ++_revision;
 }
 
 BigFloat BuyableBonuses::GetProfitMultiplierForGenerator(GeneratorType type) const {

@@ -30,6 +30,10 @@ public:
     BuyableBonus GetBonus(std::int32_t index) const;
     // Marks every upgrade not purchased.
     void ResetPurchased();
+    // Moves on with every change of a purchased flag (SetIsPurchased,
+    // ResetPurchased), so a reader can tell the products may have changed
+    // without recomputing them.
+    std::uint64_t Revision() const { return _revision; }
 
     // Product of the purchased profit upgrades of `type` and of all shops; 1 if none.
     BigFloat GetProfitMultiplierForGenerator(GeneratorType type) const;
@@ -59,6 +63,7 @@ private:
     static constexpr std::size_t CachedTypes = 16;
     mutable std::array<std::array<BigFloat, CachedTypes>, 2> _products{};
     mutable std::array<std::array<bool, CachedTypes>, 2> _productsKnown{};
+    std::uint64_t _revision = 0;
 };
 
 }  // namespace rue

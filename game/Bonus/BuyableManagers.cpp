@@ -22,12 +22,14 @@ bool BuyableManagers::GetIsPurchased(std::int32_t index) const {
 void BuyableManagers::SetIsPurchased(std::int32_t index) {
     At(index);
     _managers[static_cast<std::size_t>(index)].SetIsPurchased(true);
+    ++_revision;
 }
 
 void BuyableManagers::ResetPurchased() {
     for (BuyableManager& manager : _managers) {
         manager.SetIsPurchased(false);
     }
+    ++_revision;
 }
 
 BuyableManager BuyableManagers::GetManager(std::int32_t index) const {

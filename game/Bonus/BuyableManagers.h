@@ -27,6 +27,9 @@ public:
     void SetIsPurchased(std::int32_t index);
     // Marks every manager unpurchased.
     void ResetPurchased();
+    // Moves on with every change of a purchased flag (SetIsPurchased,
+    // ResetPurchased).
+    std::uint64_t Revision() const { return _revision; }
     // A copy of the manager.
     BuyableManager GetManager(std::int32_t index) const;
 
@@ -48,6 +51,7 @@ private:
     const BuyableManager& At(std::int32_t index) const;
 
     std::vector<BuyableManager> _managers;
+    std::uint64_t _revision = 0;
 };
 
 }  // namespace rue

@@ -95,7 +95,7 @@ void Generator::Init(std::int32_t owned, bool isRunning, bool isAuto,
     _isAuto = isAuto;
     _lastUpdate = lastUpdateTicks;
 
-    _currentProduction = GetCurrentProduction();
+    SetProduction(GetCurrentProduction());
     SetCycleSeconds(GetCurrentTimer());
 }
 
@@ -132,7 +132,7 @@ void Generator::Step(std::int64_t now) {
             return;
         }
         const auto count = static_cast<float>(static_cast<double>(cycles));
-        Pay(_currentProduction * BigFloat(count));
+        Pay(PayFor(count));
         const float cycleSeconds = CycleSecondsAsFloat();
         _lastUpdate +=
             MillisecondTicks(static_cast<double>(cycles) * static_cast<double>(cycleSeconds));
@@ -144,6 +144,24 @@ void Generator::Step(std::int64_t now) {
         _lastUpdate += MillisecondTicks(static_cast<double>(CycleSecondsAsFloat()));
         _isRunning = false;
     }
+}
+
+void Generator::SetProduction(BigFloat production) {
+    _currentProduction = production;
+    _payCounts = {};  // the amounts kept belong to the production before
+}
+
+BigFloat Generator::PayFor(float count) {
+    for (std::size_t i = 0; i < _payCounts.size(); ++i) {
+        if (_payCounts[i] == count) {
+            return _payAmounts[i];
+        }
+    }
+    const std::size_t slot = _payNext;
+    _payNext = (_payNext + 1) % _payCounts.size();
+    _payAmounts[slot] = _currentProduction * BigFloat(count);
+    _payCounts[slot] = count;
+    return _payAmounts[slot];
 }
 
 void Generator::Pay(BigFloat amount) {
@@ -177,7 +195,7 @@ BigFloat Generator::GetCurrentTimer() {
 }
 
 void Generator::RefreshCurrentProduction() {
-    _currentProduction = GetCurrentProduction();
+    SetProduction(GetCurrentProduction());
 }
 
 void Generator::RefreshCurrentTimer() {
@@ -355,7 +373,7 @@ void Generator::BuyOne() {
     }
     _currency->SetValue(Money() - price);
     _owned += 1;
-    _currentProduction = GetCurrentProduction();
+    SetProduction(GetCurrentProduction());
     SetCycleSeconds(GetCurrentTimer());
 }
 
@@ -375,7 +393,7 @@ void Generator::Buy(std::int32_t count) {
 
     _currency->SetValue(Money() - price);
     _owned += count;
-    _currentProduction = GetCurrentProduction();
+    SetProduction(GetCurrentProduction());
     SetCycleSeconds(GetCurrentTimer());
 
     _onBuy.Invoke();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -193,6 +194,12 @@ private:
     float CycleSecondsAsFloat() const;
     BigFloat CostOf(std::int32_t count) const;
     void Pay(BigFloat amount);
+    // Takes a new money per cycle.
+    void SetProduction(BigFloat production);
+    // What `count` cycles pay: the production times the count, kept for the
+    // last two counts (a cycle shorter than a frame completes the same few
+    // counts frame after frame).
+    BigFloat PayFor(float count);
 
     GeneratorType _type;
     const GeneratorsData* _generatorsData;
@@ -223,8 +230,11 @@ private:
     float _cycleSecondsFloat = 0.0f;
     bool _cycleSecondsFits = true;
     std::uint64_t _quietTicks = 0;
-    double _cycleSecondsDouble = 0.0;  // 0 where Step always divides exactly
-    BigFloat _currentProduction;       // money per cycle, cached
+    double _cycleSecondsDouble = 0.0;   // 0 where Step always divides exactly
+    BigFloat _currentProduction;        // money per cycle, cached
+    std::array<float, 2> _payCounts{};  // 0: none kept
+    std::array<BigFloat, 2> _payAmounts{};
+    std::size_t _payNext = 0;
     // The milestone products at the last production and timer computations:
     // what a purchase compares against to tell which milestone it reached.
     BigFloat _currentUnlockedProfitMultiplier;

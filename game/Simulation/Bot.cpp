@@ -286,14 +286,25 @@ void Bot::Consider(Offer offer, double payback, BigFloat money, BigFloat income,
     }
 }
 
-const Bot::ShopOutlook& Bot::OutlookOf(std::size_t slot, Generator& shop, BigFloat reputation) {
+const Bot::ShopOutlook& Bot::OutlookOf(std::size_t slot, Generator& shop, const PlanInputs& inputs,
+                                       BigFloat reputation) {
     ShopOutlook& outlook = _outlooks[slot];
-    const ShopTerms terms = TermsOf(shop, reputation);
     const std::int32_t owned = shop.Owned();
     const bool isAuto = shop.IsAuto();
-    if (outlook.known && outlook.terms.shop == &shop && outlook.owned == owned &&
-        outlook.isAuto == isAuto && Same(outlook.terms.profit, terms.profit) &&
+    const bool sameUnits = outlook.known && outlook.terms.shop == &shop && outlook.owned == owned &&
+                           outlook.isAuto == isAuto;
+    // The terms follow from the upgrades bought and the reputation alone.
+    if (sameUnits && outlook.termsBonuses == inputs.bonuses &&
+        outlook.termsPreviousRuns == inputs.previousRuns &&
+        outlook.termsBonusPerPoint == inputs.bonusPerPoint) {
+        return outlook;
+    }
+    const ShopTerms terms = TermsOf(shop, reputation);
+    if (sameUnits && Same(outlook.terms.profit, terms.profit) &&
         Same(outlook.terms.speed, terms.speed)) {
+        outlook.termsBonuses = inputs.bonuses;
+        outlook.termsPreviousRuns = inputs.previousRuns;
+        outlook.termsBonusPerPoint = inputs.bonusPerPoint;
         return outlook;
     }
     outlook = ShopOutlook{};
@@ -302,6 +313,9 @@ const Bot::ShopOutlook& Bot::OutlookOf(std::size_t slot, Generator& shop, BigFlo
     outlook.owned = owned;
     outlook.isAuto = isAuto;
     outlook.terms = terms;
+    outlook.termsBonuses = inputs.bonuses;
+    outlook.termsPreviousRuns = inputs.previousRuns;
+    outlook.termsBonusPerPoint = inputs.bonusPerPoint;
     outlook.income = IncomeAt(terms, owned, isAuto);
     outlook.oneMoreIncome = IncomeAt(terms, owned + 1, isAuto);
     outlook.onePrice = shop.GetCurrentCost();
@@ -319,8 +333,8 @@ const Bot::ShopOutlook& Bot::OutlookOf(std::size_t slot, Generator& shop, BigFlo
     return outlook;
 }
 
-void Bot::ConsiderAll(const std::array<const ShopOutlook*, 12>& outlooks, BigFloat money,
-                      BigFloat income, Offer& best) {
+void Bot::ListOffers(const std::array<const ShopOutlook*, 12>& outlooks, BigFloat income) {
+    _candidates.clear();
     const auto& registry = _game.Generators().Generators();
     for (std::size_t s = 0; s < registry.size(); ++s) {
         Generator& shop = *registry[s];
@@ -329,11 +343,11 @@ void Bot::ConsiderAll(const std::array<const ShopOutlook*, 12>& outlooks, BigFlo
         if (outlook.onePayback) {
             Offer one{first ? Offer::What::FirstUnit : Offer::What::Units, &shop, BuyOption::One,
                       -1, outlook.onePrice};
-            Consider(one, *outlook.onePayback, money, income, best);
+            _candidates.push_back({one, *outlook.onePayback});
         }
         if (!first && outlook.batchPayback) {
             Offer batch{Offer::What::Units, &shop, BuyOption::Next, -1, outlook.batchPrice};
-            Consider(batch, *outlook.batchPayback, money, income, best);
+            _candidates.push_back({batch, *outlook.batchPayback});
         }
     }
     EconomyAssets& economy = _game.Economy();
@@ -371,7 +385,7 @@ void Bot::ConsiderAll(const std::array<const ShopOutlook*, 12>& outlooks, BigFlo
             payback = memo.payback;
         }
         if (payback) {
-            Consider(offer, *payback, money, income, best);
+            _candidates.push_back({offer, *payback});
         }
     }
     // The first rows of the manager list, likewise.
@@ -402,43 +416,135 @@ void Bot::ConsiderAll(const std::array<const ShopOutlook*, 12>& outlooks, BigFlo
             memo.known = true;
         }
         if (memo.payback) {
-            Consider(offer, *memo.payback, money, income, best);
+            _candidates.push_back({offer, *memo.payback});
         }
     }
 }
 
-void Bot::Plan() {
+Bot::PlanInputs Bot::InputsNow() const {
+    PlanInputs inputs;
+    const auto& registry = _game.Generators().Generators();
+    inputs.shops = registry.size();
+    for (std::size_t s = 0; s < registry.size(); ++s) {
+        const Generator& shop = *registry[s];
+        inputs.owned[s] = shop.Owned();
+        inputs.isAuto[s] = shop.IsAuto();
+    }
+    const EconomyAssets& economy = _game.Economy();
+    inputs.bonuses = economy.BuyableBonuses().Revision();
+    inputs.managers = economy.BuyableManagers().Revision();
+    inputs.previousRuns = KeyOf(economy.Currency().PreviousRuns());
+    inputs.bonusPerPoint = KeyOf(economy.Reputation().BonusPerReputationPoint());
+    return inputs;
+}
+
+void Bot::Survey(const PlanInputs& inputs) {
     EconomyAssets& economy = _game.Economy();
-    const BigFloat money = economy.Currency().Value();
     const auto& registry = _game.Generators().Generators();
     std::array<const ShopOutlook*, GeneratorsManager::ShopCount> outlooks{};
     const BigFloat reputationMultiplier = economy.Reputation().GetProfitMultiplier();
     BigFloat income(0.0f);
     for (std::size_t s = 0; s < registry.size(); ++s) {
-        outlooks[s] = &OutlookOf(s, *registry[s], reputationMultiplier);
+        outlooks[s] = &OutlookOf(s, *registry[s], inputs, reputationMultiplier);
         income = income + outlooks[s]->income;
     }
-    Offer best;
-    Generator* nextShop = nullptr;
-    BigFloat nextPrice;
-    for (std::size_t s = 0; s < registry.size() && nextShop == nullptr; ++s) {
+    _nextShop = nullptr;
+    _nextPrice = BigFloat();
+    for (std::size_t s = 0; s < registry.size() && _nextShop == nullptr; ++s) {
         if (outlooks[s]->owned == 0) {
-            nextShop = registry[s].Get();
-            nextPrice = outlooks[s]->onePrice;
+            _nextShop = registry[s].Get();
+            _nextPrice = outlooks[s]->onePrice;
         }
     }
+    ListOffers(outlooks, income);
+    _soonest = 0;
+    for (std::size_t place = 0; place < _candidates.size(); ++place) {
+        const double payback = _candidates[place].payback;
+        if (std::isnan(payback)) {
+            _soonest = _candidates.size();
+            break;
+        }
+        if (payback < _candidates[_soonest].payback) {
+            _soonest = place;
+        }
+    }
+    _surveyIncome = income;
+    _surveyInputs = inputs;
+    _surveyed = true;
+}
+
+void Bot::ChooseOffer(BigFloat money, Offer& best, double& wait) const {
+    const BigFloat income = _surveyIncome;
+    const std::size_t count = _candidates.size();
+    if (_soonest < count) {
+        // Weighed first, the offer that pays back soonest sets a score most
+        // others fall short of on their payback alone (a score is the wait,
+        // at least 0, plus the payback). The best is still the offer of least
+        // score and, among equals, the first of the list: what weighing the
+        // list in order finds.
+        std::size_t bestPlace = count;
+        double bestWait = Infinity;
+        bool sound = true;
+        const auto weigh = [&](std::size_t place) {
+            const Candidate& candidate = _candidates[place];
+            if (bestPlace < count && (candidate.payback > best.score ||
+                                      (candidate.payback == best.score && place > bestPlace))) {
+                return;
+            }
+            const double offerWait = WaitSeconds(candidate.offer.price, money, income);
+            const double score = offerWait + candidate.payback;
+            if (std::isnan(score)) {
+                sound = false;
+                return;
+            }
+            if (bestPlace == count || score < best.score ||
+                (score == best.score && place < bestPlace)) {
+                best = candidate.offer;
+                best.score = score;
+                bestPlace = place;
+                bestWait = offerWait;
+            }
+        };
+        weigh(_soonest);
+        for (std::size_t place = 0; place < count && sound; ++place) {
+            if (place != _soonest) {
+                weigh(place);
+            }
+        }
+        if (sound) {
+            wait = bestWait;
+            return;
+        }
+        best = Offer{};
+    }
+    for (const Candidate& candidate : _candidates) {
+        Consider(candidate.offer, candidate.payback, money, income, best);
+    }
+    wait = best.what == Offer::What::None ? Infinity : WaitSeconds(best.price, money, income);
+}
+
+void Bot::Plan() {
+    const BigFloat money = _game.Economy().Currency().Value();
+    const PlanInputs inputs = InputsNow();
+    if (!_surveyed || !(inputs == _surveyInputs)) {
+        Survey(inputs);
+    }
+    const BigFloat income = _surveyIncome;
+    Offer best;
+    double wait = Infinity;
     // The optimal bot saves for the next shop once it is close, whatever
     // else is on offer.
-    if (_kind == Kind::Optimal && nextShop != nullptr) {
-        const BigFloat price = nextPrice;
-        const double wait = WaitSeconds(price, money, income);
+    if (_kind == Kind::Optimal && _nextShop != nullptr) {
+        const BigFloat price = _nextPrice;
+        const double nextWait = WaitSeconds(price, money, income);
         const double sinceUnlock = static_cast<double>(Now() - _lastUnlockTicks) / TicksPerSecond;
-        if (wait <= std::max(CloseMinimumSeconds, CloseShare * sinceUnlock)) {
-            best = Offer{Offer::What::FirstUnit, nextShop, BuyOption::One, -1, price, wait};
+        if (nextWait <= std::max(CloseMinimumSeconds, CloseShare * sinceUnlock)) {
+            best = Offer{Offer::What::FirstUnit, _nextShop, BuyOption::One, -1, price, nextWait};
+            wait = nextWait;
         }
     }
     if (best.what == Offer::What::None) {
-        ConsiderAll(outlooks, money, income, best);
+        ChooseOffer(money, best, wait);
     }
     _target = best;
     _planned = true;
@@ -450,8 +556,6 @@ void Bot::Plan() {
         _waitOwned = best.shop->Owned();
         _waitSince = Now();
     }
-    const double wait =
-        best.what == Offer::What::None ? Infinity : WaitSeconds(best.price, money, income);
     const double look = std::max(ReplanMinimumSeconds, ReplanShare * wait);
     const double capped = std::min(look, 365.0 * 86400.0);
     _replanTicks = Now() + static_cast<std::int64_t>(capped * TicksPerSecond);

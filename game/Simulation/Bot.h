@@ -97,6 +97,8 @@ public:
     // Goes on counting from an earlier session's tally.
     void ContinueTally(const BotTally& tally) { _tally = tally; }
     // Forget the plan (the state changed under the bot, as after a load).
+    // The list of offers a plan weighs is kept only while what it depends
+    // on stays the same, so it needs no forgetting.
     void Replan() { _planned = false; }
 
 private:
@@ -124,6 +126,19 @@ private:
         BigFloat profit;  // upgrades times reputation
         BigFloat speed;   // upgrades
     };
+    // What the list depends on beyond money and time. While all of it stays
+    // the same (most plans only look again as money grows), so do the list,
+    // the income and the next shop to open, and a plan only weighs them.
+    struct PlanInputs {
+        std::array<std::int32_t, 12> owned{};
+        std::array<bool, 12> isAuto{};
+        std::size_t shops = 0;
+        std::uint64_t bonuses = 0;   // BuyableBonuses::Revision
+        std::uint64_t managers = 0;  // BuyableManagers::Revision
+        AmountKey previousRuns{};    // the held reputation follows from it
+        AmountKey bonusPerPoint{};
+        bool operator==(const PlanInputs&) const = default;
+    };
     // `reputation`: the reputation profit multiplier, the same for every shop.
     ShopTerms TermsOf(const Generator& shop, BigFloat reputation) const;
     // Money per second of a shop with `owned` units, as the bot plays it.
@@ -149,8 +164,14 @@ private:
         BigFloat batchPrice;
         std::optional<double> batchPayback;
         std::uint64_t revision = 0;  // new with every recomputation
+        // The upgrades and reputation the terms were taken for: the terms
+        // stay the same while these do.
+        std::uint64_t termsBonuses = 0;
+        AmountKey termsPreviousRuns{};
+        AmountKey termsBonusPerPoint{};
     };
-    const ShopOutlook& OutlookOf(std::size_t slot, Generator& shop, BigFloat reputation);
+    const ShopOutlook& OutlookOf(std::size_t slot, Generator& shop, const PlanInputs& inputs,
+                                 BigFloat reputation);
     // What a plan keeps of an upgrade or manager row between plans: the
     // offer's fixed terms, and its payback for the income it was computed
     // from (a shop's outlook, or the income it multiplies).
@@ -160,12 +181,33 @@ private:
         AmountKey base{};            // upgrades: the income the gain multiplies
         std::uint64_t revision = 0;  // managers: the outlook of their shop
     };
-    // Weighs every unit, upgrade and manager on offer against `best`.
-    void ConsiderAll(const std::array<const ShopOutlook*, 12>& outlooks, BigFloat money,
-                     BigFloat income, Offer& best);
+    // Lists every unit, upgrade and manager on offer with its payback, in
+    // the order a plan weighs them: units shop by shop, then the upgrade rows,
+    // then the manager rows.
+    void ListOffers(const std::array<const ShopOutlook*, 12>& outlooks, BigFloat income);
     std::uint64_t _outlookRevisions = 0;
     std::vector<RowMemo> _upgradeMemos;
     std::vector<RowMemo> _managerMemos;
+    // An offer of that list with its payback; its place is its index.
+    struct Candidate {
+        Offer offer;
+        double payback = 0.0;
+    };
+    PlanInputs InputsNow() const;
+    // Works out the list, the income and the next shop for `inputs`.
+    void Survey(const PlanInputs& inputs);
+    // Weighs the list in order against `best` with `money` now; `wait` gets
+    // the seconds until the money covers the best offer.
+    void ChooseOffer(BigFloat money, Offer& best, double& wait) const;
+    bool _surveyed = false;
+    PlanInputs _surveyInputs;
+    BigFloat _surveyIncome;
+    Generator* _nextShop = nullptr;  // the first shop owning no unit
+    BigFloat _nextPrice;
+    std::vector<Candidate> _candidates;  // in list order
+    // The place of the first least payback; past the list when there is
+    // none or a payback is NaN (the list is then only weighed in order).
+    std::size_t _soonest = 0;
     // Keeps `offer` as `best` when it pays for itself sooner: `payback` is its
     // price over the income it adds, in seconds (see PaybackOf).
     void Consider(Offer offer, double payback, BigFloat money, BigFloat income, Offer& best) const;

@@ -155,6 +155,28 @@ TEST(BuyableBonuses, HandedOutRecordsAreCopies) {
     EXPECT_TRUE(bonuses.GetBonusesToDisplay(20).empty());
 }
 
+// Readers that keep what they worked out from the purchased upgrades (the
+// bot's plan) look at the revision instead of every flag.
+TEST(BuyableBonuses, TheRevisionMovesWithEveryChangeOfAFlag) {
+    BuyableBonuses bonuses(
+        {Profit(GeneratorType::Cheese, 2.0f, 10.0f), Profit(GeneratorType::Wine, 2.0f, 20.0f)});
+    std::uint64_t last = bonuses.Revision();
+    const auto moved = [&] {
+        const bool changed = bonuses.Revision() != last;
+        last = bonuses.Revision();
+        return changed;
+    };
+    bonuses.SetIsPurchased(1);
+    EXPECT_TRUE(moved());
+    bonuses.GetProfitMultiplierForGenerator(GeneratorType::Wine);
+    bonuses.GetIsPurchased(0);
+    EXPECT_FALSE(moved()) << "reading changes nothing";
+    bonuses.ResetPurchased();
+    EXPECT_TRUE(moved());
+    EXPECT_THROW(bonuses.SetIsPurchased(2), std::out_of_range);
+    EXPECT_FALSE(moved()) << "a rejected index changes nothing";
+}
+
 TEST(BuyableBonuses, IndicesOutsideTheListAreRejected) {
     BuyableBonuses bonuses(
         {Profit(GeneratorType::Cheese, 2.0f, 10.0f), Profit(GeneratorType::Wine, 2.0f, 20.0f)});

@@ -80,7 +80,10 @@ TEST(BuyableManagers, FlagsSetOneByOneAndResetTogether) {
                              10.0f * static_cast<float>(i + 1));
     }
     BuyableManagers managers = Managers(entries);
+    const std::uint64_t initial = managers.Revision();
     managers.SetIsPurchased(4);
+    const std::uint64_t afterOne = managers.Revision();
+    EXPECT_NE(afterOne, initial) << "a reader caching on the revision sees the hire";
     managers.SetIsPurchased(4);  // twice is still purchased
     EXPECT_TRUE(managers.GetIsPurchased(4));
     EXPECT_EQ(managers.GetCount(), 25);
@@ -91,7 +94,12 @@ TEST(BuyableManagers, FlagsSetOneByOneAndResetTogether) {
     ASSERT_EQ(shownBefore.size(), 20u);
     EXPECT_EQ(shownBefore[4].Index, 5);  // the purchased one is skipped
 
+    const std::uint64_t beforeReset = managers.Revision();
     managers.ResetPurchased();
+    EXPECT_NE(managers.Revision(), beforeReset);
+    EXPECT_THROW(managers.SetIsPurchased(25), std::out_of_range);
+    const std::uint64_t afterReset = managers.Revision();
+    EXPECT_EQ(managers.Revision(), afterReset) << "a rejected index changes nothing";
     const auto shown = managers.GetManagersToDisplay(20);
     ASSERT_EQ(shown.size(), 20u);
     for (std::int32_t i = 0; i < 20; ++i) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -481,6 +482,55 @@ TEST(GeneratorEconomyTest, UpgradesAndReputationMultiplyProductionAndSpeed) {
     EXPECT_NEAR(AsDouble(bakery.GetCurrentProduction()), 30.0 * 2 * 3 * 2, 1e-3);
     EXPECT_TRUE(AmountIs(bakery.GetCurrentTimer(), 1.0));
     EXPECT_NEAR(AsDouble(bakery.GetProductionPerSeconds()), 360.0, 1e-3);
+}
+
+// A shop whose cycle is shorter than a frame pays the same few counts of
+// cycles frame after frame; whatever changes its production, the next
+// payment is the new production times the count.
+TEST(GeneratorPaymentTest, EveryChangeOfProductionChangesWhatTheCyclesPay) {
+    struct Case {
+        const char* name;
+        std::function<void(Generator&, TestEconomy&, std::int64_t now)> change;
+    };
+    const Case cases[] = {
+        {"one unit bought", [](Generator& shop, TestEconomy&, std::int64_t) { shop.BuyOne(); }},
+        {"a batch bought", [](Generator& shop, TestEconomy&, std::int64_t) { shop.Buy(3); }},
+        {"an upgrade refreshed",
+         [](Generator& shop, TestEconomy& economy, std::int64_t) {
+             economy.bonuses.SetIsPurchased(0);
+             shop.RefreshCurrentProduction();
+         }},
+        {"a new start",
+         [](Generator& shop, TestEconomy&, std::int64_t now) { shop.Init(7, true, true, now); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEconomy economy(
+            {}, {BuyableBonus(GeneratorType::All, 3.0f, MultiplierType::Profit, BigFloat(1.0f))});
+        engine::FakeClock clock;
+        engine::MemoryLog log;
+        engine::Scene scene{clock, 1, &log};
+        auto& shop = scene.CreateGameObject("b").AddComponent<Generator>(GeneratorType::Bakery,
+                                                                         economy.data);
+        shop.Init(1, true, true, T0);
+        economy.currency.SetValue(BigFloat(1000.0f));
+        std::int64_t now = T0;
+        // Steps of one and of two cycles (2 s each); what each paid.
+        const auto paid = [&](int cycles) {
+            const double before = AsDouble(economy.currency.Value());
+            now += Seconds(2.0 * cycles);
+            shop.Step(now);
+            return AsDouble(economy.currency.Value()) - before;
+        };
+        EXPECT_NEAR(paid(1), 1.0, 1e-3);
+        EXPECT_NEAR(paid(2), 2.0, 1e-3);
+        EXPECT_NEAR(paid(1), 1.0, 1e-3);
+        c.change(shop, economy, now);
+        const double production = AsDouble(shop.GetCurrentProduction());
+        ASSERT_GT(production, 1.5);
+        EXPECT_NEAR(paid(1), production, 1e-3);
+        EXPECT_NEAR(paid(2), 2.0 * production, 1e-3);
+    }
 }
 
 TEST(GeneratorTypeTest, OnlyTheTwelveShopTypesMakeAShop) {
