@@ -355,14 +355,21 @@ void Bot::ListOffers(const std::array<const ShopOutlook*, 12>& outlooks, BigFloa
     // The first rows of the upgrade list: the upgrades not bought yet, in order.
     const BuyableBonuses& bonuses = economy.BuyableBonuses();
     _upgradeMemos.resize(static_cast<std::size_t>(bonuses.GetCount()));
-    std::int32_t listedBonuses = 0;
-    for (std::int32_t index = 0; index < bonuses.GetCount() && listedBonuses < ListedOffers;
-         ++index) {
-        if (bonuses.GetIsPurchased(index)) {
-            continue;
+    if (!_upgradeRowsKnown || _upgradeRowsRevision != bonuses.Revision()) {
+        _upgradeRows.clear();
+        for (std::int32_t index = 0; index < bonuses.GetCount() &&
+                                     static_cast<std::int32_t>(_upgradeRows.size()) < ListedOffers;
+             ++index) {
+            if (!bonuses.GetIsPurchased(index)) {
+                _upgradeRows.push_back({index, bonuses.GetBonus(index)});
+            }
         }
-        ++listedBonuses;
-        const BuyableBonus bonus = bonuses.GetBonus(index);
+        _upgradeRowsRevision = bonuses.Revision();
+        _upgradeRowsKnown = true;
+    }
+    for (const UpgradeRow& row : _upgradeRows) {
+        const std::int32_t index = row.index;
+        const BuyableBonus& bonus = row.bonus;
         Offer offer{Offer::What::Upgrade, nullptr, BuyOption::One, index, bonus.Price()};
         std::optional<double> payback;
         if (bonus.MultiplierType() == MultiplierType::Reputation) {
@@ -391,15 +398,24 @@ void Bot::ListOffers(const std::array<const ShopOutlook*, 12>& outlooks, BigFloa
     // The first rows of the manager list, likewise.
     const BuyableManagers& managers = economy.BuyableManagers();
     _managerMemos.resize(static_cast<std::size_t>(managers.GetCount()));
-    std::int32_t listedManagers = 0;
-    for (std::int32_t index = 0; index < managers.GetCount() && listedManagers < ListedOffers;
-         ++index) {
-        if (managers.GetIsPurchased(index)) {
-            continue;
+    if (!_managerRowsKnown || _managerRowsRevision != managers.Revision()) {
+        _managerRows.clear();
+        for (std::int32_t index = 0; index < managers.GetCount() &&
+                                     static_cast<std::int32_t>(_managerRows.size()) < ListedOffers;
+             ++index) {
+            if (!managers.GetIsPurchased(index)) {
+                const BuyableManager manager = managers.GetManager(index);
+                _managerRows.push_back(
+                    {index, manager, _game.Generators().GetGenerator(manager.Generator())});
+            }
         }
-        ++listedManagers;
-        const BuyableManager manager = managers.GetManager(index);
-        Generator* shop = _game.Generators().GetGenerator(manager.Generator());
+        _managerRowsRevision = managers.Revision();
+        _managerRowsKnown = true;
+    }
+    for (const ManagerRow& row : _managerRows) {
+        const std::int32_t index = row.index;
+        const BuyableManager& manager = row.manager;
+        Generator* shop = row.shop;
         if (shop == nullptr || shop->Owned() == 0 || shop->IsAuto()) {
             continue;
         }
@@ -444,9 +460,16 @@ void Bot::Survey(const PlanInputs& inputs) {
     std::array<const ShopOutlook*, GeneratorsManager::ShopCount> outlooks{};
     const BigFloat reputationMultiplier = economy.Reputation().GetProfitMultiplier();
     BigFloat income(0.0f);
+    // The running sum up to a shop is the one kept while no outlook up to it
+    // changed (purchases mostly go to the newest shops, at the end).
+    bool kept = true;
     for (std::size_t s = 0; s < registry.size(); ++s) {
         outlooks[s] = &OutlookOf(s, *registry[s], inputs, reputationMultiplier);
-        income = income + outlooks[s]->income;
+        kept = kept && _incomeSums[s].revision == outlooks[s]->revision;
+        if (!kept) {
+            _incomeSums[s] = {income + outlooks[s]->income, outlooks[s]->revision};
+        }
+        income = _incomeSums[s].sum;
     }
     _nextShop = nullptr;
     _nextPrice = BigFloat();

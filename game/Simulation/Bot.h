@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/BigFloat/BigFloat.h"
+#include "game/Bonus/BuyableBonus.h"
+#include "game/Bonus/BuyableManager.h"
 #include "game/DataAssets/Enums.h"
 #include "game/Simulation/PlayerControls.h"
 #include "game/UI/TextInputs.h"
@@ -188,6 +190,23 @@ private:
     std::uint64_t _outlookRevisions = 0;
     std::vector<RowMemo> _upgradeMemos;
     std::vector<RowMemo> _managerMemos;
+    // The rows the menus list (the first upgrades and managers not bought
+    // yet), kept while no purchased flag changes.
+    struct UpgradeRow {
+        std::int32_t index;
+        BuyableBonus bonus;
+    };
+    struct ManagerRow {
+        std::int32_t index;
+        BuyableManager manager;
+        Generator* shop;  // the manager's shop, if the street has it
+    };
+    std::vector<UpgradeRow> _upgradeRows;
+    std::vector<ManagerRow> _managerRows;
+    std::uint64_t _upgradeRowsRevision = 0;
+    std::uint64_t _managerRowsRevision = 0;
+    bool _upgradeRowsKnown = false;
+    bool _managerRowsKnown = false;
     // An offer of that list with its payback; its place is its index.
     struct Candidate {
         Offer offer;
@@ -228,6 +247,13 @@ private:
     std::int64_t _waitSince = 0;
     std::array<UnitWait, 12> _longestWaits{};
     std::array<ShopOutlook, 12> _outlooks{};
+    // The incomes of the shops up to each one added in order, and the
+    // outlook revision of that shop then (0: none yet).
+    struct IncomeSum {
+        BigFloat sum;
+        std::uint64_t revision = 0;
+    };
+    std::array<IncomeSum, 12> _incomeSums{};
     void NoteWait(const Generator& shop, std::int32_t owned, double seconds);
 };
 

@@ -269,11 +269,15 @@ void Simulation::Frame(double frameSeconds) {
 }
 
 void Simulation::Observe() {
-    const auto& shops = _game->Generators().Generators();
-    for (std::size_t i = 0; i < shops.size(); ++i) {
-        if (_firstOpened[i] < 0.0 && shops[i]->Owned() > 0) {
-            _firstOpened[i] = _seconds;
-            _events.push_back({_seconds, SimulationEvent::Kind::ShopOpened, shops[i]->Type()});
+    // Once every shop has opened there is nothing more to note.
+    if (_opened < _firstOpened.size()) {
+        const auto& shops = _game->Generators().Generators();
+        for (std::size_t i = 0; i < shops.size(); ++i) {
+            if (_firstOpened[i] < 0.0 && shops[i]->Owned() > 0) {
+                _firstOpened[i] = _seconds;
+                ++_opened;
+                _events.push_back({_seconds, SimulationEvent::Kind::ShopOpened, shops[i]->Type()});
+            }
         }
     }
     if (_bot->Tally().Prestiges != _prestiges) {

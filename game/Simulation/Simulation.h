@@ -154,6 +154,7 @@ private:
     std::int64_t _frames = 0;
     double _seconds = 0.0;
     std::array<double, 12> _firstOpened{};
+    std::size_t _opened = 0;  // shops with a first opening time
     std::int32_t _prestiges = 0;
     std::vector<SimulationEvent> _events;
     std::vector<MoneySample> _samples;
