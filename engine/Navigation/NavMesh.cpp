@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -352,6 +353,12 @@ struct NavMesh::Impl {
     int agentCount = 0;
     mutable FlatMemo<PointKey, Snapped, KeyHash, kMaxCached> snaps;
     mutable FlatMemo<RouteKey, std::shared_ptr<const Route>, KeyHash, kMaxCached> routes;
+    // Crowd places given back, kept as a heap with the lowest on top: a
+    // newcomer takes the lowest, as the crowd's own search for a free place
+    // would, and is put down as the crowd puts down a new agent, on the
+    // polygon the crowd's own placement finds (remembered per point).
+    std::vector<int> freeCrowd;
+    mutable FlatMemo<PointKey, Snapped, KeyHash, kMaxCached> placements;
     std::uint64_t stamp = 0;  // moves on whenever agents may have moved
     std::int64_t lastFrame = -1;
     std::int64_t steps = 0;         // steps made
@@ -442,13 +449,69 @@ struct NavMesh::Impl {
             return;
         }
         const dtCrowdAgentParams p = CrowdParams(s.params);
-        int index = crowd->addAgent(nearest, &p);
+        int index = JoinCrowd(nearest, p);
         if (index < 0) {
             Grow();
             index = crowd->addAgent(nearest, &p);
         }
         s.crowdIndex = index;
         entering.push_back(static_cast<AgentId>(&s - slots.data()));
+    }
+
+    // A place in the crowd for an agent at `nearest` (on the mesh), as the
+    // crowd's addAgent gives one; -1 when the crowd is full.
+    int JoinCrowd(const float* nearest, const dtCrowdAgentParams& p) {
+        if (freeCrowd.empty()) {
+            return crowd->addAgent(nearest, &p);
+        }
+        std::pop_heap(freeCrowd.begin(), freeCrowd.end(), std::greater<>{});
+        const int index = freeCrowd.back();
+        freeCrowd.pop_back();
+        crowd->updateAgentParameters(index, &p);
+        const Snapped placed = Placement(nearest);
+        float pos[3];
+        FromVector(placed.nearest, pos);
+        dtCrowdAgent& ag = *crowd->getEditableAgent(index);
+        ag.corridor.reset(placed.ref, pos);
+        ag.boundary.reset();
+        ag.partial = false;
+        ag.topologyOptTime = 0.0f;
+        ag.targetReplanTime = 0.0f;
+        ag.nneis = 0;
+        dtVset(ag.dvel, 0, 0, 0);
+        dtVset(ag.nvel, 0, 0, 0);
+        dtVset(ag.vel, 0, 0, 0);
+        dtVcopy(ag.npos, pos);
+        ag.desiredSpeed = 0.0f;
+        ag.state = placed.ref != 0 ? DT_CROWDAGENT_STATE_WALKING : DT_CROWDAGENT_STATE_INVALID;
+        ag.targetState = DT_CROWDAGENT_TARGET_NONE;
+        ag.active = true;
+        return index;
+    }
+
+    // Where the crowd's own placement search puts an agent added at `p`.
+    Snapped Placement(const float* p) const {
+        const Vector3 at = ToVector(p);
+        const PointKey key = KeyOf(at);
+        if (const Snapped* found = placements.Find(key)) {
+            return *found;
+        }
+        Snapped placed{0, at};
+        float nearest[3];
+        dtVcopy(nearest, p);
+        dtPolyRef ref = 0;
+        if (dtStatusSucceed(query->findNearestPoly(p, crowd->getQueryHalfExtents(),
+                                                   crowd->getFilter(0), &ref, nearest))) {
+            placed = Snapped{ref, ToVector(nearest)};
+        }
+        placements.Put(key, placed);
+        return placed;
+    }
+
+    void LeaveCrowd(int index) {
+        crowd->removeAgent(index);
+        freeCrowd.push_back(index);
+        std::push_heap(freeCrowd.begin(), freeCrowd.end(), std::greater<>{});
     }
 
     void RequestDestination(Slot& s) {
@@ -514,6 +577,7 @@ struct NavMesh::Impl {
         }
         crowd = std::move(bigger);
         capacity = newCapacity;
+        freeCrowd.clear();  // every agent moved to the lowest places
     }
 
     // Coarse frames. The agent leaves the crowd's steering and walks the
@@ -624,7 +688,7 @@ struct NavMesh::Impl {
         float nearest[3];
         const dtPolyRef ref = Snap(s.coarsePos, nearest);
         if (ref == 0) {
-            crowd->removeAgent(s.crowdIndex);
+            LeaveCrowd(s.crowdIndex);
             Place(s, s.coarsePos);
         } else {
             Reseat(*crowd->getEditableAgent(s.crowdIndex), ref, nearest);
@@ -996,6 +1060,8 @@ void NavMesh::Build(const std::vector<WalkableArea>& areas, const NavMeshSetting
     m.entering.clear();
     m.enterAll = true;
     m.anyCoarse = false;
+    m.freeCrowd.clear();
+    m.placements.Clear();
     m.coarseRuns.clear();
     m.snaps.Clear();
     m.routes.Clear();
@@ -1207,7 +1273,7 @@ void NavMesh::RemoveAgent(AgentId id) {
     }
     Impl::Slot& s = m.At(id);
     if (m.crowd && s.crowdIndex >= 0) {
-        m.crowd->removeAgent(s.crowdIndex);
+        m.LeaveCrowd(s.crowdIndex);
     }
     s = Impl::Slot{};
     m.freeSlots.push_back(id);
@@ -1259,7 +1325,7 @@ void NavMesh::Warp(AgentId id, const Vector3& position) {
     const dtPolyRef ref = m.crowd ? m.Snap(position, nearest) : 0;
     if (ref == 0 || s.crowdIndex < 0) {
         if (m.crowd && s.crowdIndex >= 0) {
-            m.crowd->removeAgent(s.crowdIndex);
+            m.LeaveCrowd(s.crowdIndex);
         }
         m.Place(s, position);
         m.RequestDestination(s);

@@ -349,6 +349,46 @@ TEST_F(NavMeshTest, CrowdGrowsPastItsCapacityAndKeepsEveryPath) {
     EXPECT_EQ(mesh.AgentCount(), 39);
 }
 
+// A place in the crowd given back and taken again (a pooled passer-by
+// walking anew) holds nothing of its last agent: the newcomer and the
+// walkers about it move exactly as in a crowd where the place was new.
+TEST(NavMeshCrowdPlaces, AnAgentInAReusedPlaceWalksAsInAFreshOne) {
+    NavMesh fresh;
+    NavMesh reused;
+    for (NavMesh* mesh : {&fresh, &reused}) {
+        mesh->Build(Street());
+    }
+    std::vector<NavMesh::AgentId> walkers;
+    for (NavMesh* mesh : {&fresh, &reused}) {
+        walkers = {mesh->AddAgent({-15, 0, 0}, {}), mesh->AddAgent({15, 0, 10}, {})};
+        mesh->SetDestination(walkers[0], {15, 0, 10});
+        mesh->SetDestination(walkers[1], {-15, 0, 0});
+    }
+    // Out on the kiosk, far from everybody, walking its own little round.
+    const NavMesh::AgentId away = reused.AddAgent({0, 0, 25}, {});
+    reused.SetDestination(away, {1, 0, 24});
+    for (int i = 0; i < 90; ++i) {
+        fresh.Step(1.0f / 60.0f);
+        reused.Step(1.0f / 60.0f);
+    }
+    ASSERT_EQ(fresh.Position(walkers[0]), reused.Position(walkers[0]));
+    reused.RemoveAgent(away);
+    NavMesh::AgentId newcomer = NavMesh::kNoAgent;
+    for (NavMesh* mesh : {&fresh, &reused}) {
+        newcomer = mesh->AddAgent({-5, 0, 10}, {});
+        mesh->SetDestination(newcomer, {-5, 0, 0});
+    }
+    for (int i = 0; i < 1500; ++i) {
+        fresh.Step(1.0f / 60.0f);
+        reused.Step(1.0f / 60.0f);
+        for (const NavMesh::AgentId id : {walkers[0], walkers[1], newcomer}) {
+            ASSERT_EQ(fresh.Position(id), reused.Position(id)) << "agent " << id << ", step " << i;
+            ASSERT_EQ(fresh.Velocity(id), reused.Velocity(id)) << "agent " << id << ", step " << i;
+        }
+    }
+    EXPECT_LE(reused.RemainingDistance(newcomer), 0.5f);
+}
+
 TEST_F(NavMeshTest, RebuildKeepsAgentsWhereTheyStand) {
     const NavMesh::AgentId id = mesh.AddAgent({-10, 0, 0}, {});
     mesh.SetDestination(id, {10, 0, 0});
