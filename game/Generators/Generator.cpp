@@ -239,29 +239,8 @@ std::uint64_t Generator::CompletedCycles(double elapsed) const {
     return static_cast<std::uint64_t>(BigFloat(elapsed) / _currentTimer);
 }
 
-float Generator::CycleSecondsAsFloat() const {
-    return _cycleSecondsFits ? _cycleSecondsFloat : static_cast<float>(_currentTimer);
-}
-
-float Generator::GetProgress(std::int64_t now) const {
-    if (!_isRunning) {
-        return 0.0f;
-    }
-    const double elapsed = Clock::SecondsBetween(_lastUpdate, now);
-    const auto cycleSeconds = static_cast<double>(CycleSecondsAsFloat());
-    const auto share = static_cast<float>(elapsed / cycleSeconds);
-    if (share < 0.0f) {
-        return 0.0f;
-    }
-    return std::min(share, 1.0f);
-}
-
-float Generator::GetRemainingSeconds(std::int64_t now) const {
-    const float cycleSeconds = CycleSecondsAsFloat();
-    if (!_isRunning) {
-        return cycleSeconds;
-    }
-    return cycleSeconds - static_cast<float>(Clock::SecondsBetween(_lastUpdate, now));
+float Generator::ConvertedCycleSeconds() const {
+    return static_cast<float>(_currentTimer);
 }
 
 // --- The shop in the street ---

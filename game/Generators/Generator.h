@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/Core/Clock.h"
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
@@ -107,10 +109,27 @@ public:
     const BigFloat& CycleSeconds() const { return _currentTimer; }
 
     // Share of the current cycle elapsed, in [0, 1]; 0 when stopped.
-    float GetProgress(std::int64_t now) const;
+    float GetProgress(std::int64_t now) const {
+        if (!_isRunning) {
+            return 0.0f;
+        }
+        const double elapsed = engine::Clock::SecondsBetween(_lastUpdate, now);
+        const auto cycleSeconds = static_cast<double>(CycleSecondsAsFloat());
+        const auto share = static_cast<float>(elapsed / cycleSeconds);
+        if (share < 0.0f) {
+            return 0.0f;
+        }
+        return std::min(share, 1.0f);
+    }
     // Seconds left in the current cycle: the whole cycle when stopped,
     // negative when overdue, above the cycle time when the clock went back.
-    float GetRemainingSeconds(std::int64_t now) const;
+    float GetRemainingSeconds(std::int64_t now) const {
+        const float cycleSeconds = CycleSecondsAsFloat();
+        if (!_isRunning) {
+            return cycleSeconds;
+        }
+        return cycleSeconds - static_cast<float>(engine::Clock::SecondsBetween(_lastUpdate, now));
+    }
 
     // Whole cycles in `elapsed` (>= 0) seconds, exactly as
     // `static_cast<std::uint64_t>(BigFloat(elapsed) / CycleSeconds())` counts
@@ -191,7 +210,11 @@ private:
     // Takes a new cycle duration with the figures derived from it.
     void SetCycleSeconds(BigFloat seconds);
     // The cycle duration as a float, as the cycle's arithmetic uses it.
-    float CycleSecondsAsFloat() const;
+    float CycleSecondsAsFloat() const {
+        return _cycleSecondsFits ? _cycleSecondsFloat : ConvertedCycleSeconds();
+    }
+    // The conversion itself, which raises for a cycle beyond the float range.
+    float ConvertedCycleSeconds() const;
     BigFloat CostOf(std::int32_t count) const;
     void Pay(BigFloat amount);
     // Takes a new money per cycle.

@@ -307,6 +307,17 @@ const Bot::ShopOutlook& Bot::OutlookOf(std::size_t slot, Generator& shop, const 
         outlook.termsBonusPerPoint = inputs.bonusPerPoint;
         return outlook;
     }
+    // The income now may be one the last outlook worked out for a purchase
+    // of one unit or of the units to the milestone: the same terms give it.
+    std::optional<BigFloat> known;
+    if (outlook.known && outlook.terms.shop == &shop && outlook.isAuto == isAuto &&
+        Same(outlook.terms.profit, terms.profit) && Same(outlook.terms.speed, terms.speed)) {
+        if (outlook.owned + 1 == owned) {
+            known = outlook.oneMoreIncome;
+        } else if (outlook.toNext > 1 && outlook.owned + outlook.toNext == owned) {
+            known = outlook.batchIncome;
+        }
+    }
     outlook = ShopOutlook{};
     outlook.known = true;
     outlook.revision = ++_outlookRevisions;
@@ -316,7 +327,7 @@ const Bot::ShopOutlook& Bot::OutlookOf(std::size_t slot, Generator& shop, const 
     outlook.termsBonuses = inputs.bonuses;
     outlook.termsPreviousRuns = inputs.previousRuns;
     outlook.termsBonusPerPoint = inputs.bonusPerPoint;
-    outlook.income = IncomeAt(terms, owned, isAuto);
+    outlook.income = known ? *known : IncomeAt(terms, owned, isAuto);
     outlook.oneMoreIncome = IncomeAt(terms, owned + 1, isAuto);
     outlook.onePrice = shop.GetCurrentCost();
     if (owned == 0) {
