@@ -76,18 +76,20 @@ void NavMeshTicker::Update() {
         return;  // nobody due: most frames
     }
     // Waking only flips the agents' resting flags: the order is free.
+    // One due leaves its place to the last entry; the others stay put.
     double earliest = kNever;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < _queue.size(); ++i) {
-        const Entry entry = _queue[i];
-        if (entry.time <= now.elapsed) {
+    for (std::size_t i = 0; i < _queue.size();) {
+        const double time = _queue[i].time;
+        if (time <= now.elapsed) {
+            const Entry entry = _queue[i];
+            _queue[i] = _queue.back();
+            _queue.pop_back();
             Wake(entry);
         } else {
-            earliest = std::min(earliest, entry.time);
-            _queue[kept++] = entry;
+            earliest = std::min(earliest, time);
+            ++i;
         }
     }
-    _queue.resize(kept);
     _earliest = earliest;
 }
 
