@@ -215,8 +215,10 @@ private:
     PlanInputs InputsNow() const;
     // Works out the list, the income and the next shop for `inputs`.
     void Survey(const PlanInputs& inputs);
-    // Weighs the list in order against `best` with `money` now; `wait` gets
-    // the seconds until the money covers the best offer.
+    // The offer of the list that pays for itself soonest with `money` now,
+    // the first of the list among equal scores: what weighing the list in
+    // order with Consider finds. `wait` gets the seconds until the money
+    // covers it.
     void ChooseOffer(BigFloat money, Offer& best, double& wait) const;
     bool _surveyed = false;
     PlanInputs _surveyInputs;
