@@ -39,22 +39,6 @@ void Component::SetResting(bool resting) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return _enabled && !_destroyed && _gameObject->ActiveInHierarchy();
-}
-
-float Component::Time() const {
-    return GetScene().GetTime().TimeSinceStart();
-}
-
-float Component::DeltaTime() const {
-    return GetScene().GetTime().deltaTime;
-}
-
-const Clock& Component::WallClock() const {
-    return GetScene().GetClock();
-}
-
 Random& Component::Rand() const {
     return GetScene().GetRandom();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Time.h"
 
 namespace rue::engine {
 
@@ -49,7 +50,7 @@ public:
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return _enabled && !_destroyed && *_objectActive; }
 
     // A resting component is not stepped: its Update and LateUpdate are
     // skipped until it stops resting, while being enabled and active go on
@@ -60,10 +61,11 @@ public:
     bool Resting() const { return _resting; }
     void SetResting(bool resting);
 
-    // Conveniences that read the scene's services.
-    float Time() const;       // engine time, seconds since start
-    float DeltaTime() const;  // duration of the current frame, seconds
-    const Clock& WallClock() const;
+    // Conveniences that read the scene's services (valid once the component
+    // is on its object, i.e. from Awake on).
+    float Time() const { return _time->TimeSinceStart(); }  // engine time, seconds since start
+    float DeltaTime() const { return _time->deltaTime; }  // duration of the current frame, seconds
+    const Clock& WallClock() const { return *_clock; }
     Random& Rand() const;
 
     // Runs `routine` now up to its first wait; the scene resumes it once per
@@ -79,6 +81,12 @@ private:
     static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
 
     GameObject* _gameObject = nullptr;
+    // Read on every frame by many components, so kept here rather than
+    // reached through the object and the scene: the object's
+    // ActiveInHierarchy flag, the scene's time and its wall clock.
+    const bool* _objectActive = nullptr;
+    const engine::Time* _time = nullptr;
+    const Clock* _clock = nullptr;
     // The flags a frame reads come first, near the table pointer it reads
     // to call the component anyway.
     bool _enabled = true;
@@ -90,7 +98,10 @@ private:
     bool _steppedUpdate = false;
     bool _steppedLateUpdate = false;
     bool _resting = false;      // see SetResting
-    std::uint64_t _serial = 0;  // creation order within the scene
+    bool _hasOnEnable = false;  // overrides OnEnable / OnDisable: without, no call is made
+    bool _hasOnDisable = false;
+    bool _mayHaveRoutines = false;  // a routine was started since its routines were last stopped
+    std::uint64_t _serial = 0;      // creation order within the scene
     // Places in the scene's lists (all components, updated, late-updated),
     // so a destroyed component leaves them without a search.
     std::size_t _allSlot = NoSlot;

@@ -32,16 +32,13 @@ bool GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::SetActiveInHierarchy(bool active) {
     _activeInHierarchy = active;
-    for (const auto& component : _components) {
-        _scene->RefreshStepping(*component);
-    }
-    if (active) {
+    for (const auto& owned : _components) {
+        Component& component = *owned;
+        _scene->RefreshStepping(component);
         // Whatever has not started yet may start now, even when no OnEnable
         // comes with the change (a move under an active parent).
-        for (const auto& component : _components) {
-            if (component->_awoken) {
-                _scene->QueueStart(*component);
-            }
+        if (active && component._awoken) {
+            _scene->QueueStart(component);
         }
     }
     // A child that is inactive itself stays inactive whatever its parent does.

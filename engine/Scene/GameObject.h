@@ -44,9 +44,12 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
         component._gameObject = this;
-        component._steppedUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-        component._steppedLateUpdate =
-            !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        component._objectActive = &_activeInHierarchy;
+        using Callback = void (Component::*)();
+        component._steppedUpdate = !std::is_same_v<decltype(&T::Update), Callback>;
+        component._steppedLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Callback>;
+        component._hasOnEnable = !std::is_same_v<decltype(&T::OnEnable), Callback>;
+        component._hasOnDisable = !std::is_same_v<decltype(&T::OnDisable), Callback>;
         _components.push_back(std::move(owned));
         if constexpr (requires { typename T::SceneListing; }) {
             Register(component, std::type_index(typeid(typename T::SceneListing)));

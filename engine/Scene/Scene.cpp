@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -134,15 +135,21 @@ void Scene::Register(Component& component) {
     component._serial = _nextSerial++;
     component._allSlot = _all.size();
     _all.push_back(&component);
+    component._time = &_time;
+    component._clock = _clock;
     if (component._steppedUpdate) {
         component._updateSlot = _updates.size();
         _updates.push_back(&component);
-        _updatesOn.push_back(0);
+        if (component._updateSlot % 64 == 0) {
+            _updatesOn.push_back(0);
+        }
     }
     if (component._steppedLateUpdate) {
         component._lateUpdateSlot = _lateUpdates.size();
         _lateUpdates.push_back(&component);
-        _lateUpdatesOn.push_back(0);
+        if (component._lateUpdateSlot % 64 == 0) {
+            _lateUpdatesOn.push_back(0);
+        }
     }
     if (_buildDepth > 0) {
         _pendingAwake.push_back(&component);
@@ -169,7 +176,9 @@ void Scene::Enable(Component& component) {
         return;
     }
     component._enableDelivered = true;
-    Guard(component, "OnEnable", [&] { component.OnEnable(); });
+    if (component._hasOnEnable) {
+        Guard(component, "OnEnable", [&] { component.OnEnable(); });
+    }
 }
 
 void Scene::Disable(Component& component) {
@@ -177,7 +186,9 @@ void Scene::Disable(Component& component) {
         return;
     }
     component._enableDelivered = false;
-    Guard(component, "OnDisable", [&] { component.OnDisable(); });
+    if (component._hasOnDisable) {
+        Guard(component, "OnDisable", [&] { component.OnDisable(); });
+    }
 }
 
 void Scene::FlushPendingAwake() {
@@ -204,32 +215,44 @@ void Scene::AdvanceTime(float frameTime) {
 
 void Scene::RunFrame() {
     _inFrame = true;
-    StartPending();
-    const std::size_t updateCount = _updates.size();
-    for (std::size_t i = 0; i < updateCount; ++i) {
-        if (!_updatesOn[i]) {
-            continue;
-        }
-        Component* c = _updates[i];
-        // The byte has it that its object is active; the component's own
-        // flags sit by the table pointer the call reads anyway.
-        if (c != nullptr && c->_started && c->_enabled && !c->_destroyed) {
-            Guard(*c, "Update", [&] { c->Update(); });
-        }
+    if (!_startQueue.empty()) {
+        StartPending();
     }
+    StepSlots<false>();
     ResumeRoutines();
-    const std::size_t lateCount = _lateUpdates.size();
-    for (std::size_t i = 0; i < lateCount; ++i) {
-        if (!_lateUpdatesOn[i]) {
-            continue;
-        }
-        Component* c = _lateUpdates[i];
-        if (c != nullptr && c->_started && c->_enabled && !c->_destroyed) {
-            Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
+    StepSlots<true>();
+    if (!_componentDestroyQueue.empty() || !_destroyQueue.empty()) {
+        ProcessDestroys();
+    }
+    _inFrame = false;
+}
+
+template <bool Late>
+void Scene::StepSlots() {
+    const std::vector<Component*>& slots = Late ? _lateUpdates : _updates;
+    const std::vector<std::uint64_t>& on = Late ? _lateUpdatesOn : _updatesOn;
+    // Components added by a callback take later places and wait for their
+    // start; the pass stops where the list ended when it began.
+    const std::size_t count = slots.size();
+    const std::size_t words = (count + 63) / 64;
+    for (std::size_t w = 0; w < words; ++w) {
+        const std::uint64_t inRange = (w + 1 < words || count % 64 == 0)
+                                          ? ~std::uint64_t{0}
+                                          : (std::uint64_t{1} << (count % 64)) - 1;
+        std::uint64_t bits = on[w] & inRange;
+        while (bits != 0) {
+            const int bit = std::countr_zero(bits);
+            Component* c = slots[w * 64 + static_cast<std::size_t>(bit)];
+            if constexpr (Late) {
+                Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
+            } else {
+                Guard(*c, "Update", [c] { c->Update(); });
+            }
+            // The call may have woken, stopped or destroyed later components
+            // (or grown the lists): read the word again past this place.
+            bits = on[w] & inRange & (~std::uint64_t{1} << bit);
         }
     }
-    ProcessDestroys();
-    _inFrame = false;
 }
 
 void Scene::QueueStartNow(Component& component) {
@@ -293,6 +316,7 @@ void Scene::StartRoutine(Component& owner, Routine&& routine) {
     }
     Routine::Handle handle = routine.GetHandle();
     handle.promise().scene = this;
+    owner._mayHaveRoutines = true;
     _routines.push_back({&owner, std::move(routine)});
     handle.resume();  // runs at once up to its first wait
     if (handle.promise().error) {
@@ -314,7 +338,11 @@ void Scene::StartRoutine(Component& owner, Routine&& routine) {
     }
 }
 
-void Scene::StopRoutines(const Component& owner) {
+void Scene::StopRoutines(Component& owner) {
+    if (!owner._mayHaveRoutines) {
+        return;
+    }
+    owner._mayHaveRoutines = false;
     bool any = false;
     for (auto& entry : _routines) {
         if (entry.owner == &owner) {
@@ -413,10 +441,10 @@ void Scene::Unlist(Component& c) {
         }
     };
     if (c._updateSlot != Component::NoSlot) {
-        _updatesOn[c._updateSlot] = 0;
+        SetBit(_updatesOn, c._updateSlot, false);
     }
     if (c._lateUpdateSlot != Component::NoSlot) {
-        _lateUpdatesOn[c._lateUpdateSlot] = 0;
+        SetBit(_lateUpdatesOn, c._lateUpdateSlot, false);
     }
     if (c._listing != nullptr) {
         std::erase(*c._listing, &c);
@@ -435,37 +463,32 @@ void Scene::Unlist(Component& c) {
     }
 }
 
-void Scene::RefreshStepping(const Component& c) {
-    const unsigned char on = c._started && !c._resting && Stepping(c) ? 1 : 0;
-    if (c._updateSlot != Component::NoSlot) {
-        _updatesOn[c._updateSlot] = on;
-    }
-    if (c._lateUpdateSlot != Component::NoSlot) {
-        _lateUpdatesOn[c._lateUpdateSlot] = on;
-    }
-}
-
 void Scene::CloseGaps() {
     // Amortised: a compaction copies the lists once for at least as many
     // destroys as there are live entries left.
     constexpr std::size_t MinGaps = 64;
     const std::size_t components = _all.size() + _updates.size() + _lateUpdates.size();
     if (_componentGaps >= MinGaps && _componentGaps * 2 >= components) {
-        auto compact = [](std::vector<Component*>& list, std::vector<unsigned char>* on,
+        auto compact = [](std::vector<Component*>& list, std::vector<std::uint64_t>* on,
                           std::size_t Component::*slot) {
             std::size_t kept = 0;
             for (std::size_t i = 0; i < list.size(); ++i) {
                 if (Component* c = list[i]) {
                     c->*slot = kept;
                     if (on != nullptr) {
-                        (*on)[kept] = (*on)[i];
+                        // Moving down never passes a bit not yet read.
+                        const bool bit = ((*on)[i / 64] >> (i % 64)) & 1;
+                        SetBit(*on, kept, bit);
                     }
                     list[kept++] = c;
                 }
             }
             list.resize(kept);
             if (on != nullptr) {
-                on->resize(kept);
+                on->resize((kept + 63) / 64);
+                if (kept % 64 != 0) {
+                    on->back() &= (std::uint64_t{1} << (kept % 64)) - 1;
+                }
             }
         };
         compact(_all, nullptr, &Component::_allSlot);

@@ -193,7 +193,28 @@ private:
         }
     }
     void QueueStartNow(Component& component);
-    void RefreshStepping(const Component& component);
+    // Brings a component's bits in the stepping sets up to date.
+    void RefreshStepping(const Component& c) {
+        const bool on = c._started && !c._resting && Stepping(c);
+        if (c._updateSlot != Component::NoSlot) {
+            SetBit(_updatesOn, c._updateSlot, on);
+        }
+        if (c._lateUpdateSlot != Component::NoSlot) {
+            SetBit(_lateUpdatesOn, c._lateUpdateSlot, on);
+        }
+    }
+    static void SetBit(std::vector<std::uint64_t>& bits, std::size_t slot, bool on) {
+        const std::uint64_t mask = std::uint64_t{1} << (slot % 64);
+        if (on) {
+            bits[slot / 64] |= mask;
+        } else {
+            bits[slot / 64] &= ~mask;
+        }
+    }
+    // Calls Update (or LateUpdate) on every component whose bit is set, in
+    // slot order, over the slots that existed when the pass began.
+    template <bool Late>
+    void StepSlots();
     // Takes a destroyed component out of every list that steps it.
     void Unlist(Component& component);
     // Closes the gaps destroyed objects and components left, once they are
@@ -216,7 +237,7 @@ private:
     void ProcessDestroys();
     void DestroyNow(GameObject& object);
     void StartRoutine(Component& owner, Routine&& routine);
-    void StopRoutines(const Component& owner);
+    void StopRoutines(Component& owner);
     static void Resume(RoutineEntry& entry);
 
     // Runs one callback; an error ends that entry point and is logged.
@@ -237,13 +258,14 @@ private:
     std::vector<Component*> _all;
     std::vector<Component*> _updates;
     std::vector<Component*> _lateUpdates;
-    // Beside each place of _updates and _lateUpdates: whether it steps
-    // (started, enabled, active, not destroyed). The frame reads these bytes
-    // and touches only the components that step. Every change that can make
-    // a component step or stop refreshes its byte (RefreshStepping), so the
-    // frame need not visit a component's object to know it is active.
-    std::vector<unsigned char> _updatesOn;
-    std::vector<unsigned char> _lateUpdatesOn;
+    // One bit for each place of _updates and _lateUpdates (64 a word):
+    // whether it steps (started, not resting, enabled, active, not
+    // destroyed). Every change that can make a component step or stop
+    // refreshes its bit (RefreshStepping), so a frame finds the components
+    // that step a word at a time and touches nothing else; a pass costs what
+    // it calls, however many components rest or sleep.
+    std::vector<std::uint64_t> _updatesOn;
+    std::vector<std::uint64_t> _lateUpdatesOn;
     std::size_t _objectGaps = 0;
     std::size_t _componentGaps = 0;  // over _all, _updates and _lateUpdates
     std::uint64_t _nextSerial = 1;

@@ -405,6 +405,176 @@ TEST_F(SceneTest, ARestingComponentWokenByAnEarlierOneStepsInThatFrame) {
     EXPECT_FALSE(sleeper.Resting());
 }
 
+// Records its own Update and LateUpdate by number; one of them, in one pass,
+// changes another (or itself) and the table says what that one still gets
+// in the same frame. Enough of them to span several words of the scene's
+// stepping sets, so targets sit in the same word as the actor, a later one,
+// an earlier one, and the last, partly filled one.
+struct Scripted : Component {
+    Scripted(std::vector<std::string>& seen, int number) : seen(seen), number(number) {}
+    void Update() override { Pass('U'); }
+    void LateUpdate() override { Pass('L'); }
+    void Pass(char pass) {
+        seen.push_back(std::to_string(number) + pass);
+        if (pass == actIn && act) {
+            auto once = std::move(act);
+            act = nullptr;
+            once();
+        }
+    }
+    std::vector<std::string>& seen;
+    int number;
+    char actIn = 0;
+    std::function<void()> act;
+};
+
+TEST_F(SceneTest, WhatAPassChangesShowsInThatPassFromTheNextComponentOn) {
+    constexpr int Count = 140;
+    struct Case {
+        char pass;  // the actor acts in its Update ('U') or LateUpdate ('L')
+        int actor;
+        int target;
+        char action;  // z rest, w wake, d disable, e enable, o object off, a object on,
+                      // x destroy, n a new component on the target's object
+        bool update;  // whether the target updates in that frame
+        bool lateUpdate;
+    };
+    // clang-format off
+    const std::vector<Case> cases{
+        {'U', 10, 20, 'z', false, false},  {'U', 10, 100, 'z', false, false},
+        {'U', 100, 10, 'z', true, false},  {'U', 10, 10, 'z', true, false},
+        {'U', 10, 20, 'w', true, true},    {'U', 10, 139, 'w', true, true},
+        {'U', 62, 63, 'w', true, true},    {'U', 63, 64, 'w', true, true},
+        {'U', 100, 10, 'w', false, true},  {'U', 70, 65, 'w', false, true},
+        {'U', 10, 20, 'd', false, false},  {'U', 10, 130, 'e', true, true},
+        {'U', 130, 10, 'e', false, true},  {'U', 10, 20, 'o', false, false},
+        {'U', 10, 75, 'a', true, true},    {'U', 10, 20, 'x', true, true},
+        {'U', 10, 10, 'x', true, true},    {'U', 10, 139, 'n', true, true},
+        {'L', 10, 20, 'z', true, false},   {'L', 10, 10, 'd', true, true},
+        {'L', 10, 20, 'w', false, true},   {'L', 100, 10, 'w', false, false},
+        {'L', 5, 133, 'a', false, true},   {'L', 5, 133, 'o', true, false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.pass) + " " + std::to_string(c.actor) + " " + c.action + " " +
+                     std::to_string(c.target));
+        FakeClock caseClock;
+        std::vector<std::string> seen;
+        Scene caseScene{caseClock, 1, &log};
+        std::vector<Scripted*> all;
+        for (int i = 0; i < Count; ++i) {
+            all.push_back(&caseScene.CreateGameObject("n" + std::to_string(i))
+                               .AddComponent<Scripted>(seen, i));
+        }
+        caseScene.Step(0.1f);  // all started
+        Scripted& target = *all[static_cast<std::size_t>(c.target)];
+        GameObject& object = target.GetGameObject();
+        // The wakes start from the opposite state.
+        if (c.action == 'w') {
+            target.SetResting(true);
+        } else if (c.action == 'e') {
+            target.SetEnabled(false);
+        } else if (c.action == 'a') {
+            object.SetActive(false);
+        }
+        Scripted& actor = *all[static_cast<std::size_t>(c.actor)];
+        actor.actIn = c.pass;
+        actor.act = [&, action = c.action] {
+            switch (action) {
+                case 'z':
+                    target.SetResting(true);
+                    break;
+                case 'w':
+                    target.SetResting(false);
+                    break;
+                case 'd':
+                    target.SetEnabled(false);
+                    break;
+                case 'e':
+                    target.SetEnabled(true);
+                    break;
+                case 'o':
+                    object.SetActive(false);
+                    break;
+                case 'a':
+                    object.SetActive(true);
+                    break;
+                case 'x':
+                    caseScene.Destroy(target);
+                    break;
+                case 'n':
+                    object.AddComponent<Scripted>(seen, 1000);
+                    break;
+            }
+        };
+        seen.clear();
+        caseScene.Step(0.1f);
+        // Everything else keeps its place in each pass.
+        std::vector<std::string> expected;
+        for (const char pass : {'U', 'L'}) {
+            for (int i = 0; i < Count; ++i) {
+                const bool runs = i != c.target || (pass == 'U' ? c.update : c.lateUpdate);
+                if (runs) {
+                    expected.push_back(std::to_string(i) + pass);
+                }
+            }
+        }
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+// Resting, disabled and inactive components keep their state while the
+// scene closes the gaps many destroys left, and step again in their places.
+TEST_F(SceneTest, StoppedComponentsKeepTheirStateWhenTheListsClose) {
+    constexpr int Count = 300;
+    std::vector<int> seen;
+    std::vector<Numbered*> all;
+    for (int i = 0; i < Count; ++i) {
+        all.push_back(
+            &scene.CreateGameObject("n" + std::to_string(i)).AddComponent<Numbered>(seen, i));
+    }
+    scene.Step(0.1f);
+    auto survives = [](int i) { return i % 4 == 3; };
+    auto stopped = [](int i) { return i % 3; };  // 0 steps, 1 rests, 2 disabled or inactive
+    for (int i = 0; i < Count; ++i) {
+        Numbered& c = *all[static_cast<std::size_t>(i)];
+        if (!survives(i)) {
+            scene.Destroy(c.GetGameObject());
+        } else if (stopped(i) == 1) {
+            c.SetResting(true);
+        } else if (stopped(i) == 2) {
+            if (i % 2) {
+                c.SetEnabled(false);
+            } else {
+                c.GetGameObject().SetActive(false);
+            }
+        }
+    }
+    scene.Step(0.1f);
+    std::vector<int> expected;
+    for (int i = 0; i < Count; ++i) {
+        if (survives(i) && stopped(i) == 0) {
+            expected.push_back(i);
+        }
+    }
+    seen.clear();
+    scene.Step(0.1f);
+    EXPECT_EQ(seen, expected);
+    expected.clear();
+    for (int i = 0; i < Count; ++i) {
+        if (survives(i)) {
+            Numbered& c = *all[static_cast<std::size_t>(i)];
+            c.SetResting(false);
+            c.SetEnabled(true);
+            c.GetGameObject().SetActive(true);
+            expected.push_back(i);
+        }
+    }
+    seen.clear();
+    scene.Step(0.1f);
+    EXPECT_EQ(seen, expected);
+}
+
 TEST_F(SceneTest, PrefabCopiesAreIndependentAndAwakeAfterAssembly) {
     struct Counter : Component {
         int value = 0;
