@@ -17,10 +17,6 @@ void Transform::SetPosition(const Vector3& value) {
     Change(_localPosition, _parent ? _parent->InverseTransformPoint(value) : value);
 }
 
-Quaternion Transform::Rotation() const {
-    return WorldRotation();
-}
-
 void Transform::SetRotation(const Quaternion& value) {
     Change(_localRotation, _parent ? glm::inverse(_parent->WorldRotation()) * value : value);
 }
@@ -34,31 +30,22 @@ void Transform::Translate(const Vector3& delta, Space relativeTo) {
     SetPosition(Position() + worldDelta);
 }
 
-const glm::mat4& Transform::WorldMatrix() const {
-    if (_stale & StaleMatrix) {
-        const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) *
-                                glm::mat4_cast(_localRotation) *
-                                glm::scale(glm::mat4(1.0f), _localScale);
-        _localToWorld = _parent ? _parent->WorldMatrix() * local : local;
-        _stale &= static_cast<unsigned char>(~StaleMatrix);
-    }
-    return _localToWorld;
+void Transform::RefreshWorldMatrix() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) *
+                            glm::mat4_cast(_localRotation) *
+                            glm::scale(glm::mat4(1.0f), _localScale);
+    _localToWorld = _parent ? _parent->WorldMatrix() * local : local;
+    _stale &= static_cast<unsigned char>(~StaleMatrix);
 }
 
-const glm::mat4& Transform::InverseWorldMatrix() const {
-    if (_stale & StaleInverse) {
-        _worldToLocal = glm::inverse(WorldMatrix());
-        _stale &= static_cast<unsigned char>(~StaleInverse);
-    }
-    return _worldToLocal;
+void Transform::RefreshInverseWorldMatrix() const {
+    _worldToLocal = glm::inverse(WorldMatrix());
+    _stale &= static_cast<unsigned char>(~StaleInverse);
 }
 
-const Quaternion& Transform::WorldRotation() const {
-    if (_stale & StaleRotation) {
-        _worldRotation = _parent ? _parent->WorldRotation() * _localRotation : _localRotation;
-        _stale &= static_cast<unsigned char>(~StaleRotation);
-    }
-    return _worldRotation;
+void Transform::RefreshWorldRotation() const {
+    _worldRotation = _parent ? _parent->WorldRotation() * _localRotation : _localRotation;
+    _stale &= static_cast<unsigned char>(~StaleRotation);
 }
 
 void Transform::RefreshVersion() const {

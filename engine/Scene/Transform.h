@@ -42,7 +42,7 @@ public:
     // In world space.
     Vector3 Position() const;
     void SetPosition(const Vector3& value);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const { return WorldRotation(); }
     void SetRotation(const Quaternion& value);
     Vector3 LossyScale() const;
 
@@ -109,9 +109,28 @@ private:
         }
     }
     void MarkSubtreeStale();
-    const glm::mat4& WorldMatrix() const;
-    const glm::mat4& InverseWorldMatrix() const;
-    const Quaternion& WorldRotation() const;
+    // Kept values are read inline; only a stale one costs a call.
+    const glm::mat4& WorldMatrix() const {
+        if (_stale & StaleMatrix) {
+            RefreshWorldMatrix();
+        }
+        return _localToWorld;
+    }
+    const glm::mat4& InverseWorldMatrix() const {
+        if (_stale & StaleInverse) {
+            RefreshInverseWorldMatrix();
+        }
+        return _worldToLocal;
+    }
+    const Quaternion& WorldRotation() const {
+        if (_stale & StaleRotation) {
+            RefreshWorldRotation();
+        }
+        return _worldRotation;
+    }
+    void RefreshWorldMatrix() const;
+    void RefreshInverseWorldMatrix() const;
+    void RefreshWorldRotation() const;
     void RefreshVersion() const;
 
     GameObject* _owner;
