@@ -301,7 +301,11 @@ void SimulatedAdsProvider::RunVideo(double now) {
 void SimulatedAdsProvider::Deliver() {
     // Only what was queued before this step began: handlers that ask for
     // more get their answers in a later step.
-    std::deque<Notification> batch;
+    if (_queue.empty()) {
+        return;
+    }
+    std::vector<Notification> batch = std::move(_spare);
+    batch.clear();
     batch.swap(_queue);
     for (Notification& notification : batch) {
         SimulatedRewardedAd* target = nullptr;
@@ -320,6 +324,8 @@ void SimulatedAdsProvider::Deliver() {
             GetScene().GetLog().Error(std::string("Ads notification handler: ") + error.what());
         }
     }
+    batch.clear();
+    _spare = std::move(batch);
 }
 
 SimulatedAdsProvider* SimulatedRewardedAd::Provider() const {

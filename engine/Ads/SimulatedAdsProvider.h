@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -124,7 +123,10 @@ private:
     Random _random;
     std::shared_ptr<Registry> _registry;
     std::vector<InitAttempt> _initAttempts;
-    std::deque<Notification> _queue;
+    std::vector<Notification> _queue;
+    // The batch being raised keeps its room for the next one: a step with
+    // notifications allocates nothing once the queue has grown.
+    std::vector<Notification> _spare;
     std::optional<Video> _video;
     VideoOverlay _overlay;
     bool _isInitialized = false;
