@@ -8,14 +8,6 @@ namespace rue::engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const {
-    return _gameObject->GetTransform();
-}
-
-Scene& Component::GetScene() const {
-    return _gameObject->GetScene();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
         return;

@@ -44,8 +44,8 @@ public:
     virtual void OnDestroy() {}
 
     GameObject& GetGameObject() const { return *_gameObject; }
-    Transform& GetTransform() const;
-    Scene& GetScene() const;
+    Transform& GetTransform() const { return *_transform; }
+    Scene& GetScene() const { return *_scene; }
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -82,13 +82,14 @@ private:
 
     GameObject* _gameObject = nullptr;
     // Read on every frame by many components, so kept here rather than
-    // reached through the object and the scene: the object's
-    // ActiveInHierarchy flag, the scene's time and its wall clock.
+    // reached through the object and the scene: the object's transform, the
+    // scene, the object's ActiveInHierarchy flag, the scene's time and its
+    // wall clock.
+    Transform* _transform = nullptr;
+    Scene* _scene = nullptr;
     const bool* _objectActive = nullptr;
     const engine::Time* _time = nullptr;
     const Clock* _clock = nullptr;
-    // The flags a frame reads come first, near the table pointer it reads
-    // to call the component anyway.
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -31,21 +31,28 @@ bool GameObject::RefreshActiveInHierarchy() {
 }
 
 void GameObject::SetActiveInHierarchy(bool active) {
-    _activeInHierarchy = active;
-    for (const auto& owned : _components) {
-        Component& component = *owned;
-        _scene->RefreshStepping(component);
-        // Whatever has not started yet may start now, even when no OnEnable
-        // comes with the change (a move under an active parent).
-        if (active && component._awoken) {
-            _scene->QueueStart(component);
+    // No callback runs here, so one scratch stack of the scene serves.
+    std::vector<GameObject*>& stack = _scene->_activityStack;
+    stack.clear();
+    stack.push_back(this);
+    while (!stack.empty()) {
+        GameObject& object = *stack.back();
+        stack.pop_back();
+        object._activeInHierarchy = active;
+        for (const auto& owned : object._components) {
+            Component& component = *owned;
+            _scene->RefreshStepping(component);
+            // Whatever has not started yet may start now, even when no OnEnable
+            // comes with the change (a move under an active parent).
+            if (active && component._awoken) {
+                _scene->QueueStart(component);
+            }
         }
-    }
-    // A child that is inactive itself stays inactive whatever its parent does.
-    for (Transform* child : _transform.Children()) {
-        GameObject& object = child->GetGameObject();
-        if (object._activeSelf) {
-            object.SetActiveInHierarchy(active);
+        // A child that is inactive itself stays inactive whatever its parent does.
+        for (Transform* child : object._transform._children) {
+            if (child->_owner->_activeSelf) {
+                stack.push_back(child->_owner);
+            }
         }
     }
 }
@@ -60,6 +67,7 @@ void GameObject::Register(Component& component, std::type_index listing) {
 }
 
 void GameObject::PropagateActivity(bool nowActive) {
+    Scene& scene = *_scene;
     // Index loops: a callback may add components or children.
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component& c = *_components[i];
@@ -67,19 +75,22 @@ void GameObject::PropagateActivity(bool nowActive) {
             continue;
         }
         if (nowActive) {
-            if (_scene->_buildDepth > 0 && !c._awoken) {
-                _scene->_pendingAwake.push_back(&c);  // the open build scope awakens it
-                continue;
+            if (!c._awoken) {
+                if (scene._buildDepth > 0) {
+                    scene._pendingAwake.push_back(&c);  // the open build scope awakens it
+                    continue;
+                }
+                scene.Awaken(c);
             }
-            _scene->Awaken(c);
-            _scene->Enable(c);
+            scene.Enable(c);
         } else {
-            _scene->Disable(c);
-            _scene->StopRoutines(c);
+            scene.Disable(c);
+            scene.StopRoutines(c);
         }
     }
-    for (std::size_t i = 0; i < _transform.ChildCount(); ++i) {
-        GameObject& child = _transform.GetChild(i).GetGameObject();
+    const std::vector<Transform*>& children = _transform._children;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GameObject& child = *children[i]->_owner;
         if (child._activeSelf) {
             child.PropagateActivity(nowActive);
         }

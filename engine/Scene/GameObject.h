@@ -44,6 +44,8 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
         component._gameObject = this;
+        component._transform = &_transform;
+        component._scene = _scene;
         component._objectActive = &_activeInHierarchy;
         using Callback = void (Component::*)();
         component._steppedUpdate = !std::is_same_v<decltype(&T::Update), Callback>;

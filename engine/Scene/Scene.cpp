@@ -167,28 +167,12 @@ void Scene::Awaken(Component& component) {
     Guard(component, "Awake", [&] { component.Awake(); });
 }
 
-void Scene::Enable(Component& component) {
-    if (!component._awoken) {
-        return;
-    }
-    QueueStart(component);
-    if (component._enableDelivered || !component.IsActiveAndEnabled()) {
-        return;
-    }
-    component._enableDelivered = true;
-    if (component._hasOnEnable) {
-        Guard(component, "OnEnable", [&] { component.OnEnable(); });
-    }
+void Scene::CallOnEnable(Component& component) {
+    Guard(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
-void Scene::Disable(Component& component) {
-    if (!component._enableDelivered) {
-        return;
-    }
-    component._enableDelivered = false;
-    if (component._hasOnDisable) {
-        Guard(component, "OnDisable", [&] { component.OnDisable(); });
-    }
+void Scene::CallOnDisable(Component& component) {
+    Guard(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
 void Scene::FlushPendingAwake() {
@@ -338,10 +322,7 @@ void Scene::StartRoutine(Component& owner, Routine&& routine) {
     }
 }
 
-void Scene::StopRoutines(Component& owner) {
-    if (!owner._mayHaveRoutines) {
-        return;
-    }
+void Scene::StopRoutinesOf(Component& owner) {
     owner._mayHaveRoutines = false;
     bool any = false;
     for (auto& entry : _routines) {

@@ -229,15 +229,44 @@ private:
         return c._enabled && !c._destroyed && c._gameObject->_activeInHierarchy;
     }
     void Awaken(Component& component);
-    void Enable(Component& component);
-    void Disable(Component& component);
+    // Inline up to the callback: a pool switching trees of objects mostly
+    // meets components with nothing to call.
+    void Enable(Component& component) {
+        if (!component._awoken) {
+            return;
+        }
+        QueueStart(component);
+        if (component._enableDelivered || !component.IsActiveAndEnabled()) {
+            return;
+        }
+        component._enableDelivered = true;
+        if (component._hasOnEnable) {
+            CallOnEnable(component);
+        }
+    }
+    void Disable(Component& component) {
+        if (!component._enableDelivered) {
+            return;
+        }
+        component._enableDelivered = false;
+        if (component._hasOnDisable) {
+            CallOnDisable(component);
+        }
+    }
+    void CallOnEnable(Component& component);
+    void CallOnDisable(Component& component);
     void FlushPendingAwake();
     void StartPending();
     void ResumeRoutines();
     void ProcessDestroys();
     void DestroyNow(GameObject& object);
     void StartRoutine(Component& owner, Routine&& routine);
-    void StopRoutines(Component& owner);
+    void StopRoutines(Component& owner) {
+        if (owner._mayHaveRoutines) {
+            StopRoutinesOf(owner);
+        }
+    }
+    void StopRoutinesOf(Component& owner);
     static void Resume(RoutineEntry& entry);
 
     // Runs one callback; an error ends that entry point and is logged.
@@ -251,6 +280,7 @@ private:
     engine::Time _time;
     int _buildDepth = 0;
     bool _inFrame = false;
+    std::vector<GameObject*> _activityStack;  // scratch of GameObject::SetActiveInHierarchy
 
     // The lists below are in creation order, with empty places (null) where
     // something was destroyed, counted so CloseGaps knows when to compact.

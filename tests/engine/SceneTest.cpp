@@ -702,6 +702,20 @@ TEST_F(SceneTest, RoutinesResumeAfterUpdatesAndStopWithTheirObject) {
     EXPECT_EQ(scene.RoutineCount(), 1u);
     second.GetGameObject().SetActive(false);
     EXPECT_EQ(scene.RoutineCount(), 0u);
+    // Stopped once, a component's later routines stop as well, however
+    // they end: by its object going off, by StopAllRoutines, or with it.
+    second.GetGameObject().SetActive(true);
+    second.Begin();
+    waiter.Begin();
+    EXPECT_EQ(scene.RoutineCount(), 2u);
+    second.GetGameObject().SetActive(false);
+    EXPECT_EQ(scene.RoutineCount(), 1u);
+    waiter.StopAllRoutines();
+    EXPECT_EQ(scene.RoutineCount(), 0u);
+    waiter.Begin();
+    scene.Destroy(waiter);
+    scene.Step(0.25f);
+    EXPECT_EQ(scene.RoutineCount(), 0u);
 }
 
 TEST_F(SceneTest, HeadlessRunnerMovesClockAndTimeTogether) {
