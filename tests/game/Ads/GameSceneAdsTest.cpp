@@ -22,24 +22,10 @@
 #include "game/Scenes/GameScene.h"
 #include "game/UI/BonusDisplay.h"
 #include "tests/game/Generators/ShopFixture.h"
+#include "tests/game/Simulation/ShippedGameContent.h"
 
 namespace rue {
 namespace {
-
-const GameContent& ShippedContent() {
-    static const GameContent content = [] {
-        const ContentDirectory directory{std::filesystem::path(RUE_SOURCE_DIR) / "content",
-                                         "content"};
-        std::vector<std::string> errors;
-        auto loaded = LoadGameContent(directory, errors);
-        if (!loaded) {
-            ADD_FAILURE() << (errors.empty() ? "no content" : errors.front());
-            std::abort();
-        }
-        return std::move(*loaded);
-    }();
-    return content;
-}
 
 AdsSettings TestAds() {
     AdsSettings ads{"5c0ffee42", "r3w4rd3d0000unit", {}};
@@ -52,7 +38,7 @@ AdsSettings TestAds() {
 // The game scene with or without the ads settings as a service, run headless.
 struct Street {
     explicit Street(bool withAds)
-        : game(ShippedContent(), clock, 3, &log, [withAds](engine::Scene& scene) {
+        : game(ShippedGameContent(), clock, 3, &log, [withAds](engine::Scene& scene) {
               if (withAds) {
                   scene.AddService<AdsSettings>(TestAds());
               }

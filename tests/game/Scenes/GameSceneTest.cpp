@@ -21,24 +21,10 @@
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Lighting/LightmapSwapper.h"
 #include "game/Simulation/PlayerControls.h"
+#include "tests/game/Simulation/ShippedGameContent.h"
 
 namespace rue {
 namespace {
-
-const GameContent& ShippedContent() {
-    static const GameContent content = [] {
-        const ContentDirectory directory{std::filesystem::path(RUE_SOURCE_DIR) / "content",
-                                         "content"};
-        std::vector<std::string> errors;
-        auto loaded = LoadGameContent(directory, errors);
-        if (!loaded) {
-            ADD_FAILURE() << (errors.empty() ? "no content" : errors.front());
-            std::abort();
-        }
-        return std::move(*loaded);
-    }();
-    return content;
-}
 
 class GameSceneTest : public ::testing::Test {
 protected:
@@ -53,7 +39,7 @@ protected:
 
     engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
     engine::MemoryLog log;
-    GameScene game{ShippedContent(), clock, 3, &log};
+    GameScene game{ShippedGameContent(), clock, 3, &log};
     engine::HeadlessRunner runner{game.Scene(), clock};
 };
 

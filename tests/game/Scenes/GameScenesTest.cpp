@@ -20,36 +20,24 @@
 #include "engine/UI/RectTransform.h"
 #include "game/Audio/GameMixer.h"
 #include "game/Generators/GeneratorsManager.h"
+#include "tests/game/Simulation/ShippedGameContent.h"
 
 namespace rue {
 namespace {
 
 namespace fs = std::filesystem;
 
-const GameContent& Shipped() {
-    static const GameContent content = [] {
-        std::vector<std::string> errors;
-        auto loaded = LoadGameContent({fs::path(RUE_SOURCE_DIR) / "content", "content"}, errors);
-        if (!loaded) {
-            ADD_FAILURE() << (errors.empty() ? "no content" : errors.front());
-            std::abort();
-        }
-        return std::move(*loaded);
-    }();
-    return content;
-}
-
 // One launch of the game as the application makes it, with its data folder.
 class Launch {
 public:
     explicit Launch(const fs::path& folder) : prefs(engine::Files(posix, folder.string()), log) {
-        ConfigureGameMixer(mixer, Shipped().Menus);
+        ConfigureGameMixer(mixer, ShippedGameContent().Menus);
         scenes.SetSceneSetup([this](engine::Scene& scene) {
             scene.AttachService(prefs);
             scene.AttachService(mixer);
             scene.AttachService(application);
         });
-        RegisterGameScenes(scenes, Shipped());
+        RegisterGameScenes(scenes, ShippedGameContent());
         scenes.LoadScene(SceneNames::StartScreen);
         scenes.ApplyPendingLoad();
     }
@@ -91,7 +79,7 @@ TEST_F(GameScenesTest, TheFirstLaunchAsksForTheTermsAndTheNextOpensTheStreet) {
         first.scenes.Current()->Step(1.0f / 60.0f);
         first.Tap("TermsButton");
         EXPECT_EQ(first.opener.Opened().back(),
-                  "https://" + Shipped().Menus.SiteHost + "/terms.shtml");
+                  "https://" + ShippedGameContent().Menus.SiteHost + "/terms.shtml");
         first.Tap("AcceptButton");
         ASSERT_EQ(first.scenes.CurrentName(), SceneNames::Street);
         auto* street = dynamic_cast<LoadedGameScene*>(first.scenes.CurrentLoaded());

@@ -23,25 +23,11 @@
 #include "game/UI/GameInterface.h"
 #include "game/UI/ReputationUI.h"
 #include "game/UI/WelcomeBack.h"
+#include "tests/game/Simulation/ShippedGameContent.h"
 #include "tests/support/TempFolder.h"
 
 namespace rue {
 namespace {
-
-const GameContent& Content() {
-    static const GameContent content = [] {
-        const ContentDirectory directory{std::filesystem::path(RUE_SOURCE_DIR) / "content",
-                                         "content"};
-        std::vector<std::string> errors;
-        auto loaded = LoadGameContent(directory, errors);
-        if (!loaded) {
-            ADD_FAILURE() << (errors.empty() ? "no content" : errors.front());
-            std::abort();
-        }
-        return std::move(*loaded);
-    }();
-    return content;
-}
 
 // The first object named `name` under `root`, depth first.
 engine::GameObject* FindUnder(engine::GameObject& root, const std::string& name) {
@@ -71,7 +57,7 @@ protected:
         log.Clear();
         const SessionSettings session{&files, developer};
         return std::make_unique<GameScene>(
-            Content(), clock, 5, &log,
+            ShippedGameContent(), clock, 5, &log,
             [session](engine::Scene& scene) { UseSession(scene, session); });
     }
 
@@ -193,7 +179,7 @@ TEST_F(SessionSceneTest, ASimulationWithADataFolderLoadsAndSavesLikeTheGame) {
     settings.Log = &log;
     nlohmann::ordered_json first;
     {
-        Simulation simulation(Content(), settings);
+        Simulation simulation(ShippedGameContent(), settings);
         simulation.Run();
         simulation.Quit();
         first = simulation.StateJson();
@@ -204,7 +190,7 @@ TEST_F(SessionSceneTest, ASimulationWithADataFolderLoadsAndSavesLikeTheGame) {
 
     settings.Seconds = 0.0;
     settings.Player = Bot::Kind::Idle;
-    Simulation again(Content(), settings);
+    Simulation again(ShippedGameContent(), settings);
     const auto loaded = again.StateJson();
     EXPECT_EQ(loaded["money"], first["money"]);
     EXPECT_EQ(loaded["currentRun"], first["currentRun"]);

@@ -26,24 +26,10 @@
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Scenes/GameScene.h"
+#include "tests/game/Simulation/ShippedGameContent.h"
 
 namespace rue {
 namespace {
-
-const GameContent& ShippedContent() {
-    static const GameContent content = [] {
-        const ContentDirectory directory{std::filesystem::path(RUE_SOURCE_DIR) / "content",
-                                         "content"};
-        std::vector<std::string> errors;
-        auto loaded = LoadGameContent(directory, errors);
-        if (!loaded) {
-            ADD_FAILURE() << (errors.empty() ? "no content" : errors.front());
-            std::abort();
-        }
-        return std::move(*loaded);
-    }();
-    return content;
-}
 
 class StreetLifeTest : public ::testing::Test {
 protected:
@@ -76,12 +62,12 @@ protected:
 
     engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
     engine::MemoryLog log;
-    GameScene game{ShippedContent(), clock, 8, &log};
+    GameScene game{ShippedGameContent(), clock, 8, &log};
     engine::HeadlessRunner runner{game.Scene(), clock};
 };
 
 TEST_F(StreetLifeTest, TheStreetIsAssembledFromItsContent) {
-    const StreetContent& street = ShippedContent().Street;
+    const StreetContent& street = ShippedGameContent().Street;
     const engine::NavMesh* mesh = game.Scene().FindService<engine::NavMesh>();
     ASSERT_NE(mesh, nullptr);
     EXPECT_TRUE(mesh->IsBuilt());
@@ -141,7 +127,7 @@ TEST_F(StreetLifeTest, ShopKeepersRestUnseenAndDrawTheirPosesFromTheirOwnStream)
 }
 
 TEST_F(StreetLifeTest, TheSessionsStartFillsAboutHalfTheListedWaypoints) {
-    const StreetContent& street = ShippedContent().Street;
+    const StreetContent& street = ShippedGameContent().Street;
     const std::size_t listed =
         street.FirstSpawn.LeftToRight.size() + street.FirstSpawn.RightToLeft.size();
     // The session manager places them as the scene starts up, once.
@@ -156,7 +142,7 @@ TEST_F(StreetLifeTest, TheSessionsStartFillsAboutHalfTheListedWaypoints) {
 // Over a long stretch of play, pedestrians go into the open bakery and
 // never into a closed shop, and the street neither empties nor overflows.
 TEST_F(StreetLifeTest, ClosedShopsAreNeverVisitedWhileTheOpenOneIs) {
-    const StreetContent& street = ShippedContent().Street;
+    const StreetContent& street = ShippedGameContent().Street;
     std::map<int, int> visits;  // shop type -> pedestrians heading in
     for (std::size_t s = 0; s < street.Shops.size(); ++s) {
         for (const int index : street.Shops[s].Entries) {
@@ -196,14 +182,14 @@ StreetTally PlayStreet(float frameTime, double seconds) {
         engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * engine::Clock::TicksPerSecond;
     engine::FakeClock clock{start};
     engine::MemoryLog log;
-    GameScene game{ShippedContent(), clock, 8, &log};
+    GameScene game{ShippedGameContent(), clock, 8, &log};
     engine::HeadlessRunner runner{game.Scene(), clock};
     StartNewGame(game);
     for (const auto& shop : game.Generators().Generators()) {
         shop->Init(10, true, true, clock.NowTicks());  // every shop open
     }
     StreetTally tally;
-    const StreetContent& street = ShippedContent().Street;
+    const StreetContent& street = ShippedGameContent().Street;
     for (const ShopPlotContent& plot : street.Shops) {
         for (const int index : plot.Entries) {
             game.Objects()

@@ -16,23 +16,10 @@
 #include "game/Scenes/GameContent.h"
 #include "game/Scenes/GameScene.h"
 #include "game/UI/GameInterface.h"
+#include "tests/game/Simulation/ShippedGameContent.h"
 
 namespace rue {
 namespace {
-
-const GameContent& Shipped() {
-    static const GameContent content = [] {
-        std::vector<std::string> errors;
-        auto loaded =
-            LoadGameContent({std::filesystem::path(RUE_SOURCE_DIR) / "content", "content"}, errors);
-        if (!loaded) {
-            ADD_FAILURE() << (errors.empty() ? "no content" : errors.front());
-            std::abort();
-        }
-        return std::move(*loaded);
-    }();
-    return content;
-}
 
 // The real street, headless: the player reaches the menus through the HUD.
 class StreetMenusTest : public ::testing::Test {
@@ -69,7 +56,7 @@ protected:
 
     engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
     engine::MemoryLog log;
-    GameScene game{Shipped(), clock, 3, &log};
+    GameScene game{ShippedGameContent(), clock, 3, &log};
 };
 
 TEST_F(StreetMenusTest, AManagerBoughtFromItsMenuRunsTheBakeryAlone) {
