@@ -10,6 +10,7 @@
 #include "engine/Render/Renderer.h"
 #include "engine/Render/ViewWatch.h"
 #include "engine/Scene/HeadlessRunner.h"
+#include "engine/Scene/Ref.h"
 #include "game/Characters/Pedestrian.h"
 #include "game/Characters/PedestrianFirstSpawn.h"
 #include "game/Content/ContentDirectory.h"
@@ -115,13 +116,15 @@ void BM_StreetLifeFrameWatched(benchmark::State& state) {
     const float dt = static_cast<float>(state.range(1)) / 1000.0f;
     engine::Scene& scene = street.game.Scene();
     engine::ViewWatch& view = scene.Service<engine::ViewWatch>();
-    std::vector<const engine::Renderer*> shapes;
+    // Held by reference: the street removes objects between two gatherings
+    // (a walker that came from no pool, at the end of its walk).
+    std::vector<engine::Ref<const engine::Renderer>> shapes;
     auto gather = [&] {
         shapes.clear();
         for (const auto& object : scene.Objects()) {
             for (const auto& component : object->Components()) {
                 if (const auto* shape = dynamic_cast<const engine::Renderer*>(component.get())) {
-                    shapes.push_back(shape);
+                    shapes.emplace_back(shape);
                 }
             }
         }
@@ -132,8 +135,10 @@ void BM_StreetLifeFrameWatched(benchmark::State& state) {
         street.runner.RunFrames(1, dt);
         const std::int64_t drawn = scene.GetTime().frameCount;
         view.MarkDrawn(drawn);
-        for (const engine::Renderer* shape : shapes) {
-            shape->MarkDrawn(drawn);
+        for (const auto& ref : shapes) {
+            if (const engine::Renderer* shape = ref.Get()) {
+                shape->MarkDrawn(drawn);
+            }
         }
         if (++frame % 30 == 0) {
             state.PauseTiming();
