@@ -606,79 +606,150 @@ struct NavMesh::Impl {
         }
     }
 
-    void WalkOwedSteps(const Slot& s) const {
-        std::int64_t step = s.walkedTo + 1;
+    // One walker's owed steps, walked one step at a time: alone, or side by
+    // side with other walkers (CatchUpTogether), as each walk is a chain of
+    // dependent square roots and divisions and interleaved chains overlap.
+    // Plain floats, each operation as the vector form does it (the
+    // difference, the dot product left to right, the scaled step).
+    struct Lane {
+        const Slot* slot;
+        std::int64_t step;
+        std::vector<Run>::const_iterator run;
+        std::int64_t runEnd;
+        float dt;
+        float stride;
+        float speed;
+        const Vector3* corners;
+        std::size_t next;
+        std::size_t count;
+        float px;
+        float py;
+        float pz;
+        Vector3 start;
+    };
+
+    // Sets `l` to walk the steps `s` owes; false when there is nothing to
+    // walk (its slot is then as WalkOwedSteps leaves it).
+    bool BeginLane(const Slot& s, Lane& l) const {
+        l.step = s.walkedTo + 1;
         s.walkedTo = lastCoarseStep;
         if (s.routeStale) {
-            PlanRoute(s);  // the first step after the walk was asked for plans it
+            PlanRoute(s);
         }
-        const std::size_t count = s.route ? s.route->corners.size() : 0;
-        std::size_t next = s.routeNext;
-        if (next >= count) {
-            s.coarseVel = Vector3{0.0f};  // there, or nowhere to go: standing
-            return;
+        l.count = s.route ? s.route->corners.size() : 0;
+        l.next = s.routeNext;
+        if (l.next >= l.count) {
+            s.coarseVel = Vector3{0.0f};
+            return false;
         }
-        const Vector3* corners = s.route->corners.data();
-        const float speed = std::max(0.0f, s.params.speed);
-        // The run holding the first step owed, looked for from the latest:
-        // what is owed is mostly the last few seconds.
-        auto run = coarseRuns.end() - 1;
-        while (run->first > step) {
-            --run;
+        l.slot = &s;
+        l.corners = s.route->corners.data();
+        l.speed = std::max(0.0f, s.params.speed);
+        l.run = coarseRuns.end() - 1;
+        while (l.run->first > l.step) {
+            --l.run;
         }
-        // Plain floats, each operation as the vector form does it (the
-        // difference, the dot product left to right, the scaled step).
-        float px = s.coarsePos.x;
-        float py = s.coarsePos.y;
-        float pz = s.coarsePos.z;
-        Vector3 start = s.coarsePos;
-        float dt = run->dt;
-        for (;; ++run) {
-            dt = run->dt;
-            const std::int64_t runEnd =
-                run + 1 == coarseRuns.end() ? lastCoarseStep : (run + 1)->first - 1;
-            const float stride = speed * dt;
-            for (; step <= runEnd; ++step) {
-                if (next >= count) {
-                    // Standing since an earlier step: the later ones leave it.
-                    s.coarsePos = Vector3{px, py, pz};
-                    s.routeNext = next;
-                    s.coarseVel = Vector3{0.0f};
-                    return;
+        EnterRun(l);
+        l.px = s.coarsePos.x;
+        l.py = s.coarsePos.y;
+        l.pz = s.coarsePos.z;
+        l.start = s.coarsePos;
+        return true;
+    }
+
+    void EnterRun(Lane& l) const {
+        l.dt = l.run->dt;
+        l.runEnd = l.run + 1 == coarseRuns.end() ? lastCoarseStep : (l.run + 1)->first - 1;
+        l.stride = l.speed * l.dt;
+    }
+
+    // Walks the lane's next owed step; false once it has walked them all
+    // (or stands at its end), its slot written.
+    bool StepLane(Lane& l) const {
+        const Slot& s = *l.slot;
+        if (l.step > lastCoarseStep) {
+            const Vector3 pos{l.px, l.py, l.pz};
+            s.coarsePos = pos;
+            s.routeNext = l.next;
+            s.coarseVel = (pos - l.start) / l.dt;
+            return false;
+        }
+        while (l.step > l.runEnd) {
+            ++l.run;
+            EnterRun(l);
+        }
+        if (l.next >= l.count) {
+            s.coarsePos = Vector3{l.px, l.py, l.pz};
+            s.routeNext = l.next;
+            s.coarseVel = Vector3{0.0f};
+            return false;
+        }
+        if (l.step == lastCoarseStep) {
+            l.start = Vector3{l.px, l.py, l.pz};
+        }
+        float budget = l.stride;
+        while (l.next < l.count && budget > 0.0f) {
+            const Vector3& corner = l.corners[l.next];
+            const float dx = corner.x - l.px;
+            const float dy = corner.y - l.py;
+            const float dz = corner.z - l.pz;
+            const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+            if (distance <= budget) {
+                l.px = corner.x;
+                l.py = corner.y;
+                l.pz = corner.z;
+                budget -= distance;
+                ++l.next;
+            } else {
+                const float share = budget / distance;
+                l.px += dx * share;
+                l.py += dy * share;
+                l.pz += dz * share;
+                budget = 0.0f;
+            }
+        }
+        ++l.step;
+        return true;
+    }
+
+    // Catches up every coarse walker among `ids` (a walker named twice is
+    // caught up once), a few side by side.
+    void CatchUpTogether(const AgentId* ids, std::size_t count) const {
+        constexpr std::size_t kLanes = 4;
+        Lane lanes[kLanes];
+        std::size_t active = 0;
+        std::size_t given = 0;
+        for (;;) {
+            while (active < kLanes && given < count) {
+                const AgentId id = ids[given++];
+                if (id < 0 || static_cast<std::size_t>(id) >= slots.size()) {
+                    continue;
                 }
-                if (step == lastCoarseStep) {
-                    start = Vector3{px, py, pz};  // the last step's move is the velocity
-                }
-                float budget = stride;
-                while (next < count && budget > 0.0f) {
-                    const Vector3& corner = corners[next];
-                    const float dx = corner.x - px;
-                    const float dy = corner.y - py;
-                    const float dz = corner.z - pz;
-                    const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
-                    if (distance <= budget) {
-                        px = corner.x;
-                        py = corner.y;
-                        pz = corner.z;
-                        budget -= distance;
-                        ++next;
-                    } else {
-                        const float share = budget / distance;
-                        px += dx * share;
-                        py += dy * share;
-                        pz += dz * share;
-                        budget = 0.0f;
-                    }
+                const Slot& s = slots[static_cast<std::size_t>(id)];
+                if (s.used && s.coarse && s.walkedTo < lastCoarseStep &&
+                    BeginLane(s, lanes[active])) {
+                    ++active;
                 }
             }
-            if (step > lastCoarseStep) {
-                break;
+            if (active == 0) {
+                return;
+            }
+            for (std::size_t k = 0; k < active;) {
+                if (StepLane(lanes[k])) {
+                    ++k;
+                } else {
+                    lanes[k] = lanes[--active];
+                }
             }
         }
-        const Vector3 pos{px, py, pz};
-        s.coarsePos = pos;
-        s.routeNext = next;
-        s.coarseVel = (pos - start) / dt;
+    }
+
+    void WalkOwedSteps(const Slot& s) const {
+        Lane lane;
+        if (BeginLane(s, lane)) {
+            while (StepLane(lane)) {
+            }
+        }
     }
 
     // Back into the crowd where the coarse walk left it, path asked again.
@@ -1233,6 +1304,10 @@ void NavMesh::StepFrame(std::int64_t frame, float deltaTime) {
     }
     _impl->lastFrame = frame;
     Step(deltaTime);
+}
+
+void NavMesh::CatchUp(const std::vector<AgentId>& ids) const {
+    _impl->CatchUpTogether(ids.data(), ids.size());
 }
 
 void NavMesh::Watch() {

@@ -40,6 +40,9 @@ void NavMeshTicker::WakeAt(NavAgent& agent, double time, std::uint64_t rest) {
 void NavMeshTicker::Wake(const Entry& entry) {
     KnownAgent& known = _agents[entry.agent];
     if (NavAgent* agent = known.agent.Get()) {
+        if (entry.rest == agent->_rest && agent->_id != NavMesh::kNoAgent) {
+            _woken.push_back(agent->_id);
+        }
         agent->EndRest(entry.rest);
     } else if (!known.free) {
         known.free = true;  // destroyed: its place can be taken again
@@ -57,6 +60,7 @@ void NavMeshTicker::WakeAll() {
 
 void NavMeshTicker::OnDisable() {
     WakeAll();
+    _woken.clear();  // nothing steps while it is off
 }
 
 void NavMeshTicker::Update() {
@@ -91,6 +95,12 @@ void NavMeshTicker::Update() {
         }
     }
     _earliest = earliest;
+    // The woken are asked where they are in this frame: their walks so far
+    // are worked out together first.
+    if (!_woken.empty()) {
+        _mesh->CatchUp(_woken);
+        _woken.clear();
+    }
 }
 
 }  // namespace rue::engine

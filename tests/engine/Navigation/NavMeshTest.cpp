@@ -324,6 +324,39 @@ TEST_F(CoarseTwinsTest, WalkersAskedRarelyStandWhereWalkersAskedEveryStepStand) 
     EXPECT_GT(glm::length(rarely.Velocity(d)), 0.5f) << "walking on";
 }
 
+TEST_F(CoarseTwinsTest, WalkersCaughtUpTogetherStandWhereWalkersAskedEveryStepStand) {
+    // More walkers than are walked side by side, owing different numbers of
+    // steps of different lengths, some reaching their ends.
+    const Vector3 starts[] = {{-15, 0, 0}, {15, 0, 10}, {0, 0, 5},
+                              {-5, 0, 0},  {8, 0, 10},  {-18, 0, 10}};
+    const Vector3 ends[] = {{15, 0, 10}, {-15, 0, 0}, {-18, 0, 10},
+                            {-6, 0, 0},  {18, 0, 0},  {10, 0, 0}};
+    const float speeds[] = {1.4f, 2.0f, 0.7f, 1.1f, 1.6f, 0.0f};
+    std::vector<NavMesh::AgentId> ids;
+    for (std::size_t i = 0; i < std::size(starts); ++i) {
+        ids.push_back(Add(starts[i], speeds[i]));
+        Both([&](NavMesh& m) { m.SetDestination(ids.back(), ends[i]); });
+    }
+    const float lengths[] = {1.0f, 1.0f, 0.37f, 1.0f / 60.0f, 1.0f, 0.5f, 1.0f};
+    for (int frame = 0; frame < 120; ++frame) {
+        Step(lengths[frame % 7]);
+        if (frame % 5 == 2) {
+            // Some of them, one twice, and ids no walker has.
+            rarely.CatchUp({ids[1], ids[3], ids[1], NavMesh::kNoAgent, 999});
+        }
+        if (frame == 40) {
+            Both([&](NavMesh& m) { m.SetDestination(ids[0], {-18, 0, 0}); });
+        }
+        if (frame % 17 == 16) {
+            rarely.CatchUp(ids);
+            ExpectSame("caught up together");
+        }
+    }
+    rarely.CatchUp(ids);
+    ExpectSame("at the end");
+    EXPECT_LE(rarely.RemainingDistance(ids[3]), 0.5f) << "a short walk is over";
+}
+
 TEST_F(NavMeshTest, CrowdGrowsPastItsCapacityAndKeepsEveryPath) {
     NavMeshSettings settings;
     settings.initialAgentCapacity = 4;
