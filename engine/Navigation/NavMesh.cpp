@@ -472,17 +472,7 @@ struct NavMesh::Impl {
         float pos[3];
         FromVector(placed.nearest, pos);
         dtCrowdAgent& ag = *crowd->getEditableAgent(index);
-        ag.corridor.reset(placed.ref, pos);
-        ag.boundary.reset();
-        ag.partial = false;
-        ag.topologyOptTime = 0.0f;
-        ag.targetReplanTime = 0.0f;
-        ag.nneis = 0;
-        dtVset(ag.dvel, 0, 0, 0);
-        dtVset(ag.nvel, 0, 0, 0);
-        dtVset(ag.vel, 0, 0, 0);
-        dtVcopy(ag.npos, pos);
-        ag.desiredSpeed = 0.0f;
+        PutDown(ag, placed.ref, pos);
         ag.state = placed.ref != 0 ? DT_CROWDAGENT_STATE_WALKING : DT_CROWDAGENT_STATE_INVALID;
         ag.targetState = DT_CROWDAGENT_TARGET_NONE;
         ag.active = true;
@@ -861,19 +851,26 @@ struct NavMesh::Impl {
     // Puts a crowd agent down afresh on polygon `ref` at `pos`, as adding it
     // anew would, without giving up its slot in the crowd.
     static void Reseat(dtCrowdAgent& ag, dtPolyRef ref, const float* pos) {
+        PutDown(ag, ref, pos);
+        ag.ncorners = 0;
+        ag.state = DT_CROWDAGENT_STATE_WALKING;
+    }
+
+    // Stands a crowd agent on polygon `ref` at `pos`, at rest, with no
+    // memory of a walk: what joining the crowd and being put down afresh
+    // have in common.
+    static void PutDown(dtCrowdAgent& ag, dtPolyRef ref, const float* pos) {
         ag.corridor.reset(ref, pos);
         ag.boundary.reset();
         ag.partial = false;
         ag.topologyOptTime = 0.0f;
         ag.targetReplanTime = 0.0f;
         ag.nneis = 0;
-        ag.ncorners = 0;
         dtVset(ag.dvel, 0, 0, 0);
         dtVset(ag.nvel, 0, 0, 0);
         dtVset(ag.vel, 0, 0, 0);
         dtVcopy(ag.npos, pos);
         ag.desiredSpeed = 0.0f;
-        ag.state = DT_CROWDAGENT_STATE_WALKING;
     }
 
     // The length of the agent's path from its corner `from` to its end.

@@ -14,15 +14,26 @@
 namespace rue::engine {
 namespace {
 
-class WidgetsTest : public ::testing::Test, protected testing::UITestScene {};
+class WidgetsTest : public ::testing::Test, protected testing::UITestScene {
+protected:
+    struct SliderWithFill {
+        Slider& slider;
+        RectTransform& fill;
+    };
+    // An 800-wide slider whose fill stretches over it.
+    SliderWithFill AddSlider() {
+        GameObject& object = AddBox("slider", {100, 100, 800, 40});
+        auto& slider = object.AddComponent<Slider>();
+        GameObject& fill = AddBox("fill", {0, 0, 0, 40}, &object);
+        auto& fillRect = *fill.GetComponent<RectTransform>();
+        fillRect.Stretch();
+        slider.SetFillRect(&fillRect);
+        return {slider, fillRect};
+    }
+};
 
 TEST_F(WidgetsTest, SliderNotifiesOnlyRealChangesAndMovesItsFill) {
-    GameObject& object = AddBox("slider", {100, 100, 800, 40});
-    auto& slider = object.AddComponent<Slider>();
-    GameObject& fill = AddBox("fill", {0, 0, 0, 40}, &object);
-    auto& fillRect = *fill.GetComponent<RectTransform>();
-    fillRect.Stretch();
-    slider.SetFillRect(&fillRect);
+    auto [slider, fillRect] = AddSlider();
     std::vector<float> heard;
     slider.OnValueChanged().AddListener([&heard](float v) { heard.push_back(v); });
 
@@ -68,12 +79,7 @@ float WalkedWidth(const Scene& scene, const std::string& name) {
 }
 
 TEST_F(WidgetsTest, ABoundSliderShowsItsSourceWhenReadOrWalkedUntilSetOrItsOwnerIsGone) {
-    GameObject& object = AddBox("slider", {100, 100, 800, 40});
-    auto& slider = object.AddComponent<Slider>();
-    GameObject& fill = AddBox("fill", {0, 0, 0, 40}, &object);
-    auto& fillRect = *fill.GetComponent<RectTransform>();
-    fillRect.Stretch();
-    slider.SetFillRect(&fillRect);
+    auto [slider, fillRect] = AddSlider();
     std::vector<float> heard;
     slider.OnValueChanged().AddListener([&heard](float v) { heard.push_back(v); });
     GameObject& source = scene.CreateGameObject("source");
