@@ -161,6 +161,10 @@ float Animator::OwedTime() const {
 void Animator::Rest() {
     _restSince = _time->elapsed;
     _restCulled = false;
+    RestUntilViewed();
+}
+
+void Animator::RestUntilViewed() {
     SetResting(true);
     if (!_restListed) {
         _restListed = true;
@@ -215,11 +219,7 @@ void Animator::Cull() {
     if (!_view->DrawnSince(_time->frameCount - 1)) {
         // No view at all: nothing to look at frame by frame until one draws.
         _restCulled = true;
-        SetResting(true);
-        if (!_restListed) {
-            _restListed = true;
-            _view->WakeOnView(*this, *this);
-        }
+        RestUntilViewed();
     }
 }
 

@@ -121,6 +121,8 @@ private:
     void OnViewLooks() override;
     // Stops being stepped until a parameter changes or a view looks.
     void Rest();
+    // Stops being stepped, listed to be woken the next time a view looks.
+    void RestUntilViewed();
     // Back to being stepped, owing the frames it rested through (none when
     // it rested culled).
     void WakeFromRest();

@@ -40,10 +40,12 @@ void NavAgent::RestUntil(double time) {
     SetResting(true);
 }
 
-void NavAgent::EndRest(std::uint64_t rest) {
-    if (rest == _rest) {
-        Wake();
+bool NavAgent::EndRest(std::uint64_t rest) {
+    if (rest != _rest) {
+        return false;
     }
+    Wake();
+    return true;
 }
 
 void NavAgent::Wake() {

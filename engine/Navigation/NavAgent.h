@@ -72,8 +72,9 @@ public:
     // Its crowd walks it all the same; an object moved by other code while
     // it rests is carried over once it wakes.
     void RestUntil(double time);
-    // Ends the rest numbered `rest`, if it is still the current one.
-    void EndRest(std::uint64_t rest);
+    // Ends the rest numbered `rest`, if it is still the current one; true
+    // when it did.
+    bool EndRest(std::uint64_t rest);
 
     // The follower told at the end of each frame of this agent; `owner` is
     // the component that is it, so a destroyed or disabled one is not told.

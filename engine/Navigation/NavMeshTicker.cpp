@@ -40,10 +40,9 @@ void NavMeshTicker::WakeAt(NavAgent& agent, double time, std::uint64_t rest) {
 void NavMeshTicker::Wake(const Entry& entry) {
     KnownAgent& known = _agents[entry.agent];
     if (NavAgent* agent = known.agent.Get()) {
-        if (entry.rest == agent->_rest && agent->_id != NavMesh::kNoAgent) {
+        if (agent->EndRest(entry.rest) && agent->_id != NavMesh::kNoAgent) {
             _woken.push_back(agent->_id);
         }
-        agent->EndRest(entry.rest);
     } else if (!known.free) {
         known.free = true;  // destroyed: its place can be taken again
         _freeAgents.push_back(entry.agent);
