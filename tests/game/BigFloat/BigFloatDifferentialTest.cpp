@@ -13,7 +13,7 @@
 #include "game/BigFloat/BigFloat.h"
 #include "game/BigFloat/Incremental.h"
 #include "game/BigFloat/PowersOfTen.h"
-#include "tests/game/LiteralBigFloat.h"
+#include "tests/game/BigFloat/LiteralBigFloat.h"
 
 namespace rue {
 namespace {

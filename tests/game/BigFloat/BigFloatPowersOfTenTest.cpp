@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/BigFloat/PowersOfTen.h"
-#include "tests/game/LiteralBigFloat.h"
+#include "tests/game/BigFloat/LiteralBigFloat.h"
 
 namespace rue {
 namespace {
