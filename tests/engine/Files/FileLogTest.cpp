@@ -8,7 +8,7 @@
 
 #include "engine/Core/Clock.h"
 #include "engine/Core/DateTime.h"
-#include "engine/Files/FaultInjectingFileSystem.h"
+#include "tests/support/FaultInjectingFileSystem.h"
 #include "tests/support/TempFolder.h"
 
 namespace rue::engine {

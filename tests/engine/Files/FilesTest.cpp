@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Files/FaultInjectingFileSystem.h"
 #include "engine/Files/FileSystem.h"
+#include "tests/support/FaultInjectingFileSystem.h"
 #include "tests/support/TempFolder.h"
 
 namespace rue::engine {

@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "engine/Core/Log.h"
-#include "engine/Files/FaultInjectingFileSystem.h"
 #include "engine/Files/Files.h"
+#include "tests/support/FaultInjectingFileSystem.h"
 
 namespace rue::engine {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Core/Log.h"
-#include "engine/Files/FaultInjectingFileSystem.h"
+#include "tests/support/FaultInjectingFileSystem.h"
 #include "tests/support/TempFolder.h"
 
 namespace rue {

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "engine/Files/BinaryReader.h"
-#include "engine/Files/FaultInjectingFileSystem.h"
 #include "engine/Files/MemoryFile.h"
 #include "engine/Scene/HeadlessRunner.h"
 #include "game/Manager/Manager.h"
@@ -28,6 +27,7 @@
 #include "tests/game/SaveSystem/FolderSnapshot.h"
 #include "tests/game/SaveSystem/RestartedGame.h"
 #include "tests/game/SaveSystem/SessionFixture.h"
+#include "tests/support/FaultInjectingFileSystem.h"
 #include "tests/support/Figures.h"
 
 namespace rue {

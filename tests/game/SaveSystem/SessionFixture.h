@@ -10,7 +10,6 @@
 #include "engine/Core/Clock.h"
 #include "engine/Core/DateTime.h"
 #include "engine/Core/Log.h"
-#include "engine/Files/FaultInjectingFileSystem.h"
 #include "engine/Files/Files.h"
 #include "engine/Scene/Scene.h"
 #include "game/Bonus/BuyableManagers.h"
@@ -18,6 +17,7 @@
 #include "game/Generators/GeneratorsManager.h"
 #include "game/SaveSystem/SaveSystem.h"
 #include "tests/game/Generators/ShopFixture.h"
+#include "tests/support/FaultInjectingFileSystem.h"
 #include "tests/support/TempFolder.h"
 
 namespace rue::testing {

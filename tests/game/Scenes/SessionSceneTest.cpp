@@ -8,7 +8,6 @@
 
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
-#include "engine/Files/FaultInjectingFileSystem.h"
 #include "engine/Files/Files.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
@@ -24,6 +23,7 @@
 #include "game/UI/ReputationUI.h"
 #include "game/UI/WelcomeBack.h"
 #include "tests/game/Simulation/ShippedGameContent.h"
+#include "tests/support/FaultInjectingFileSystem.h"
 #include "tests/support/TempFolder.h"
 
 namespace rue {

@@ -1,4 +1,4 @@
-#include "engine/Files/FaultInjectingFileSystem.h"
+#include "tests/support/FaultInjectingFileSystem.h"
 
 #include <utility>
 
