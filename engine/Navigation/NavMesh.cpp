@@ -1,5 +1,6 @@
 #include "engine/Navigation/NavMesh.h"
 
+#include "engine/Math/Polygon.h"
 #include "engine/Navigation/FlatMemo.h"
 
 #include <DetourCommon.h>
@@ -88,39 +89,6 @@ bool InsideTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const 
            sign * Cross2D(c, a, p) >= 0.0f;
 }
 
-// Whether segments ab and cd cross or touch, seen from above.
-bool SegmentsMeet(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d) {
-    const float d1 = Cross2D(c, d, a);
-    const float d2 = Cross2D(c, d, b);
-    const float d3 = Cross2D(a, b, c);
-    const float d4 = Cross2D(a, b, d);
-    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) {
-        return true;
-    }
-    auto onSegment = [](const Vector3& p, const Vector3& q, const Vector3& r) {
-        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) &&
-               std::min(p.z, q.z) <= r.z && r.z <= std::max(p.z, q.z);
-    };
-    return (d1 == 0 && onSegment(c, d, a)) || (d2 == 0 && onSegment(c, d, b)) ||
-           (d3 == 0 && onSegment(a, b, c)) || (d4 == 0 && onSegment(a, b, d));
-}
-
-// Whether two edges of the outline that do not share a point meet.
-bool CrossesItself(const std::vector<Vector3>& points) {
-    const std::size_t n = points.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i + 1; j < n; ++j) {
-            if (j == i + 1 || (i == 0 && j == n - 1)) {
-                continue;  // neighbours share a corner
-            }
-            if (SegmentsMeet(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n])) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // Cuts a simple polygon into triangles by clipping ears, in the outline's
 // own winding. Throws when the outline is degenerate or crosses itself.
 void Triangulate(const std::vector<Vector3>& outline, std::size_t areaIndex,
@@ -153,7 +121,12 @@ void Triangulate(const std::vector<Vector3>& outline, std::size_t areaIndex,
     if (points.size() < 3) {
         throw BuildError(name + " has no area");
     }
-    if (CrossesItself(points)) {
+    std::vector<Vector2> seenFromAbove;
+    seenFromAbove.reserve(points.size());
+    for (const Vector3& p : points) {
+        seenFromAbove.emplace_back(p.x, p.z);
+    }
+    if (FirstCrossing(seenFromAbove)) {
         throw BuildError(name + " is not a simple polygon (its outline crosses itself)");
     }
     float twiceArea = 0.0f;

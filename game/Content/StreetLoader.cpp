@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Math/Polygon.h"
 #include "game/Content/JsonCursor.h"
 
 namespace rue {
@@ -733,46 +734,6 @@ void StreetReader::ReadCamera(const JsonCursor& at) {
     }
 }
 
-// Twice the signed area of the triangle (a, b, c): positive when it turns left.
-float Cross(const Vector2& a, const Vector2& b, const Vector2& c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-// Whether segments ab and cd cross or touch.
-bool SegmentsMeet(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& d) {
-    const float d1 = Cross(c, d, a);
-    const float d2 = Cross(c, d, b);
-    const float d3 = Cross(a, b, c);
-    const float d4 = Cross(a, b, d);
-    if (((d1 > 0.0f && d2 < 0.0f) || (d1 < 0.0f && d2 > 0.0f)) &&
-        ((d3 > 0.0f && d4 < 0.0f) || (d3 < 0.0f && d4 > 0.0f))) {
-        return true;
-    }
-    auto onSegment = [](const Vector2& p, const Vector2& q, const Vector2& r) {
-        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) &&
-               std::min(p.y, q.y) <= r.y && r.y <= std::max(p.y, q.y);
-    };
-    return (d1 == 0.0f && onSegment(c, d, a)) || (d2 == 0.0f && onSegment(c, d, b)) ||
-           (d3 == 0.0f && onSegment(a, b, c)) || (d4 == 0.0f && onSegment(a, b, d));
-}
-
-// The first two edges (by their starting corners) of an outline that meet
-// other than at a shared corner; nothing for a simple polygon.
-std::optional<std::pair<std::size_t, std::size_t>> FirstCrossing(
-    const std::vector<Vector2>& outline) {
-    const std::size_t n = outline.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const bool adjacent = j == i + 1 || (i == 0 && j == n - 1);
-            if (!adjacent &&
-                SegmentsMeet(outline[i], outline[(i + 1) % n], outline[j], outline[(j + 1) % n])) {
-                return std::pair{i, j};
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<WalkableAreaContent> StreetReader::ReadWalkableArea(const JsonCursor& at) {
     JsonObject object(at, "a walkable area object");
     if (!object.IsValid()) {
@@ -802,7 +763,7 @@ std::optional<WalkableAreaContent> StreetReader::ReadWalkableArea(const JsonCurs
         polygonAt.Fail("must have at least three corners, got " + std::to_string(n));
         return std::nullopt;
     }
-    if (const auto crossing = FirstCrossing(*polygon)) {
+    if (const auto crossing = engine::FirstCrossing(*polygon)) {
         polygonAt.Fail("must not cross itself: its edges from corner " +
                        std::to_string(crossing->first) + " and from corner " +
                        std::to_string(crossing->second) + " cross");
