@@ -1,18 +1,36 @@
 #include "game/UI/BuyOptionSelector.h"
 
+#include "engine/Prefs/Prefs.h"
+#include "engine/Scene/Scene.h"
 #include "engine/UI/Label.h"
 
 namespace rue {
 
 BuyOption BuyOptionSelector::_currentBuyOption = BuyOption::One;
 
+namespace {
+
+constexpr int kOptionCount = 5;
+
+}  // namespace
+
+void BuyOptionSelector::Awake() {
+    _prefs = GetScene().FindService<engine::Prefs>();
+}
+
 void BuyOptionSelector::Start() {
-    _currentBuyOption = BuyOption::One;
+    const int stored = _prefs ? _prefs->GetInt(PrefsKey, 0) : 0;
+    _currentBuyOption =
+        stored >= 0 && stored < kOptionCount ? static_cast<BuyOption>(stored) : BuyOption::One;
     UpdateDisplay();
 }
 
 void BuyOptionSelector::ChangeBuyOption() {
-    _currentBuyOption = static_cast<BuyOption>((static_cast<int>(_currentBuyOption) + 1) % 5);
+    const int next = (static_cast<int>(_currentBuyOption) + 1) % kOptionCount;
+    _currentBuyOption = static_cast<BuyOption>(next);
+    if (_prefs != nullptr) {
+        _prefs->SetInt(PrefsKey, next);
+    }
     UpdateDisplay();
 }
 

@@ -8,6 +8,8 @@
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Clock.h"
+#include "engine/Core/Log.h"
+#include "engine/Prefs/Prefs.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/CanvasGroup.h"
@@ -29,32 +31,46 @@ protected:
     engine::Scene scene{clock, 3};
 };
 
-TEST_F(HudBasicsTest, SelectorCyclesThroughTheFiveOptionsAndRestartsAtOne) {
-    engine::GameObject& object = scene.CreateGameObject("selector");
-    auto& label = object.AddComponent<engine::Label>();
-    auto& selector = object.AddComponent<BuyOptionSelector>(&label);
-    scene.Step(0.02f);  // Start: back to One
-    EXPECT_EQ(BuyOptionSelector::CurrentBuyOption(), BuyOption::One);
-    EXPECT_EQ(label.Text(), "Buy x1");
+TEST_F(HudBasicsTest, SelectorCyclesThroughTheFiveOptionsAndTheNextLaunchKeepsTheChoice) {
+    engine::MemoryLog log;
+    engine::Prefs prefs(log);
+    auto launch = [&](engine::Scene& where) -> std::pair<BuyOptionSelector*, engine::Label*> {
+        where.AttachService(prefs);
+        engine::GameObject& object = where.CreateGameObject("selector");
+        auto& label = object.AddComponent<engine::Label>();
+        auto& selector = object.AddComponent<BuyOptionSelector>(&label);
+        where.Step(0.02f);  // Start: the remembered option
+        return {&selector, &label};
+    };
+    auto [selector, label] = launch(scene);
+    EXPECT_EQ(BuyOptionSelector::CurrentBuyOption(), BuyOption::One);  // nothing remembered yet
+    EXPECT_EQ(label->Text(), "Buy x1");
 
     const std::vector<std::pair<BuyOption, std::string>> expected{
-        {BuyOption::Ten, "Buy x10"},   {BuyOption::Hundred, "Buy x100"},
-        {BuyOption::Next, "Buy Next"}, {BuyOption::Max, "Buy Max"},
-        {BuyOption::One, "Buy x1"},    {BuyOption::Ten, "Buy x10"}};
+        {BuyOption::Ten, "Buy x10"},     {BuyOption::Hundred, "Buy x100"},
+        {BuyOption::Next, "Buy Next"},   {BuyOption::Max, "Buy Max"},
+        {BuyOption::One, "Buy x1"},      {BuyOption::Ten, "Buy x10"},
+        {BuyOption::Hundred, "Buy x100"}};
     for (const auto& [option, text] : expected) {
         SCOPED_TRACE(text);
-        selector.ChangeBuyOption();
+        selector->ChangeBuyOption();
         EXPECT_EQ(BuyOptionSelector::CurrentBuyOption(), option);
-        EXPECT_EQ(label.Text(), text);
+        EXPECT_EQ(label->Text(), text);
+        EXPECT_EQ(prefs.GetInt(BuyOptionSelector::PrefsKey, -1), static_cast<int>(option));
     }
 
-    // A new selector (the next launch) starts at One again.
-    engine::GameObject& again = scene.CreateGameObject("selector 2");
-    auto& label2 = again.AddComponent<engine::Label>();
-    again.AddComponent<BuyOptionSelector>(&label2);
-    scene.Step(0.02f);
-    EXPECT_EQ(BuyOptionSelector::CurrentBuyOption(), BuyOption::One);
-    EXPECT_EQ(label2.Text(), "Buy x1");
+    // The next launch (a new scene, the same preferences) starts where the
+    // player left it; a stored value that is no option starts at One.
+    const std::vector<std::pair<int, std::string>> launches{
+        {2, "Buy x100"}, {4, "Buy Max"}, {5, "Buy x1"}, {-1, "Buy x1"}};
+    for (const auto& [stored, text] : launches) {
+        SCOPED_TRACE(stored);
+        prefs.SetInt(BuyOptionSelector::PrefsKey, stored);
+        engine::Scene next{clock, 3};
+        auto [again, againLabel] = launch(next);
+        EXPECT_EQ(againLabel->Text(), text);
+        EXPECT_EQ(BuyOptionSelector::LabelFor(BuyOptionSelector::CurrentBuyOption()), text);
+    }
 }
 
 TEST_F(HudBasicsTest, AFadingPulseRestsAndItsAlphaFollowsTheTimeWhenReadAndHoldsWhileOff) {
