@@ -127,6 +127,10 @@ void Slider::OnPointerDown(const PointerEvent& event) {
     SetFromPointer(event);
 }
 
+void Slider::OnPointerUp(const PointerEvent& /*event*/) {
+    _onRelease.Invoke(Value());
+}
+
 void Slider::OnBeginDrag(const PointerEvent& event) {
     SetFromPointer(event);
 }

@@ -14,7 +14,9 @@ class RectTransform;
 // A value within a range, shown by a fill that grows from the left and an
 // optional handle, and set by pressing or dragging along it while
 // interactable. `OnValueChanged` fires whenever the value changes, except
-// through SetValueWithoutNotify.
+// through SetValueWithoutNotify; `OnRelease` fires once when the pointer that
+// pressed it lets go, after a tap or at the end of a drag, for what must
+// happen once per gesture rather than at every step of it.
 //
 // A bar that shows the game's state (a cycle's progress) can be bound
 // instead of set every frame: its value is then asked for whenever it is
@@ -22,7 +24,10 @@ class RectTransform;
 // drawn or tapped), so it is right whenever it is read and costs nothing
 // while nobody reads it. A bound value is shown, not notified: listeners
 // hear the changes made by setting the value, which unbinds it.
-class Slider : public Selectable, public PointerDownHandler, public DragHandler {
+class Slider : public Selectable,
+               public PointerDownHandler,
+               public PointerUpHandler,
+               public DragHandler {
 public:
     float MinValue() const { return _minValue; }
     float MaxValue() const { return _maxValue; }
@@ -53,6 +58,8 @@ public:
     void SetNormalizedValue(float normalized);
 
     Event<float>& OnValueChanged() { return _onValueChanged; }
+    // With the value the slider was left at.
+    Event<float>& OnRelease() { return _onRelease; }
 
     // The element stretched from the left edge to the value, and the one
     // placed at the value.
@@ -60,6 +67,7 @@ public:
     void SetHandleRect(Ref<RectTransform> handle);
 
     void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& /*event*/) override {}
@@ -80,6 +88,7 @@ private:
     Ref<RectTransform> _fillRect;
     Ref<RectTransform> _handleRect;
     Event<float> _onValueChanged;
+    Event<float> _onRelease;
 };
 
 }  // namespace rue::engine

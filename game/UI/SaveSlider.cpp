@@ -22,7 +22,29 @@ void SaveSlider::Awake() {
 }
 
 void SaveSlider::OnSliderValueChanged(float value) {
-    _prefs->SetFloat(_name, value);
+    _unstored = value;
+}
+
+void SaveSlider::StoreValue() {
+    if (_unstored && _prefs != nullptr) {
+        const float value = *_unstored;
+        _unstored.reset();
+        _prefs->SetFloat(_name, value);
+    }
+}
+
+void SaveSlider::OnDisable() {
+    StoreValue();
+}
+
+void SaveSlider::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) {
+        StoreValue();
+    }
+}
+
+void SaveSlider::OnApplicationQuit() {
+    StoreValue();
 }
 
 }  // namespace rue

@@ -52,6 +52,11 @@ void AddVolumeRow(engine::Transform& body, const VolumeContent& volume, float y,
             driveRef->SetVolume(value);
         }
     });
+    slider.OnRelease().AddListener([saveRef](float /*value*/) {
+        if (saveRef) {
+            saveRef->StoreValue();
+        }
+    });
 }
 
 void AddLinkButton(engine::Transform& body, const LinkContent& link, std::size_t index, float y) {

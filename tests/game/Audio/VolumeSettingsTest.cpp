@@ -45,6 +45,7 @@ protected:
         slider.OnValueChanged().AddListener(
             [saveRef](float v) { saveRef->OnSliderValueChanged(v); });
         slider.OnValueChanged().AddListener([volumeRef](float v) { volumeRef->SetVolume(v); });
+        slider.OnRelease().AddListener([saveRef](float) { saveRef->StoreValue(); });
         return slider;
     }
 
@@ -68,6 +69,8 @@ TEST_F(VolumeSettingsTest, MovingTheSliderToOneGivesZeroDecibelsAndRemembersOne)
     ASSERT_TRUE(mixer.GetFloat("MusicVolume", level));
     EXPECT_EQ(level, 0.0f);
     EXPECT_EQ(mixer.FindGroup("Music")->Gain(), 1.0f);
+    EXPECT_FALSE(fs::exists(folder / "prefs")) << "stored before the slider is let go";
+    slider.OnPointerUp(engine::PointerEvent{});
     EXPECT_EQ(engine::Prefs(engine::Files(posix, folder.string()), log).GetFloat("MusicSlider"),
               1.0f);
 

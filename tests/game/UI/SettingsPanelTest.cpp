@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -24,6 +25,7 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
+#include "tests/support/FaultInjectingFileSystem.h"
 
 namespace rue {
 namespace {
@@ -42,8 +44,10 @@ const MenusContent kContent{
 // A scene with the settings window on a screen canvas, as one launch.
 class SettingsLaunch {
 public:
-    SettingsLaunch(const fs::path& folder, engine::AudioMixer& mixer)
-        : prefs(engine::Files(posix, folder.string()), log) {
+    // The preferences in `folder` through `files` (the real file system when none).
+    SettingsLaunch(const fs::path& folder, engine::AudioMixer& mixer,
+                   engine::FileSystem* files = nullptr)
+        : prefs(engine::Files(files ? *files : posix, folder.string()), log) {
         scene.AttachService(prefs);
         scene.AttachService(application);
         engine::GameObject& root = scene.CreateGameObject("Canvas");
@@ -134,6 +138,71 @@ TEST_F(SettingsPanelTest, VolumesChangedInTheMenuAreRememberedAtTheNextLaunch) {
     second.Open();
     EXPECT_EQ(second.SliderValue("MusicSlider"), 1.0f);
     EXPECT_FLOAT_EQ(second.SliderValue("EffectsSlider"), 0.5f);
+}
+
+// How many times the preference file was replaced (each write ends in one rename).
+std::size_t PrefsWrites(const engine::FaultInjectingFileSystem& files) {
+    std::size_t writes = 0;
+    for (const std::string& line : files.Journal()) {
+        writes += line.find(" rename ") != std::string::npos ? 1 : 0;
+    }
+    return writes;
+}
+
+TEST_F(SettingsPanelTest, ADragIsStoredOnceWhenLetGoAndAChangeLeftUnstoredIsKeptAtQuit) {
+    engine::PosixFileSystem posix;
+    engine::FaultInjectingFileSystem files(posix);
+    SettingsLaunch launch(folder, mixer, &files);
+    launch.Open();
+    const engine::Rect rect = launch.RectNamed("MusicSlider").GetRect();
+    auto& events = engine::EventSystem::For(launch.scene);
+    auto at = [&](float t) { return engine::Vector2{rect.x + t * rect.width, rect.Center().y}; };
+
+    // Forty steps of a drag: the volume follows every step, the file is not touched.
+    files.ResetCount();
+    events.PointerDown(0, at(0.05f));
+    for (int step = 1; step <= 40; ++step) {
+        events.PointerMove(0, at(0.05f + 0.02f * static_cast<float>(step)));
+        launch.scene.Step(1.0f / 60.0f);
+    }
+    const float dragged = launch.SliderValue("MusicSlider");
+    EXPECT_NEAR(dragged, 0.85f, 0.01f);
+    EXPECT_NEAR(Level("MusicVolume"), 20.0f * std::log(dragged), 1e-3f);
+    EXPECT_EQ(PrefsWrites(files), 0u) << "written while dragging";
+    events.PointerUp(0, at(0.85f));
+    EXPECT_EQ(PrefsWrites(files), 1u);
+    EXPECT_EQ(
+        engine::Prefs(engine::Files(posix, folder.string()), launch.log).GetFloat("MusicSlider"),
+        dragged);
+
+    // A tap is one gesture too.
+    const engine::Rect effects = launch.RectNamed("EffectsSlider").GetRect();
+    events.Tap({effects.x + 0.25f * effects.width, effects.Center().y});
+    EXPECT_EQ(PrefsWrites(files), 2u);
+    EXPECT_NEAR(launch.prefs.GetFloat("EffectsSlider"), 0.25f, 0.01f);
+
+    // The game quits (or loses focus) in the middle of a drag: the position
+    // it was left at is written then, once.
+    events.PointerDown(0, at(0.85f));
+    events.PointerMove(0, at(0.30f));
+    launch.scene.Step(1.0f / 60.0f);
+    const float midDrag = launch.SliderValue("MusicSlider");
+    EXPECT_EQ(PrefsWrites(files), 2u);
+    launch.scene.SendApplicationFocus(false);
+    launch.scene.SendApplicationQuit();
+    EXPECT_EQ(PrefsWrites(files), 3u);
+    EXPECT_EQ(
+        engine::Prefs(engine::Files(posix, folder.string()), launch.log).GetFloat("MusicSlider"),
+        midDrag);
+
+    // Closing the menu mid-drag stores the change as well.
+    events.PointerUp(0, at(0.30f));
+    EXPECT_EQ(PrefsWrites(files), 3u) << "nothing new to store";
+    events.PointerDown(0, at(0.30f));
+    events.PointerMove(0, at(0.60f));
+    launch.window->SetActive(false);
+    EXPECT_EQ(PrefsWrites(files), 4u);
+    EXPECT_EQ(launch.prefs.GetFloat("MusicSlider"), launch.SliderValue("MusicSlider"));
 }
 
 TEST_F(SettingsPanelTest, TheSceneStartsItsMusicOnTheMusicGroup) {
