@@ -41,7 +41,10 @@ constexpr const char* Help =
     "Plays the real game scene without a window from a new game (one bakery unit),\n"
     "with a wall clock that moves with the frames, and prints what happened: when\n"
     "each shop opened, the money and reputation at the end, the resets, bubbles and\n"
-    "videos.\n"
+    "videos. The simulated time ends at the real present (the clock starts that\n"
+    "much earlier), so the save files a run leaves open in the game as they were\n"
+    "left; a save set played later than that start goes on from its newest save\n"
+    "and ends after the present (a line on stderr says so).\n"
     "\n"
     "  --seconds S      simulated seconds to play (default 600)\n"
     "  --hours H        the same in hours\n"
@@ -411,6 +414,14 @@ int SimulateCommand(int argc, char** argv) {
         }
         const auto start = std::chrono::steady_clock::now();
         Simulation simulation(*content, settings);
+        const double ahead =
+            engine::Clock::SecondsBetween(engine::SystemClock().NowTicks(), simulation.EndTicks());
+        if (ahead > 60.0) {
+            std::fprintf(stderr,
+                         "rue simulate: the newest save is later than the run would start, so "
+                         "the run goes on from it and ends %s after the present\n",
+                         DurationText(ahead).c_str());
+        }
         ProgressBar bar(progress, std::string(Bot::NameOf(kind)), simulation.TotalSeconds());
         simulation.Run([&](double seconds) { bar.Show(seconds); });
         simulation.Quit();

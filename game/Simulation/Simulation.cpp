@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Files/BinaryReader.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Label.h"
@@ -19,6 +20,8 @@
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorNames.h"
 #include "game/Generators/GeneratorsManager.h"
+#include "game/SaveSystem/SaveFile.h"
+#include "game/SaveSystem/SaveSlots.h"
 #include "game/SaveSystem/SaveSystem.h"
 #include "game/UI/WelcomeBack.h"
 
@@ -118,14 +121,59 @@ std::string DurationText(double seconds) {
     return text;
 }
 
+namespace {
+
+std::int64_t SecondsToTicks(double seconds) {
+    return std::llround(seconds * static_cast<double>(engine::Clock::TicksPerSecond));
+}
+
+// The save time of the newest save in the folder that reads as a save, or 0.
+// Read-only and quiet: only when the run starts matters here; the game's own
+// load decides what it takes.
+std::int64_t NewestSaveTicks(const engine::Files& files) {
+    engine::MemoryLog quiet;  // only leftovers are logged, and this removes none
+    const SaveSlots slots(files, quiet);
+    for (int slot = 0; slot < SaveSlots::Count; ++slot) {
+        try {
+            const std::string path = slots.PathOf(slot);
+            if (!files.Exists(path)) {
+                continue;
+            }
+            auto file = files.OpenRead(path);
+            engine::BinaryReader reader(*file);
+            const SaveData data = SaveFile::Read(reader);
+            if (!data.IsAllZero()) {
+                return data.saveTicks;
+            }
+        } catch (const std::exception&) {
+            // An unreadable file: the game falls back to the next one too.
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
 Simulation::Simulation(const GameContent& content, const SimulationSettings& settings)
-    : _settings(settings), _clock(engine::SystemClock().NowTicks()), _content(content) {
+    : _settings(settings), _content(content) {
     _firstOpened.fill(-1.0);
     // Samples spaced evenly in the logarithm of time, from the first second
     // on, as the plot's time axis is.
     _sampleRatio =
         std::pow(std::max(2.0, TotalSeconds()), 1.0 / std::max(1, settings.MoneySamples));
+    const std::int64_t end =
+        settings.EndTicks != 0 ? settings.EndTicks : engine::SystemClock().NowTicks();
+    // A save set played after the time the run would start would stand
+    // still until the clock caught up with its save: start from the save.
+    const std::int64_t saved =
+        settings.Session.DataFolder ? NewestSaveTicks(*settings.Session.DataFolder) : 0;
+    _startTicks = std::max(end - SecondsToTicks(TotalSeconds()), saved);
+    _clock.Set(_startTicks);
     Launch();
+}
+
+std::int64_t Simulation::EndTicks() const {
+    return _startTicks + SecondsToTicks(TotalSeconds());
 }
 
 double Simulation::TotalSeconds() const {

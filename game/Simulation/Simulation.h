@@ -45,6 +45,13 @@ struct SimulationSettings {
     // Where the run loads from and saves to; by default a new game that
     // saves nothing.
     SessionSettings Session;
+    // When the simulated time ends, in wall-clock ticks; 0: the real time at
+    // which the simulation is made. The run's clock starts that long before,
+    // so its saves are never dated in the future and the game opened
+    // afterwards goes on from them. A save set last played after that start
+    // (by a run just before this one) goes on from its newest save instead,
+    // as time cannot run back for it, and so ends later.
+    std::int64_t EndTicks = 0;
     // Frames between extra saves on top of the game's own (0: none), for
     // runs that prove a crash in the middle of a save loses nothing; and who
     // hears of every save (SaveSystem::Observer).
@@ -101,6 +108,9 @@ public:
     void Run(const std::function<void(double seconds)>& onProgress = nullptr);
     // Simulated seconds Run covers: the sessions and the absences between them.
     double TotalSeconds() const;
+    // The wall-clock ticks at which the run started and at which Run ends.
+    std::int64_t StartTicks() const { return _startTicks; }
+    std::int64_t EndTicks() const;
 
     // Ends the run the way closing the game does: the session saves.
     void Quit();
@@ -140,6 +150,7 @@ private:
     double NextFrameSeconds(double left) const;
 
     SimulationSettings _settings;
+    std::int64_t _startTicks = 0;
     engine::FakeClock _clock;
     std::unique_ptr<GameScene> _game;
     std::unique_ptr<engine::HeadlessRunner> _runner;

@@ -201,5 +201,50 @@ TEST_F(SessionSceneTest, ASimulationWithADataFolderLoadsAndSavesLikeTheGame) {
     EXPECT_EQ(loaded["frames"], 0);
 }
 
+TEST_F(SessionSceneTest, ASimulatedSaveSetEndsAtThePresentSoTheGameGoesOnFromIt) {
+    constexpr double kSeconds = 65.0;
+    constexpr std::int64_t kRunTicks = 65 * engine::Clock::TicksPerSecond;
+    const std::int64_t present = clock.NowTicks();
+    SimulationSettings settings;
+    settings.Seconds = kSeconds;
+    settings.FrameTime = 0.25f;
+    settings.Player = Bot::Kind::Greedy;
+    settings.Session.DataFolder = &files;
+    settings.Log = &log;
+    settings.EndTicks = present;
+    std::int64_t saved = 0;
+    {
+        Simulation simulation(ShippedGameContent(), settings);
+        EXPECT_EQ(simulation.StartTicks(), present - kRunTicks);
+        simulation.Run();
+        simulation.Quit();
+        EXPECT_NEAR(static_cast<double>(simulation.Clock().NowTicks()),
+                    static_cast<double>(present), 0.01 * engine::Clock::TicksPerSecond);
+    }
+    {
+        auto game = Open();  // the game, opened at the present
+        saved = game->Objects().Saves->LoadedSaveTicks();
+        // (The frames' float steps may end the run a few microseconds off.)
+        EXPECT_LE(saved, present + engine::Clock::TicksPerMillisecond) << "dated in the future";
+        EXPECT_GT(saved, present - engine::Clock::TicksPerSecond);
+    }
+
+    // A second run at the same present cannot start before the save it
+    // loads, which would freeze its shops: it goes on from that save.
+    Simulation again(ShippedGameContent(), settings);
+    EXPECT_EQ(again.StartTicks(), saved);
+    EXPECT_EQ(again.EndTicks(), saved + kRunTicks);
+    EXPECT_EQ(again.StateJson()["loaded"]["saveTicks"], saved);
+
+    // Without a present given, the run ends at the real one.
+    settings.Session.DataFolder = nullptr;
+    settings.EndTicks = 0;
+    const std::int64_t before = engine::SystemClock().NowTicks();
+    Simulation real(ShippedGameContent(), settings);
+    const std::int64_t after = engine::SystemClock().NowTicks();
+    EXPECT_GE(real.EndTicks(), before);
+    EXPECT_LE(real.EndTicks(), after);
+}
+
 }  // namespace
 }  // namespace rue
