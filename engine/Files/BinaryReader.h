@@ -29,8 +29,10 @@ private:
 // non-zero.
 class BinaryReader {
 public:
-    // `file` must outlive the reader.
-    explicit BinaryReader(ReadableFile& file) : _file(&file) {}
+    // `file` must outlive the reader. `size`, when known (a file read into
+    // memory), lets readers check a count against the bytes left before
+    // reading that many; -1 when unknown.
+    explicit BinaryReader(ReadableFile& file, std::int64_t size = -1) : _file(&file), _size(size) {}
 
     std::int32_t ReadInt32();
     std::int64_t ReadInt64();
@@ -42,6 +44,8 @@ public:
     std::int64_t Position() const { return _position; }
     // Whether the file holds no byte after `Position` (reads ahead to know).
     bool AtEnd();
+    // Bytes after `Position`, or -1 when the size was not given.
+    std::int64_t BytesLeft() const { return _size < 0 ? -1 : _size - _position; }
 
 private:
     // Makes at least `count` unread bytes available, or raises EndOfFileError.
@@ -49,6 +53,7 @@ private:
     std::uint64_t Take(std::size_t count);
 
     ReadableFile* _file;
+    std::int64_t _size;
     std::vector<std::byte> _buffer;
     std::size_t _next = 0;  // first unread byte of _buffer
     std::int64_t _position = 0;

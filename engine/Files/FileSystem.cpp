@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,12 +13,67 @@
 namespace rue::engine {
 namespace {
 
-std::string Describe(const std::string& operation, const std::string& path, int errorCode) {
-    return operation + " '" + path + "': " + std::strerror(errorCode);
+std::string Describe(const std::string& operation, const std::string& path, int errorCode,
+                     const std::string& obstacle) {
+    return operation + " '" + path +
+           "': " + (obstacle.empty() ? std::string(std::strerror(errorCode)) : obstacle);
 }
 
 [[noreturn]] void Fail(const char* operation, const std::string& path, int errorCode = errno) {
     throw FileError(operation, path, errorCode);
+}
+
+// What a file of this mode is, for a player reading why a file is refused;
+// empty for a regular file.
+std::string ObstacleOf(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return {};
+    }
+    if (S_ISDIR(mode)) {
+        return "is a folder, not a file";
+    }
+    if (S_ISLNK(mode)) {
+        return "is a symbolic link, not a file";
+    }
+    if (S_ISFIFO(mode)) {
+        return "is a named pipe, not a file";
+    }
+    if (S_ISSOCK(mode)) {
+        return "is a socket, not a file";
+    }
+    return "is a device, not a file";
+}
+
+// Refuses what stands at `path` when it is no regular file, naming it.
+void RefuseUnlessRegular(const char* operation, const std::string& path, mode_t mode) {
+    const std::string obstacle = ObstacleOf(mode);
+    if (!obstacle.empty()) {
+        throw FileError(operation, path, S_ISDIR(mode) ? EISDIR : EINVAL, obstacle);
+    }
+}
+
+// After a failed open: says what stands at `path` when that is the reason.
+[[noreturn]] void FailOpen(const char* operation, const std::string& path, int errorCode) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0) {
+        RefuseUnlessRegular(operation, path, info.st_mode);
+    }
+    Fail(operation, path, errorCode);
+}
+
+// Checks what an open descriptor is; closes it and raises when it is no
+// regular file.
+void RequireRegular(int fd, const char* operation, const std::string& path) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        Fail(operation, path, error);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        RefuseUnlessRegular(operation, path, info.st_mode);
+    }
 }
 
 class PosixReadableFile final : public ReadableFile {
@@ -102,14 +158,56 @@ private:
 }  // namespace
 
 FileError::FileError(std::string operation, std::string path, int errorCode)
-    : std::runtime_error(Describe(operation, path, errorCode)),
+    : FileError(std::move(operation), std::move(path), errorCode, std::string()) {}
+
+FileError::FileError(std::string operation, std::string path, int errorCode, std::string obstacle)
+    : std::runtime_error(Describe(operation, path, errorCode, obstacle)),
       _operation(std::move(operation)),
       _path(std::move(path)),
-      _errorCode(errorCode) {}
+      _errorCode(errorCode),
+      _obstacle(std::move(obstacle)) {}
+
+bool IsFolderSyncUnsupported(int errorCode) {
+    // ENOTSUP and EOPNOTSUPP are one number on Linux and two elsewhere.
+    return errorCode == EINVAL || errorCode == ENOTSUP || errorCode == EOPNOTSUPP ||
+           errorCode == EBADF;
+}
+
+bool ReadAtMost(ReadableFile& file, std::size_t limit, std::vector<std::byte>& bytes) {
+    constexpr std::size_t Chunk = 64 * 1024;
+    for (;;) {
+        const std::size_t have = bytes.size();
+        if (have > limit) {
+            bytes.resize(limit + 1);
+            return false;
+        }
+        const std::size_t room = std::min(Chunk, limit + 1 - have);
+        bytes.resize(have + room);
+        const std::size_t got = file.Read(std::span(bytes).subspan(have, room));
+        bytes.resize(have + got);
+        if (got == 0) {
+            return true;
+        }
+    }
+}
 
 bool PosixFileSystem::Exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+FileSystem::EntryKind PosixFileSystem::KindOf(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return EntryKind::Missing;
+        }
+        Fail("look at", path);
+    }
+    if (S_ISREG(info.st_mode)) {
+        return EntryKind::File;
+    }
+    return S_ISDIR(info.st_mode) ? EntryKind::Folder : EntryKind::Other;
 }
 
 void PosixFileSystem::Delete(const std::string& path) {
@@ -125,18 +223,30 @@ void PosixFileSystem::Rename(const std::string& from, const std::string& to) {
 }
 
 std::unique_ptr<ReadableFile> PosixFileSystem::OpenRead(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a named pipe waits for a writer forever.
+    // On a regular file the flag changes nothing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         Fail("open", path);
     }
+    RequireRegular(fd, "open", path);
     return std::make_unique<PosixReadableFile>(fd, path);
 }
 
 std::unique_ptr<WritableFile> PosixFileSystem::CreateTruncate(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Fail("create", path);
+    // Looked at first so that nothing but a regular file is ever opened for
+    // writing (opening a device can have effects of its own); the descriptor
+    // is checked again in case the path changed in between.
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0) {
+        RefuseUnlessRegular("create", path, info.st_mode);
     }
+    const int fd = ::open(path.c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        FailOpen("create", path, errno);
+    }
+    RequireRegular(fd, "create", path);
     return std::make_unique<PosixWritableFile>(fd, path);
 }
 

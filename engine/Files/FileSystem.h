@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace rue::engine {
 
@@ -14,16 +15,29 @@ namespace rue::engine {
 class FileError : public std::runtime_error {
 public:
     FileError(std::string operation, std::string path, int errorCode);
+    // Something other than a regular file stands at `path`: `obstacle` says
+    // what ("is a folder"), in place of the system's text.
+    FileError(std::string operation, std::string path, int errorCode, std::string obstacle);
 
     const std::string& Operation() const { return _operation; }
     const std::string& Path() const { return _path; }
     int ErrorCode() const { return _errorCode; }
+    // What stands in the way at `Path` ("is a folder", "is a named pipe"), or
+    // empty when the system refused for another reason.
+    const std::string& Obstacle() const { return _obstacle; }
 
 private:
     std::string _operation;
     std::string _path;
     int _errorCode;
+    std::string _obstacle;
 };
+
+// Whether a folder sync failed only because the file system cannot sync
+// folders (some network and FUSE file systems answer EINVAL, ENOTSUP or
+// EBADF): the renames are then as durable as that file system makes them,
+// and there is nothing better to do.
+bool IsFolderSyncUnsupported(int errorCode);
 
 // A file open for reading, positioned at its start.
 class ReadableFile {
@@ -33,6 +47,11 @@ public:
     // means the end of the file. Raises FileError when the device fails.
     virtual std::size_t Read(std::span<std::byte> buffer) = 0;
 };
+
+// Reads what is left of `file` into `bytes`, but never more than `limit`
+// bytes: returns false (with `bytes` holding the first `limit + 1`) when the
+// file holds more, so a huge or endless file costs no more than the limit.
+bool ReadAtMost(ReadableFile& file, std::size_t limit, std::vector<std::byte>& bytes);
 
 // A file open for writing. Nothing is durable until `Sync` returns; closing
 // does not imply it.
@@ -58,19 +77,32 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
+    enum class EntryKind { Missing, File, Folder, Other };
+
     // Whether a regular file exists at `path` (a folder does not count).
     virtual bool Exists(const std::string& path) = 0;
+    // What stands at `path` itself: nothing, a regular file, a folder, or
+    // something else (a symbolic link, a named pipe, a device, a socket).
+    // Used to say what blocks a file the game needs.
+    virtual EntryKind KindOf(const std::string& path) {
+        return Exists(path) ? EntryKind::File : EntryKind::Missing;
+    }
     // Deletes the file at `path`.
     virtual void Delete(const std::string& path) = 0;
     // Renames `from` to `to` atomically, replacing `to` if it exists. Both
     // must be in the same folder for the rename to be atomic.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
-    // Opens an existing file for reading.
+    // Opens an existing regular file for reading (a symbolic link to one is
+    // followed). Anything else (a folder, a named pipe, a device) is refused
+    // with a FileError saying what it is, without waiting on it.
     virtual std::unique_ptr<ReadableFile> OpenRead(const std::string& path) = 0;
     // Creates the file, or truncates it to size 0 if it exists, for writing.
+    // A symbolic link is never followed, and anything but a regular file at
+    // `path` is refused with a FileError saying what it is.
     virtual std::unique_ptr<WritableFile> CreateTruncate(const std::string& path) = 0;
     // Makes the renames and deletions inside the folder durable (fsync of
-    // the folder itself).
+    // the folder itself). See IsFolderSyncUnsupported for the errors that
+    // mean the file system cannot do it at all.
     virtual void SyncFolder(const std::string& path) = 0;
     // Creates the folder and any missing parent; an existing folder is fine.
     virtual void CreateFolders(const std::string& path) = 0;
@@ -80,6 +112,7 @@ public:
 class PosixFileSystem final : public FileSystem {
 public:
     bool Exists(const std::string& path) override;
+    EntryKind KindOf(const std::string& path) override;
     void Delete(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
     std::unique_ptr<ReadableFile> OpenRead(const std::string& path) override;

@@ -104,6 +104,11 @@ bool FaultInjectingFileSystem::Exists(const std::string& path) {
     return _inner->Exists(path);
 }
 
+FileSystem::EntryKind FaultInjectingFileSystem::KindOf(const std::string& path) {
+    Check("look at", path);
+    return _inner->KindOf(path);
+}
+
 void FaultInjectingFileSystem::Delete(const std::string& path) {
     Check("delete", path);
     _inner->Delete(path);

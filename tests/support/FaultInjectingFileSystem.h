@@ -50,6 +50,7 @@ public:
     std::int64_t FailuresInjected() const { return _failures; }
 
     bool Exists(const std::string& path) override;
+    EntryKind KindOf(const std::string& path) override;
     void Delete(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
     std::unique_ptr<ReadableFile> OpenRead(const std::string& path) override;

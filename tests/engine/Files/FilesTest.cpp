@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +112,83 @@ TEST_F(PosixFileSystemTest, CreatesTheDataFolderWithItsParents) {
     nested.CreateDataFolder();  // an existing folder is fine
     WriteFile(fs, nested.PathOf("x"), "x");
     EXPECT_TRUE(nested.Exists(nested.PathOf("x")));
+}
+
+TEST_F(PosixFileSystemTest, WhatIsNoRegularFileIsRefusedAtOnceAndNamed) {
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder");
+    const std::string target = folder / "target";
+    WriteFile(fs, target, "the player's document");
+    std::filesystem::create_symlink(target, folder / "link");
+    struct Case {
+        std::string path;
+        bool forReading;
+        const char* obstacle;
+        FileSystem::EntryKind kind;
+    };
+    // Without O_NONBLOCK and a type check, the pipe cases would wait forever.
+    const Case cases[] = {
+        {pipe, true, "is a named pipe, not a file", FileSystem::EntryKind::Other},
+        {pipe, false, "is a named pipe, not a file", FileSystem::EntryKind::Other},
+        {folder / "folder", true, "is a folder, not a file", FileSystem::EntryKind::Folder},
+        {folder / "folder", false, "is a folder, not a file", FileSystem::EntryKind::Folder},
+        {folder / "link", false, "is a symbolic link, not a file", FileSystem::EntryKind::Other},
+        {"/dev/zero", true, "is a device, not a file", FileSystem::EntryKind::Other},
+        {"/dev/null", false, "is a device, not a file", FileSystem::EntryKind::Other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + (c.forReading ? " read" : " create"));
+        try {
+            if (c.forReading) {
+                fs.OpenRead(c.path);
+            } else {
+                fs.CreateTruncate(c.path);
+            }
+            ADD_FAILURE() << "opened";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.Obstacle(), c.obstacle);
+            EXPECT_EQ(error.Path(), c.path);
+            EXPECT_NE(std::string(error.what()).find(c.obstacle), std::string::npos);
+        }
+        EXPECT_EQ(fs.KindOf(c.path), c.kind);
+    }
+    EXPECT_EQ(ReadAll(fs, folder / "link"), "the player's document")
+        << "a link is still read through, and its target was not truncated";
+    EXPECT_EQ(fs.KindOf(target), FileSystem::EntryKind::File);
+    EXPECT_EQ(fs.KindOf(folder / "missing"), FileSystem::EntryKind::Missing);
+}
+
+TEST_F(PosixFileSystemTest, ReadAtMostStopsPastItsLimit) {
+    WriteFile(fs, folder / "ten", "0123456789");
+    struct Case {
+        std::string path;
+        std::size_t limit;
+        bool whole;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {folder / "ten", 10, true, 10},
+        {folder / "ten", 100, true, 10},
+        {folder / "ten", 9, false, 10},
+        {folder / "ten", 0, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        std::vector<std::byte> bytes;
+        auto file = fs.OpenRead(c.path);
+        EXPECT_EQ(ReadAtMost(*file, c.limit, bytes), c.whole);
+        EXPECT_EQ(bytes.size(), c.kept);
+    }
+}
+
+TEST(FolderSyncTest, OnlyTheAnswersOfFileSystemsWithoutFolderSyncMeanUnsupported) {
+    for (const int code : {EINVAL, ENOTSUP, EOPNOTSUPP, EBADF}) {
+        EXPECT_TRUE(IsFolderSyncUnsupported(code)) << code;
+    }
+    for (const int code : {EIO, ENOSPC, EROFS, EACCES, 0}) {
+        EXPECT_FALSE(IsFolderSyncUnsupported(code)) << code;
+    }
 }
 
 class FaultInjectionTest : public PosixFileSystemTest {
