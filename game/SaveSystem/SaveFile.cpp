@@ -1,8 +1,12 @@
 #include "game/SaveSystem/SaveFile.h"
 
+#include <array>
 #include <bit>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
+#include "engine/Files/Crc32.h"
 #include "engine/Files/MemoryFile.h"
 
 namespace rue {
@@ -50,8 +54,15 @@ void WriteFlags(BinaryWriter& writer, const std::vector<bool>& flags) {
 }
 
 std::vector<bool> ReadFlags(BinaryReader& reader, const std::string& what) {
+    const std::int64_t countOffset = reader.Position();
     const std::int32_t count =
         Inside([&] { return "the " + what + " count"; }, [&] { return reader.ReadInt32(); });
+    // A count the file cannot hold would only be found out flag by flag.
+    if (const std::int64_t left = reader.BytesLeft(); left >= 0 && count > left) {
+        throw SaveFormatError(countOffset, what + " count " + std::to_string(count) + " at byte " +
+                                               std::to_string(countOffset) + " is more than the " +
+                                               std::to_string(left) + " bytes left");
+    }
     std::vector<bool> flags;
     for (std::int32_t i = 0; i < count; ++i) {
         flags.push_back(Inside([&] { return what + " flag " + Of(i, count); },
@@ -64,12 +75,20 @@ bool IsZero(const BigFloat& value) {
     return std::bit_cast<std::uint32_t>(value.Value()) == 0 && value.Exponent() == 0;
 }
 
+constexpr std::array<std::byte, 4> FooterTag = {std::byte{'R'}, std::byte{'M'}, std::byte{'c'},
+                                                std::byte{'k'}};
+
 }  // namespace
 
 bool SaveData::IsAllZero() const {
     // Any upgrade, manager or shop makes its count, and so a byte, non-zero.
     return version == 0 && IsZero(value) && IsZero(previousRuns) && IsZero(currentRun) &&
            bonusFlags.empty() && managerFlags.empty() && shops.empty() && saveTicks == 0;
+}
+
+bool SaveData::HasFiniteMoney() const {
+    return std::isfinite(value.Value()) && std::isfinite(previousRuns.Value()) &&
+           std::isfinite(currentRun.Value());
 }
 
 namespace SaveFile {
@@ -169,7 +188,7 @@ SaveData Read(BinaryReader& reader) {
     return data;
 }
 
-std::vector<std::byte> Encode(const SaveData& data) {
+std::vector<std::byte> EncodeLayout(const SaveData& data) {
     engine::MemoryWritableFile file;
     BinaryWriter writer(file);
     Write(writer, data);
@@ -177,9 +196,54 @@ std::vector<std::byte> Encode(const SaveData& data) {
     return file.Bytes();
 }
 
+std::vector<std::byte> Encode(const SaveData& data) {
+    std::vector<std::byte> bytes = EncodeLayout(data);
+    AppendFooter(bytes);
+    return bytes;
+}
+
+void AppendFooter(std::vector<std::byte>& bytes) {
+    const std::uint32_t crc = engine::Crc32(bytes);
+    bytes.insert(bytes.end(), FooterTag.begin(), FooterTag.end());
+    for (int i = 0; i < 4; ++i) {
+        bytes.push_back(static_cast<std::byte>((crc >> (8 * i)) & 0xFFU));
+    }
+}
+
+FooterState FooterOf(std::span<const std::byte> bytes) {
+    if (bytes.size() < static_cast<std::size_t>(FooterSize)) {
+        return FooterState::None;
+    }
+    const auto footer = bytes.last(static_cast<std::size_t>(FooterSize));
+    if (std::memcmp(footer.data(), FooterTag.data(), FooterTag.size()) != 0) {
+        return FooterState::None;
+    }
+    std::uint32_t stored = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        stored |= static_cast<std::uint32_t>(footer[FooterTag.size() + i]) << (8 * i);
+    }
+    const auto covered = bytes.first(bytes.size() - static_cast<std::size_t>(FooterSize));
+    return engine::Crc32(covered) == stored ? FooterState::Matches : FooterState::Mismatch;
+}
+
+DecodedSave Decode(std::span<const std::byte> bytes) {
+    DecodedSave decoded;
+    decoded.size = static_cast<std::int64_t>(bytes.size());
+    decoded.footer = FooterOf(bytes);
+    // A matching footer is no part of the layout; anything else at the end
+    // (a damaged footer included) is read as the layout says.
+    const auto layout =
+        decoded.footer == FooterState::Matches ? bytes.first(bytes.size() - FooterSize) : bytes;
+    engine::MemoryReadableFile file(layout);
+    BinaryReader reader(file, static_cast<std::int64_t>(layout.size()));
+    decoded.data = Read(reader);
+    decoded.trailingBytes = static_cast<std::int64_t>(layout.size()) - reader.Position();
+    return decoded;
+}
+
 std::uint64_t Fingerprint(const SaveData& data) {
     std::uint64_t hash = 14695981039346656037ULL;
-    for (const std::byte byte : Encode(data)) {
+    for (const std::byte byte : EncodeLayout(data)) {
         hash ^= static_cast<std::uint64_t>(byte);
         hash *= 1099511628211ULL;
     }

@@ -12,14 +12,28 @@
 namespace rue {
 namespace {
 
-// Counts what the reader has left, reading it in pieces.
-std::int64_t CountRest(engine::BinaryReader& reader) {
-    std::int64_t count = 0;
-    while (!reader.AtEnd()) {
-        reader.ReadByte();
-        ++count;
+const char* FooterText(FooterState footer) {
+    switch (footer) {
+        case FooterState::Matches:
+            return "checksum matches";
+        case FooterState::Mismatch:
+            return "checksum does not match: the file is damaged and the game skips it";
+        case FooterState::None:
+            break;
     }
-    return count;
+    return "none (an older or hand-made file: read as it is)";
+}
+
+const char* FooterName(FooterState footer) {
+    switch (footer) {
+        case FooterState::Matches:
+            return "matches";
+        case FooterState::Mismatch:
+            return "mismatch";
+        case FooterState::None:
+            break;
+    }
+    return "none";
 }
 
 std::string Stored(const BigFloat& value) {
@@ -74,19 +88,29 @@ SaveReport SaveReport::Read(engine::FileSystem& fileSystem, const std::string& p
     try {
         file = fileSystem.OpenRead(path);
     } catch (const engine::FileError& error) {
-        throw SaveReportError(name + ": cannot open: " + std::strerror(error.ErrorCode()));
+        throw SaveReportError(
+            name + ": cannot open: " +
+            (error.Obstacle().empty() ? std::strerror(error.ErrorCode()) : error.Obstacle()));
     }
-    engine::BinaryReader reader(*file);
+    std::vector<std::byte> bytes;
     try {
-        report.data = SaveFile::Read(reader);
-        report.trailingBytes = CountRest(reader);
-    } catch (const SaveFormatError& error) {
-        throw SaveReportError(name + ": " + error.what());
+        if (!engine::ReadAtMost(*file, SaveFile::MaxFileSize, bytes)) {
+            throw SaveReportError(name + ": larger than " + std::to_string(SaveFile::MaxFileSize) +
+                                  " bytes, far more than any save");
+        }
     } catch (const engine::FileError& error) {
-        throw SaveReportError(name + ": cannot read at byte " + std::to_string(reader.Position()) +
+        throw SaveReportError(name + ": cannot read at byte " + std::to_string(bytes.size()) +
                               ": " + std::strerror(error.ErrorCode()));
     }
-    report.fileSize = reader.Position();
+    try {
+        const DecodedSave decoded = SaveFile::Decode(bytes);
+        report.data = decoded.data;
+        report.footer = decoded.footer;
+        report.trailingBytes = decoded.trailingBytes;
+        report.fileSize = decoded.size;
+    } catch (const SaveFormatError& error) {
+        throw SaveReportError(name + ": " + error.what());
+    }
     return report;
 }
 
@@ -96,7 +120,8 @@ std::string SaveReport::ToText() const {
     const std::int64_t m = static_cast<std::int64_t>(data.managerFlags.size());
     out << name << ": " << fileSize << " bytes";
     if (data.shops.size() == static_cast<std::size_t>(SaveFile::ShopCount) && trailingBytes == 0) {
-        out << " (216 + " << b << " upgrades + " << m << " managers)";
+        out << " (216 + " << b << " upgrades + " << m << " managers"
+            << (footer == FooterState::None ? "" : " + 8 footer") << ")";
     }
     out << "\n";
     out << "version        " << data.version << "\n";
@@ -120,6 +145,10 @@ std::string SaveReport::ToText() const {
     out << "save time      " << When(data.saveTicks) << "\n";
     if (trailingBytes > 0) {
         out << "after the save time: " << trailingBytes << " bytes, ignored\n";
+    }
+    out << "footer         " << FooterText(footer) << "\n";
+    if (!data.HasFiniteMoney()) {
+        out << "note: an amount of money is not a number: the game skips the file\n";
     }
     if (data.IsAllZero()) {
         out << "note: every byte is zero, as in a file whose content never reached the disk: "
@@ -152,6 +181,8 @@ nlohmann::ordered_json SaveReport::ToJson() const {
             {"saveTicks", data.saveTicks},
             {"saveTime", When(data.saveTicks)},
             {"trailingBytes", trailingBytes},
+            {"footer", FooterName(footer)},
+            {"finiteMoney", data.HasFiniteMoney()},
             {"allZero", data.IsAllZero()}};
 }
 

@@ -16,10 +16,12 @@ struct SaveReport {
     std::string name;  // how the file was named on the command line
     std::int64_t fileSize = 0;
     SaveData data;
-    std::int64_t trailingBytes = 0;  // after the save time; the game ignores them
+    FooterState footer = FooterState::None;
+    std::int64_t trailingBytes = 0;  // after the save time (and before a footer); ignored
 
     // Reads `path` whole. Raises SaveReportError when the file cannot be
-    // opened or read, or is not a save.
+    // opened or read, is no regular file, is larger than any save, or is not
+    // a save. A damaged footer is reported, not raised.
     static SaveReport Read(engine::FileSystem& fileSystem, const std::string& path,
                            const std::string& name);
 

@@ -34,10 +34,62 @@ bool SaveSlots::DeleteIfPresent(const std::string& path) {
     }
 }
 
+std::unique_ptr<engine::WritableFile> SaveSlots::CreateTemp() {
+    try {
+        return _files->CreateTruncate(TempPath());
+    } catch (const engine::FileError& error) {
+        // A pipe or link at our own temporary name holds nothing of the
+        // player's: remove it and write the file after all. A folder may.
+        if (error.Obstacle().empty() ||
+            _files->System().KindOf(TempPath()) != engine::FileSystem::EntryKind::Other) {
+            throw;
+        }
+        _log->Warning("Removing what stood at the unfinished save's name: " +
+                      std::string(error.what()));
+        _files->Delete(TempPath());
+        return _files->CreateTruncate(TempPath());
+    }
+}
+
+void SaveSlots::SyncFolder() {
+    try {
+        _files->SyncDataFolder();
+    } catch (const engine::FileError& error) {
+        if (!engine::IsFolderSyncUnsupported(error.ErrorCode())) {
+            throw;
+        }
+        // The file system has no folder sync to give (some network and FUSE
+        // ones): the new save is in place, as durable as it makes renames.
+        if (!_folderSyncUnsupported) {
+            _folderSyncUnsupported = true;
+            _log->Warning(std::string("This file system cannot sync folders; saves go on "
+                                      "without it: ") +
+                          error.what());
+        }
+    }
+}
+
+std::optional<engine::FileError> SaveSlots::FindFolderInTheWay(const std::string& operation) const {
+    std::vector<std::string> names = {TempPath(), SetAsidePath()};
+    for (int slot = 0; slot < Count; ++slot) {
+        names.push_back(PathOf(slot));
+    }
+    for (const std::string& path : names) {
+        try {
+            if (_files->System().KindOf(path) == engine::FileSystem::EntryKind::Folder) {
+                return engine::FileError(operation, path, EISDIR, "is a folder, not a file");
+            }
+        } catch (const engine::FileError&) {
+            // Cannot look: not the obstacle we are after.
+        }
+    }
+    return std::nullopt;
+}
+
 void SaveSlots::WriteTemp(std::span<const std::byte> bytes) {
     std::unique_ptr<engine::WritableFile> file;
     try {
-        file = _files->CreateTruncate(TempPath());
+        file = CreateTemp();
         file->Write(bytes);
         file->Sync();
         file->Close();
@@ -111,13 +163,20 @@ void SaveSlots::Commit(std::span<const std::byte> bytes) {
         DeleteAndRenameFiles(done);
         _files->Rename(TempPath(), PathOf(0));
         done.push_back({TempPath(), PathOf(0)});
-        _files->SyncDataFolder();
-    } catch (const std::exception&) {
+        SyncFolder();
+    } catch (const std::exception& failure) {
         Undo(std::move(done));
         // Whether or not its rename was undone, the new save is no longer
         // needed in the temporary file (a pending undo brings it back there
         // only to delete it).
         DeleteIfPresent(TempPath());
+        // A rename that meets a folder says only "is a directory": name it.
+        const auto* error = dynamic_cast<const engine::FileError*>(&failure);
+        if (error != nullptr && error->Obstacle().empty()) {
+            if (auto folder = FindFolderInTheWay(error->Operation())) {
+                throw *folder;
+            }
+        }
         throw;
     }
     if (!done.empty() && done.front().to == SetAsidePath() && !DeleteIfPresent(SetAsidePath())) {

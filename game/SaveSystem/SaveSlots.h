@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +29,13 @@ namespace rue {
 //     in place, so a failed rename can be undone and nothing is lost.
 // A temporary or set-aside file found at start-up is what an interrupted save
 // left behind; `RemoveLeftovers` tidies it away.
+//
+// Something other than a file at one of these names is saved around where
+// that is safe: a named pipe, socket or symbolic link at the temporary name
+// is removed (nothing of the player's can be in it) and a folder sync the
+// file system cannot do is skipped, with one warning. A folder at any of the
+// names is never touched: the save fails with a FileError on that folder's
+// path whose `Obstacle` says so, so the player can be told what to move.
 class SaveSlots {
 public:
     static constexpr int Count = 5;
@@ -71,9 +80,17 @@ public:
 
     // Whether a failed save could not be fully undone yet.
     bool HasPendingUndo() const { return !_pendingUndo.empty(); }
+    // Whether the file system refused to sync the data folder as a thing it
+    // cannot do (see engine::IsFolderSyncUnsupported).
+    bool FolderSyncUnsupported() const { return _folderSyncUnsupported; }
 
 private:
     void WriteTemp(std::span<const std::byte> bytes);
+    std::unique_ptr<engine::WritableFile> CreateTemp();
+    void SyncFolder();
+    // The first of the save set's names that a folder occupies, as the
+    // FileError a save meeting it raises; nothing when there is none.
+    std::optional<engine::FileError> FindFolderInTheWay(const std::string& operation) const;
     // Undoes renames in reverse order; stops at the first that fails and
     // keeps it and the earlier ones for later.
     void Undo(std::vector<Rename> done);
@@ -88,6 +105,7 @@ private:
     std::string _extension;
     std::vector<Rename> _pendingUndo;  // renames still to undo, in the order they were done
     bool _setAsideLeft = false;        // a set-aside file whose deletion failed
+    bool _folderSyncUnsupported = false;
 };
 
 }  // namespace rue

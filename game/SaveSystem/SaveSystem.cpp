@@ -1,6 +1,8 @@
 #include "game/SaveSystem/SaveSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <exception>
 #include <utility>
 
@@ -28,6 +30,32 @@ std::int64_t FirstTrueBeyond(const std::vector<bool>& flags, std::int32_t count)
 }
 
 }  // namespace
+
+SaveFailure SaveFailure::Of(const engine::FileError& error) {
+    SaveFailure failure;
+    failure.path = error.Path();
+    failure.detail = error.what();
+    if (!error.Obstacle().empty()) {
+        failure.kind = Kind::Blocked;
+        return failure;
+    }
+    switch (error.ErrorCode()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            failure.kind = Kind::NoSpace;
+            break;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            failure.kind = Kind::NotAllowed;
+            break;
+        default:
+            failure.kind = Kind::DeviceError;
+            break;
+    }
+    return failure;
+}
 
 SaveSystem::SaveSystem(Currency& currency, engine::Ref<GeneratorsManager> generatorsManager,
                        BuyableBonuses& buyableBonuses, BuyableManagers& buyableManagers,
@@ -81,10 +109,12 @@ bool SaveSystem::Save() {
         _slots->Commit(SaveFile::Encode(data));
     } catch (const engine::FileError& error) {
         ++_consecutiveFailures;
+        _lastFailure = SaveFailure::Of(error);
         _log->Error("Save failed (" + std::to_string(_consecutiveFailures) +
                     " in a row), the previous saves are kept: " + error.what());
         return false;
     }
+    _lastFailure = {};
     if (_consecutiveFailures > 0) {
         _log->Info("Saved again after " + std::to_string(_consecutiveFailures) +
                    " failed attempts");
@@ -98,18 +128,39 @@ bool SaveSystem::Save() {
 
 void SaveSystem::Load(std::int64_t& lastSaveDateTicks) {
     lastSaveDateTicks = Now();
-    bool loaded = false;
     if (_slots) {
         _slots->RemoveLeftovers();
     }
     _loadedSlot = -1;
-    for (int slot = 0; _slots && slot < SaveSlots::Count && !loaded; ++slot) {
-        loaded = TryLoad(slot, lastSaveDateTicks);
-        if (loaded) {
-            _loadedSlot = slot;
+    // Each slot is read once, when a decision first needs it.
+    std::array<std::optional<DecodedSave>, SaveSlots::Count> saves;
+    std::array<bool, SaveSlots::Count> read{};
+    auto slotSave = [&](int slot) -> const std::optional<DecodedSave>& {
+        if (!read[slot]) {
+            saves[slot] = ReadSlot(slot);
+            read[slot] = true;
         }
+        return saves[slot];
+    };
+    auto olderWithFooter = [&](int slot) -> const DecodedSave* {
+        for (int older = slot + 1; older < SaveSlots::Count; ++older) {
+            if (const auto& save = slotSave(older); save && save->footer == FooterState::Matches) {
+                return &*save;
+            }
+        }
+        return nullptr;
+    };
+    for (int slot = 0; _slots && slot < SaveSlots::Count && _loadedSlot < 0; ++slot) {
+        const auto& save = slotSave(slot);
+        if (!save || (save->footer == FooterState::None &&
+                      !BelievableWithoutFooter(save->data, olderWithFooter(slot)))) {
+            continue;
+        }
+        Apply(save->data);
+        lastSaveDateTicks = save->data.saveTicks;
+        _loadedSlot = slot;
     }
-    if (!loaded) {
+    if (_loadedSlot < 0) {
         LoadDefaultData();
     }
     _loadedSaveTicks = lastSaveDateTicks;
@@ -118,26 +169,39 @@ void SaveSystem::Load(std::int64_t& lastSaveDateTicks) {
     }
 }
 
-bool SaveSystem::TryLoad(int slot, std::int64_t& saveTicks) {
+std::optional<DecodedSave> SaveSystem::ReadSlot(int slot) const {
     const std::string path = _slots->PathOf(slot);
     try {
         if (!_slots->GetFiles().Exists(path)) {
-            return false;
+            return std::nullopt;
         }
-        SaveData data;
+        std::vector<std::byte> bytes;
         {
             auto file = _slots->GetFiles().OpenRead(path);
-            engine::BinaryReader reader(*file);
-            data = SaveFile::Read(reader);
+            if (!engine::ReadAtMost(*file, SaveFile::MaxFileSize, bytes)) {
+                return std::nullopt;  // larger than any save
+            }
         }
-        CheckFits(data);
-        Apply(data);
-        saveTicks = data.saveTicks;
-        return true;
+        DecodedSave save = SaveFile::Decode(bytes);
+        if (save.footer == FooterState::Mismatch || !save.data.HasFiniteMoney()) {
+            return std::nullopt;
+        }
+        CheckFits(save.data);
+        return save;
     } catch (const std::exception&) {
-        // Every failure of one file sends the load on to the next older one.
-        return false;
+        // Every failure of one file (bad_alloc included) sends the load on to
+        // the next older one.
+        return std::nullopt;
     }
+}
+
+bool SaveSystem::BelievableWithoutFooter(const SaveData& data,
+                                         const DecodedSave* olderWithFooter) const {
+    if (olderWithFooter == nullptr) {
+        return true;
+    }
+    const std::int64_t ticks = data.saveTicks;
+    return ticks >= olderWithFooter->data.saveTicks && ticks <= Now() + FooterlessFutureTicks;
 }
 
 void SaveSystem::CheckFits(const SaveData& data) const {

@@ -4,6 +4,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/Core/Clock.h"
 
 #include "engine/Core/Log.h"
 #include "engine/Files/Files.h"
@@ -33,6 +36,29 @@ class Reputation;
 //
 // Loading reads slot 0 to 4 and keeps the first file that is a whole save
 // that fits the game's lists (see Load); otherwise it sets up a new game.
+// A file whose footer does not match its bytes is damaged and skipped; so is
+// one with money that is no number. A file without a footer (written by an
+// older version of the game, or by hand) is read as it is, unless an older
+// slot holds a save with a good footer: then it is kept only when its save
+// time lies between that save's and a day from now, since a damaged file
+// rarely keeps a believable one.
+// Why the last save failed, for whoever tells the player what to do.
+struct SaveFailure {
+    enum class Kind {
+        None,        // the last save went through
+        NoSpace,     // the disk or a quota is full, or a file size limit is met
+        Blocked,     // something other than a file (a folder) stands at `Path`
+        NotAllowed,  // no permission, or a read-only file system
+        DeviceError  // anything else the system reported (an I/O error)
+    };
+    Kind kind = Kind::None;
+    std::string path;    // the file the failing operation was about
+    std::string detail;  // the system's words, e.g. "rename 'a' to 'b': No space left on device"
+
+    // The kind of failure a FileError is.
+    static SaveFailure Of(const engine::FileError& error);
+};
+
 class SaveSystem : public engine::Component {
 public:
     static constexpr int FailuresBeforeNotice = 3;
@@ -70,6 +96,8 @@ public:
 
     // Saves that failed since the last one that succeeded.
     int ConsecutiveFailures() const { return _consecutiveFailures; }
+    // Why the last save failed (kind None when it went through).
+    const SaveFailure& LastFailure() const { return _lastFailure; }
     // Whether the player should be told that the game cannot save.
     bool ShowFailureNotice() const { return _consecutiveFailures >= FailuresBeforeNotice; }
 
@@ -88,10 +116,17 @@ public:
     using Observer = std::function<void(const SaveData& data, bool written)>;
     void SetObserver(Observer observer) { _observer = std::move(observer); }
 
+    // A footer-less file is believed over an older slot with a good footer
+    // only when its save time is at most this far after the present.
+    static constexpr std::int64_t FooterlessFutureTicks = 86'400LL * engine::Clock::TicksPerSecond;
+
 private:
-    // Reads one slot; false (with the state possibly half restored) when it
-    // is missing, unreadable or does not fit.
-    bool TryLoad(int slot, std::int64_t& saveTicks);
+    // Reads and decodes one slot; nothing when it is missing, unreadable,
+    // damaged or does not fit.
+    std::optional<DecodedSave> ReadSlot(int slot) const;
+    // Whether a footer-less save is believable beside `olderWithFooter`, the
+    // newest older slot with a good footer (nullptr when there is none).
+    bool BelievableWithoutFooter(const SaveData& data, const DecodedSave* olderWithFooter) const;
     // Refuses data the game cannot take (raises SaveFormatError).
     void CheckFits(const SaveData& data) const;
     void Apply(const SaveData& data);
@@ -111,6 +146,7 @@ private:
     const std::int32_t _currentSaveVersion = SaveFile::CurrentVersion;
     std::optional<SaveSlots> _slots;  // after the names it is built from
     int _consecutiveFailures = 0;
+    SaveFailure _lastFailure;
     int _loadedSlot = -1;
     std::int64_t _loadedSaveTicks = 0;
     Observer _observer;

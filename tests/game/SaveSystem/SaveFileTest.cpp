@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,7 @@ TEST(SaveFileTest, RoundTripKeepsEveryFieldAndTheLayoutOffsets) {
         SCOPED_TRACE("B=" + std::to_string(b) + " M=" + std::to_string(m));
         const SaveData data = Sample(b, m);
         const auto bytes = SaveFile::Encode(data);
-        ASSERT_EQ(static_cast<std::int64_t>(bytes.size()), SaveFile::SizeFor(b, m));
+        ASSERT_EQ(static_cast<std::int64_t>(bytes.size()), SaveFile::WrittenSizeFor(b, m));
         EXPECT_EQ(Int32At(bytes, 0), 1);
         EXPECT_EQ(Int32At(bytes, 8), 12) << "money exponent";
         EXPECT_EQ(Int32At(bytes, 28), b);
@@ -108,7 +109,7 @@ TEST(SaveFileTest, RoundTripKeepsEveryFieldAndTheLayoutOffsets) {
 
 TEST(SaveFileTest, EveryTruncationFailsAndSaysWhere) {
     // B = 3, M = 2: the shop records start at byte 45, the save time at 213.
-    const auto bytes = SaveFile::Encode(Sample(3, 2));
+    const auto bytes = SaveFile::EncodeLayout(Sample(3, 2));
     ASSERT_EQ(bytes.size(), 221u);
     for (std::size_t size = 0; size < bytes.size(); ++size) {
         const std::vector<std::byte> cut(bytes.begin(), bytes.begin() + size);
@@ -137,7 +138,7 @@ TEST(SaveFileTest, EveryTruncationFailsAndSaysWhere) {
 }
 
 TEST(SaveFileTest, ShopCountAboveTwelveIsRefusedAndBelowIsRead) {
-    auto bytes = SaveFile::Encode(Sample(2, 1));
+    auto bytes = SaveFile::EncodeLayout(Sample(2, 1));
     const std::size_t countOffset = 36 + 2 + 1;
     PutInt32(bytes, countOffset, 13);
     EXPECT_EQ(FailureOf(bytes), "shop count 13 at byte 39 is above 12");
@@ -145,7 +146,7 @@ TEST(SaveFileTest, ShopCountAboveTwelveIsRefusedAndBelowIsRead) {
     // Fewer records: the save time follows the last one.
     SaveData three = Sample(2, 1);
     three.shops.resize(3);
-    const auto shorter = SaveFile::Encode(three);
+    const auto shorter = SaveFile::EncodeLayout(three);
     EXPECT_EQ(shorter.size(), SaveFile::SizeFor(2, 1) - 9 * SaveFile::ShopRecordSize);
     ExpectSame(Decode(shorter), three);
 }
@@ -187,6 +188,97 @@ TEST(SaveFileTest, AFileOfZerosReadsAsAllZero) {
     SaveData negativeZero;
     negativeZero.value = BigFloat::FromFields(-0.0f, 0);
     EXPECT_FALSE(negativeZero.IsAllZero()) << "-0 has a non-zero byte";
+}
+
+TEST(SaveFileTest, TheFooterMatchesAWrittenFileAndCatchesEveryBitFlipOfTheLayout) {
+    const SaveData data = Sample(10, 12);
+    const auto written = SaveFile::Encode(data);
+    const DecodedSave good = SaveFile::Decode(written);
+    EXPECT_EQ(good.footer, FooterState::Matches);
+    EXPECT_EQ(good.trailingBytes, 0);
+    EXPECT_EQ(good.size, SaveFile::WrittenSizeFor(10, 12));
+    ExpectSame(good.data, data);
+    // The plain layout's reader takes the footer for ignored trailing bytes.
+    ExpectSame(Decode(written), data);
+
+    const std::size_t layout = written.size() - SaveFile::FooterSize;
+    int mismatches = 0;
+    for (std::size_t bit = 0; bit < layout * 8; ++bit) {
+        auto flipped = written;
+        flipped[bit / 8] ^= static_cast<std::byte>(1U << (bit % 8));
+        mismatches += SaveFile::FooterOf(flipped) == FooterState::Mismatch ? 1 : 0;
+    }
+    EXPECT_EQ(mismatches, static_cast<int>(layout * 8)) << "every flip in the layout is seen";
+
+    struct Case {
+        const char* what;
+        std::vector<std::byte> bytes;
+        FooterState footer;
+        std::int64_t trailing;
+    };
+    auto withTrailing = SaveFile::EncodeLayout(data);
+    withTrailing.insert(withTrailing.end(), 100, std::byte{0xA5});
+    auto trailingThenFooter = withTrailing;
+    SaveFile::AppendFooter(trailingThenFooter);
+    auto tagFlipped = written;
+    tagFlipped[layout] ^= std::byte{0x01};
+    auto crcFlipped = written;
+    crcFlipped[layout + 5] ^= std::byte{0x80};
+    const Case cases[] = {
+        {"no footer (an older file)", SaveFile::EncodeLayout(data), FooterState::None, 0},
+        {"bytes after the save time, no footer", withTrailing, FooterState::None, 100},
+        {"bytes after the save time, then a footer", trailingThenFooter, FooterState::Matches, 100},
+        {"the tag damaged: no footer, the layout intact", tagFlipped, FooterState::None, 8},
+        {"the CRC damaged", crcFlipped, FooterState::Mismatch, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DecodedSave decoded = SaveFile::Decode(c.bytes);
+        EXPECT_EQ(decoded.footer, c.footer);
+        EXPECT_EQ(decoded.trailingBytes, c.trailing);
+        ExpectSame(decoded.data, data);
+    }
+}
+
+TEST(SaveFileTest, ACountAboveTheBytesLeftFailsAtOnce) {
+    auto bytes = SaveFile::EncodeLayout(Sample(3, 2));
+    PutInt32(bytes, 28, 2'000'000'000);
+    try {
+        SaveFile::Decode(bytes);
+        FAIL() << "read";
+    } catch (const SaveFormatError& error) {
+        EXPECT_STREQ(error.what(),
+                     "upgrade count 2000000000 at byte 28 is more than the 189 bytes left");
+        EXPECT_EQ(error.Offset(), 28);
+    }
+    bytes = SaveFile::EncodeLayout(Sample(3, 2));
+    PutInt32(bytes, 35, 1'000'000);
+    EXPECT_THROW(SaveFile::Decode(bytes), SaveFormatError) << "the manager count";
+}
+
+TEST(SaveFileTest, MoneyThatIsNoNumberIsNotFinite) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float value, previousRuns, currentRun;
+        bool finite;
+    };
+    const Case cases[] = {
+        {1.5f, -2.0f, 0.0f, true},  // negative money is a number: values are not range-checked
+        {nan, 1.0f, 1.0f, false},
+        {1.0f, inf, 1.0f, false},
+        {1.0f, 1.0f, -inf, false},
+        {std::bit_cast<float>(0xFFFFFFFFU), 1.0f, 1.0f, false},  // an erased flash block
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " " + std::to_string(c.previousRuns) + " " +
+                     std::to_string(c.currentRun));
+        SaveData data = Sample(0, 0);
+        data.value = BigFloat::FromFields(c.value, 0);
+        data.previousRuns = BigFloat::FromFields(c.previousRuns, 0);
+        data.currentRun = BigFloat::FromFields(c.currentRun, 0);
+        EXPECT_EQ(data.HasFiniteMoney(), c.finite);
+    }
 }
 
 }  // namespace

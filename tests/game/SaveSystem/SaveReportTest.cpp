@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "engine/Core/DateTime.h"
@@ -54,7 +58,7 @@ TEST_F(SaveReportTest, ShowsEveryFieldAsStoredAndAsThePlayerReadsIt) {
     const SaveReport report = SaveReport::Read(fileSystem, path, "data_0.qel");
     const std::string text = report.ToText();
     for (const char* line : {
-             "data_0.qel: 221 bytes (216 + 3 upgrades + 2 managers)\n",
+             "data_0.qel: 229 bytes (216 + 3 upgrades + 2 managers + 8 footer)\n",
              "version        1\n",
              "money          1.5e12 = 1.500 trillion\n",
              "previous runs  7.25e30 = 7.250 nonillion\n",
@@ -68,13 +72,15 @@ TEST_F(SaveReportTest, ShowsEveryFieldAsStoredAndAsThePlayerReadsIt) {
              "  12 Jewelry Store        owned     12  not running manual    last update "
              "2024-05-01 14:03:11\n",
              "save time      2024-05-01 14:05:00\n",
+             "footer         checksum matches\n",
          }) {
         EXPECT_NE(text.find(line), std::string::npos) << "missing: " << line << "in:\n" << text;
     }
     EXPECT_EQ(text.find("note:"), std::string::npos);
 
     const auto json = report.ToJson();
-    EXPECT_EQ(json["size"], 221);
+    EXPECT_EQ(json["size"], 229);
+    EXPECT_EQ(json["footer"], "matches");
     EXPECT_EQ(json["money"]["mantissa"], 1.5f);
     EXPECT_EQ(json["money"]["exponent"], 12);
     EXPECT_EQ(json["money"]["text"], "1.500 trillion");
@@ -98,7 +104,7 @@ TEST_F(SaveReportTest, UnreadableFilesGiveOneLineWithTheReason) {
 }
 
 TEST_F(SaveReportTest, NotesTrailingBytesZerosAndDatesOutsideTheCalendar) {
-    auto bytes = SaveFile::Encode(data);
+    auto bytes = SaveFile::EncodeLayout(data);
     bytes.resize(bytes.size() + 5);
     std::string text = SaveReport::Read(fileSystem, Write("long", bytes), "long").ToText();
     EXPECT_NE(text.find("after the save time: 5 bytes, ignored"), std::string::npos) << text;
@@ -111,6 +117,56 @@ TEST_F(SaveReportTest, NotesTrailingBytesZerosAndDatesOutsideTheCalendar) {
     data.saveTicks = -5;
     text = SaveReport::Read(fileSystem, Write("odd", SaveFile::Encode(data)), "odd").ToText();
     EXPECT_NE(text.find("save time      (not a date: -5 ticks)"), std::string::npos) << text;
+}
+
+TEST_F(SaveReportTest, SaysWhatTheFooterAndTheMoneyTellOfTheFile) {
+    auto damaged = SaveFile::Encode(data);
+    damaged[5] ^= std::byte{0x10};
+    data.value = BigFloat::FromFields(std::numeric_limits<float>::quiet_NaN(), 0);
+    struct Case {
+        const char* name;
+        std::vector<std::byte> bytes;
+        const char* line;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"older", SaveFile::EncodeLayout(data),
+         "footer         none (an older or hand-made file: read as it is)\n", "none"},
+        {"damaged", damaged,
+         "footer         checksum does not match: the file is damaged and the game skips it\n",
+         "mismatch"},
+        {"nan", SaveFile::Encode(data),
+         "note: an amount of money is not a number: the game skips the file\n", "matches"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SaveReport report = SaveReport::Read(fileSystem, Write(c.name, c.bytes), c.name);
+        EXPECT_NE(report.ToText().find(c.line), std::string::npos) << report.ToText();
+        EXPECT_EQ(report.ToJson()["footer"], c.json);
+    }
+}
+
+TEST_F(SaveReportTest, RefusesAtOnceWhatIsNoRegularFileOrLargerThanAnySave) {
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder");
+    const std::string huge = folder / "huge";
+    std::filesystem::resize_file(Write("huge", SaveFile::Encode(data)),
+                                 SaveFile::MaxFileSize + 1);  // sparse: costs no disk
+    struct Case {
+        std::string path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {pipe, "data_0.qel: cannot open: is a named pipe, not a file"},
+        {folder / "folder", "data_0.qel: cannot open: is a folder, not a file"},
+        {"/dev/zero", "data_0.qel: cannot open: is a device, not a file"},
+        {huge, "data_0.qel: larger than 16777216 bytes, far more than any save"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(FailureOf(c.path), c.message);
+    }
 }
 
 }  // namespace

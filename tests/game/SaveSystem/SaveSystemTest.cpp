@@ -105,7 +105,7 @@ TEST_F(SaveSystemTest, RoundTripRestoresEverythingExactly) {
     ASSERT_TRUE(saveSystem->Save());
     const SaveData saved = saveSystem->Capture();
     EXPECT_EQ(static_cast<std::int64_t>(std::filesystem::file_size(Slot(0))),
-              SaveFile::SizeFor(10, 12));
+              SaveFile::WrittenSizeFor(10, 12));
     const std::int64_t savedAt = clock.NowTicks();
 
     saveSystem->LoadDefaultData();
@@ -231,8 +231,9 @@ TEST_P(HandMadeSaveTest, IsTakenOrSkippedForTheNextSlot) {
         data.shops.push_back({5, false, true, Start - 77});
     }
     data.saveTicks = Start - 1000;
-    auto bytes = SaveFile::Encode(data);
+    auto bytes = SaveFile::EncodeLayout(data);
     bytes.insert(bytes.end(), static_cast<std::size_t>(c.trailingBytes), std::byte{0x5A});
+    SaveFile::AppendFooter(bytes);
     WriteBytes(Slot(0), bytes);
 
     clock.AdvanceSeconds(60);
