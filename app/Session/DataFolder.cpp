@@ -40,7 +40,7 @@ std::unique_ptr<DataFolder> DataFolder::Open(const std::optional<std::string>& o
         return nullptr;
     }
     std::string why;
-    auto lock = engine::LockFile::TryAcquire(engine::Files::Join(*path, LockFileName), why);
+    auto lock = engine::LockFile::TryAcquire(*path, LockFileName, why);
     if (!lock) {
         error = "cannot use the data folder '" + *path + "': " + why;
         return nullptr;

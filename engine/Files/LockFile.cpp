@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,13 +10,24 @@
 #include <string>
 #include <utility>
 
+#include "engine/Files/Files.h"
+
 namespace rue::engine {
 namespace {
 
 // The process id the holder wrote into the file, or an empty text.
-std::string HolderOf(int fd) {
+std::string HolderOf(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return {};
+    }
+    struct stat info {};
     char buffer[32] = {};
-    const ssize_t got = ::pread(fd, buffer, sizeof buffer - 1, 0);
+    ssize_t got = 0;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        got = ::pread(fd, buffer, sizeof buffer - 1, 0);
+    }
+    ::close(fd);
     if (got <= 0) {
         return {};
     }
@@ -26,42 +38,74 @@ std::string HolderOf(int fd) {
     return text.find_first_not_of("0123456789") == std::string::npos ? text : std::string();
 }
 
+// Opens the lock file without following a link and only when it is a
+// regular file; -1 otherwise.
+int OpenLockFile(const std::string& path) {
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::string HeldBy(const std::string& path) {
+    const std::string holder = HolderOf(path);
+    return "another copy of the game is already running on this data folder" +
+           (holder.empty() ? std::string() : " (process " + holder + ")");
+}
+
 }  // namespace
 
-std::optional<LockFile> LockFile::TryAcquire(const std::string& path, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        why = "cannot open the lock file '" + path + "': " + std::strerror(errno);
+std::optional<LockFile> LockFile::TryAcquire(const std::string& folder, const std::string& fileName,
+                                             std::string& why) {
+    const std::string path = Files::Join(folder, fileName);
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        why = "cannot open the data folder '" + folder + "': " + std::strerror(errno);
         return std::nullopt;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
-        if (error == EWOULDBLOCK) {
-            const std::string holder = HolderOf(fd);
-            why = "another copy of the game is already running on this data folder" +
-                  (holder.empty() ? std::string() : " (process " + holder + ")");
-        } else {
-            why = "cannot lock '" + path + "': " + std::strerror(error);
-        }
-        ::close(fd);
+        ::close(folderFd);
+        why = error == EWOULDBLOCK ? HeldBy(path)
+                                   : "cannot lock '" + folder + "': " + std::strerror(error);
         return std::nullopt;
     }
-    // The holder's process id, for the message a second copy prints. A
-    // failure here only makes that message less precise.
-    const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) == 0) {
-        [[maybe_unused]] const ssize_t put = ::pwrite(fd, pid.data(), pid.size(), 0);
+    const int fileFd = OpenLockFile(path);
+    if (fileFd >= 0) {
+        if (::flock(fileFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            // An earlier version of the game, which locks the file alone.
+            why = HeldBy(path);
+            ::close(fileFd);
+            ::close(folderFd);
+            return std::nullopt;
+        }
+        // The holder's process id, for the message a second copy prints. A
+        // failure here only makes that message less precise.
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        if (::ftruncate(fileFd, 0) == 0) {
+            [[maybe_unused]] const ssize_t put = ::pwrite(fileFd, pid.data(), pid.size(), 0);
+        }
     }
-    return LockFile(fd, path);
+    return LockFile(folderFd, fileFd, path);
 }
 
 LockFile::LockFile(LockFile&& other) noexcept
-    : _fd(std::exchange(other._fd, -1)), _path(std::move(other._path)) {}
+    : _folderFd(std::exchange(other._folderFd, -1)),
+      _fileFd(std::exchange(other._fileFd, -1)),
+      _path(std::move(other._path)) {}
 
 LockFile& LockFile::operator=(LockFile&& other) noexcept {
     if (this != &other) {
         Release();
-        _fd = std::exchange(other._fd, -1);
+        _folderFd = std::exchange(other._folderFd, -1);
+        _fileFd = std::exchange(other._fileFd, -1);
         _path = std::move(other._path);
     }
     return *this;
@@ -72,11 +116,13 @@ LockFile::~LockFile() {
 }
 
 void LockFile::Release() {
-    if (_fd >= 0) {
-        // The file stays: deleting it would race with a copy that just opened it.
-        ::flock(_fd, LOCK_UN);
-        ::close(_fd);
-        _fd = -1;
+    // The file stays: deleting it would race with a copy that just opened it.
+    for (int* fd : {&_fileFd, &_folderFd}) {
+        if (*fd >= 0) {
+            ::flock(*fd, LOCK_UN);
+            ::close(*fd);
+            *fd = -1;
+        }
     }
 }
 
