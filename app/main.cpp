@@ -8,6 +8,7 @@
 #include "app/Commands/SaveInfoCommand.h"
 #include "app/Commands/ScreenshotCommand.h"
 #include "app/Commands/SimulateCommand.h"
+#include "app/Commands/UiDumpCommand.h"
 #include "app/ContentCommands.h"
 #include "app/EstimatePacingCommand.h"
 
@@ -28,11 +29,21 @@ int Usage() {
         "  simulate        run the street headless with a bot (rue simulate --help)\n"
         "  dev             developer commands: save, delete-all (rue dev --help)\n"
         "  screenshot      run the street in a window and save a frame (rue screenshot --help)\n"
+        "  ui-dump         run the street headless and list what is on screen (rue ui-dump\n"
+        "                  --help)\n"
         "\n"
         "options:\n"
         "  --content DIR   read the content files from DIR instead of content/\n"
         "  --data-dir D    where saves, preferences and the log go (playing, screenshot)\n"
         "  --developer     playing: the save commands Save and Delete all on screen\n"
+        "  --window WxH    playing: open the window at W x H pixels\n"
+        "  --input FILE    playing (also screenshot and ui-dump): play a script of timed\n"
+        "                  input through the window's event queue, one step a line:\n"
+        "                    at T tap X Y          at T drag X1 Y1 X2 Y2 D\n"
+        "                    at T wheel X Y DY     at T key NAME     at T quit\n"
+        "                  T: seconds since the start; X, Y: fractions of the window\n"
+        "                  from its top-left corner; D: seconds; DY: notches, up > 0;\n"
+        "                  NAME: Escape, Back, Return, Space, F3...; '#' comments\n"
         "  --help          show this help");
     return 0;
 }
@@ -55,6 +66,9 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::string_view(argv[1]) == "screenshot") {
         return rue::app::ScreenshotCommand(argc, argv);
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "ui-dump") {
+        return rue::app::UiDumpCommand(argc, argv);
     }
     // Playing takes options of its own: `rue`, `rue --data-dir D`.
     if (argc == 1 ||

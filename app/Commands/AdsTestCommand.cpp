@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Commands/WindowOptions.h"
 #include "app/Frontend/Frontend.h"
 #include "app/Frontend/WindowLoop.h"
 #include "engine/Core/Clock.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr const char* Help =
     "usage: rue ads-test [--headless] [--seconds S] [--ads OPTIONS] [--seed N]\n"
-    "                    [--content DIR]\n"
+    "                    [--content DIR] [--window WxH]\n"
     "\n"
     "Opens the ads test screen: it starts the ads network with the game's app key,\n"
     "keeps a rewarded video loaded, shows it when its button is pressed, and logs\n"
@@ -40,7 +41,9 @@ constexpr const char* Help =
     "                  display-failures=N,latency=S,init-latency=S,load-latency=S,\n"
     "                  video=S,refresh=S,seed=N (content/ads.json has the defaults)\n"
     "  --seed N        seed of the scene's random numbers (default 1)\n"
-    "  --content DIR   the content folder (default: the game's own)\n";
+    "  --content DIR   the content folder (default: the game's own)\n"
+    "  --window WxH    open the window at W x H pixels (default: a 9:16 portrait\n"
+    "                  window 90 % of the screen's height)\n";
 
 struct Options {
     bool Help = false;
@@ -49,6 +52,7 @@ struct Options {
     std::string Ads;
     std::uint64_t Seed = 1;
     std::optional<std::string> ContentDir;
+    std::optional<WindowSize> Window;
 };
 
 template <typename T>
@@ -101,6 +105,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.ContentDir = std::string(*text);
+        } else if (option == "--window") {
+            const auto text = value();
+            options.Window = text ? ParseWindowSize(*text) : std::nullopt;
+            if (!options.Window) {
+                error = error.empty() ? std::string(WindowSizeRule) : error;
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + std::string(option) + " (see rue ads-test --help)";
             return std::nullopt;
@@ -153,6 +164,10 @@ int RunWindow(const Options& options, const AdsSettings& settings,
     frontend::FrontendOptions frontendOptions;
     frontendOptions.contentDir = directory.Path;
     frontendOptions.audio = false;
+    if (options.Window) {
+        frontendOptions.width = options.Window->width;
+        frontendOptions.height = options.Window->height;
+    }
     std::string error;
     auto window = frontend::Frontend::Open(frontendOptions, log, error);
     if (!window) {

@@ -1,6 +1,7 @@
 #include "app/Commands/PlayCommand.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,12 +11,14 @@
 #include "app/Play/PlaySession.h"
 #include "app/Session/TerminationSignal.h"
 #include "engine/Core/Log.h"
+#include "engine/Input/InputScript.h"
 
 namespace rue::app {
 namespace {
 
 constexpr const char* Help =
     "usage: rue [--content DIR] [--data-dir D] [--seed N] [--developer] [--ads OPTIONS]\n"
+    "           [--window WxH] [--input FILE]\n"
     "\n"
     "Plays Rue Marchande in a window: the start screen, then the street. Tap (click)\n"
     "a shop's bar to start its cycle, buy units with its green button, open its\n"
@@ -32,12 +35,21 @@ constexpr const char* Help =
     "                   init-failures=N,init-failure-rate=R,load-failures=N,fill=F,\n"
     "                   display-failures=N,latency=S,init-latency=S,load-latency=S,\n"
     "                   video=S,refresh=S,seed=N (content/ads.json has the defaults;\n"
-    "                   fill=0 plays with no videos, bubbles then pay x1 to x3)\n";
+    "                   fill=0 plays with no videos, bubbles then pay x1 to x3)\n"
+    "  --window WxH     open the window at W x H pixels (default: a 9:16 portrait\n"
+    "                   window 90 % of the screen's height)\n"
+    "  --input FILE     play a script of timed taps, drags, wheel turns and keys\n"
+    "                   through the window's own event queue, as a hand would\n"
+    "                   (each line `at T tap X Y`, `at T drag X1 Y1 X2 Y2 D`,\n"
+    "                   `at T wheel X Y DY`, `at T key NAME` or `at T quit`; X and\n"
+    "                   Y are fractions of the window from its top-left corner)\n";
 
 }  // namespace
 
 int PlayCommand(int argc, char** argv) {
     PlaySettings settings;
+    std::optional<WindowSize> size;
+    std::optional<engine::InputTimeline> input;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -52,6 +64,20 @@ int PlayCommand(int argc, char** argv) {
             settings.Developer = true;
         } else if (option == "--data-dir" && hasValue) {
             settings.DataDir = argv[++i];
+        } else if (option == "--window" && hasValue) {
+            size = ParseWindowSize(argv[++i]);
+            if (!size) {
+                std::fprintf(stderr, "rue: %s, got %s\n", WindowSizeRule, argv[i]);
+                return 2;
+            }
+        } else if (option == "--input" && hasValue) {
+            std::string error;
+            auto script = engine::InputScript::Load(argv[++i], error);
+            if (!script) {
+                std::fprintf(stderr, "rue: %s\n", error.c_str());
+                return 2;
+            }
+            input.emplace(std::move(*script));
         } else if (option == "--seed" && hasValue) {
             const auto seed = ParseWhole(argv[++i], 1, 1LL << 62);
             if (!seed) {
@@ -73,6 +99,10 @@ int PlayCommand(int argc, char** argv) {
     }
     frontend::FrontendOptions options;
     options.contentDir = session->ContentPath();
+    if (size) {
+        options.width = size->width;
+        options.height = size->height;
+    }
     engine::StderrLog windowLog;
     auto window = frontend::Frontend::Open(options, windowLog, error);
     if (!window) {
@@ -89,6 +119,7 @@ int PlayCommand(int argc, char** argv) {
     InstallTerminationHandler();
     frontend::LoopOptions loop;
     loop.stopRequested = [] { return TerminationRequested(); };
+    loop.input = input ? &*input : nullptr;
     frontend::RunWindowLoop(*window, session->Scenes(), loop);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -13,7 +14,9 @@
 #include "app/Frontend/WindowLoop.h"
 #include "app/Frontend/XvfbDisplay.h"
 #include "app/Play/PlaySession.h"
+#include "app/Session/TemporaryFolder.h"
 #include "engine/Core/Log.h"
+#include "engine/Input/InputScript.h"
 #include "engine/Render/DebugOverlay.h"
 #include "engine/Scene/Scene.h"
 
@@ -22,8 +25,8 @@ namespace {
 
 constexpr const char* Help =
     "usage: rue screenshot --frames N --out FILE.png [--data-dir D] [--content DIR]\n"
-    "                      [--width W] [--height H] [--start-screen] [--seed N]\n"
-    "                      [--debug-overlay]\n"
+    "                      [--window WxH] [--input FILE] [--start-screen]\n"
+    "                      [--seed N] [--debug-overlay]\n"
     "\n"
     "Runs the street in a window for N frames of 1/30 s and writes the last frame\n"
     "drawn as a PNG. Without a display it draws on a virtual X server (Xvfb) of its\n"
@@ -34,36 +37,15 @@ constexpr const char* Help =
     "  --out FILE.png   where the picture goes\n"
     "  --data-dir D     the data folder to play from (and save to)\n"
     "  --content DIR    the content folder (default: the game's own)\n"
-    "  --width W        window width in pixels (default 720)\n"
-    "  --height H       window height in pixels (default 1280)\n"
+    "  --window WxH     window size in pixels (default 720x1280); --width W and\n"
+    "                   --height H set one side each\n"
+    "  --input FILE     play a script of timed input through the window's event\n"
+    "                   queue while the frames run (see rue --help; its times\n"
+    "                   are the frames' own, 1/30 s a frame)\n"
     "  --start-screen   begin at the start screen instead of the street\n"
     "  --seed N         seed of the street's random numbers (default 1)\n"
     "  --debug-overlay  draw the developer's overlay (walkable mesh, agents, frame\n"
     "                   times) over the picture, as F3 does in the game\n";
-
-// A fresh folder under the system's temporary directory, removed at the end.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "rue-screenshot-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            _path = pattern;
-        }
-    }
-    ~TemporaryFolder() {
-        if (!_path.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(_path, ignored);
-        }
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
 
 }  // namespace
 
@@ -76,6 +58,7 @@ int ScreenshotCommand(int argc, char** argv) {
     int width = 720;
     int height = 1280;
     bool debugOverlay = false;
+    std::optional<engine::InputTimeline> input;
     for (int i = 2; i < argc; ++i) {
         const std::string_view option = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -100,12 +83,28 @@ int ScreenshotCommand(int argc, char** argv) {
         } else if (option == "--content" && hasValue) {
             settings.ContentDir = argv[++i];
         } else if ((option == "--width" || option == "--height") && hasValue) {
-            const auto n = whole(64, 8192);
+            const auto n = whole(MinWindowSide, MaxWindowSide);
             if (!n) {
                 std::fprintf(stderr, "rue screenshot: %s must be 64 to 8192 pixels\n", argv[i - 1]);
                 return 2;
             }
             (option == "--width" ? width : height) = static_cast<int>(*n);
+        } else if (option == "--window" && hasValue) {
+            const auto size = ParseWindowSize(argv[++i]);
+            if (!size) {
+                std::fprintf(stderr, "rue screenshot: %s, got %s\n", WindowSizeRule, argv[i]);
+                return 2;
+            }
+            width = size->width;
+            height = size->height;
+        } else if (option == "--input" && hasValue) {
+            std::string error;
+            auto script = engine::InputScript::Load(argv[++i], error);
+            if (!script) {
+                std::fprintf(stderr, "rue screenshot: %s\n", error.c_str());
+                return 2;
+            }
+            input.emplace(std::move(*script));
         } else if (option == "--start-screen") {
             settings.StartScreen = true;
         } else if (option == "--debug-overlay") {
@@ -127,7 +126,7 @@ int ScreenshotCommand(int argc, char** argv) {
         std::fprintf(stderr, "rue screenshot: --frames and --out are needed (see --help)\n");
         return 2;
     }
-    TemporaryFolder temporary;
+    TemporaryFolder temporary("rue-screenshot");
     if (!settings.DataDir) {
         if (temporary.Path().empty()) {
             std::fprintf(stderr, "rue screenshot: cannot make a temporary data folder\n");
@@ -175,6 +174,7 @@ int ScreenshotCommand(int argc, char** argv) {
     frontend::LoopOptions loop;
     loop.frames = frames;
     loop.fixedFrameTime = 1.0f / 30.0f;
+    loop.input = input ? &*input : nullptr;
     if (debugOverlay) {
         // Switched on after every frame: the street's camera switches it
         // off when it is made, and the last frame must show it.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/Session/DataFolder.h"
+#include "app/Session/TemporaryFolder.h"
 #include "engine/Core/Clock.h"
 #include "game/Ads/AdsSettingsLoader.h"
 #include "game/Content/ContentDirectory.h"
@@ -312,30 +313,6 @@ void PrintSummary(const Simulation& simulation, double wallSeconds) {
     }
 }
 
-// A data folder of our own, removed with everything in it at the end.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "rue-simulate-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            _path = pattern;
-        }
-    }
-    ~TemporaryFolder() {
-        if (!_path.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(_path, ignored);
-        }
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
-
 }  // namespace
 
 int SimulateCommand(int argc, char** argv) {
@@ -385,7 +362,7 @@ int SimulateCommand(int argc, char** argv) {
         std::unique_ptr<TemporaryFolder> temporary;
         std::optional<std::string> dataDir = options->DataDir;
         if (!dataDir && settings.Sessions > 1) {
-            temporary = std::make_unique<TemporaryFolder>();
+            temporary = std::make_unique<TemporaryFolder>("rue-simulate");
             if (temporary->Path().empty()) {
                 std::fprintf(stderr, "rue simulate: could not make a temporary data folder\n");
                 return 1;

@@ -26,7 +26,7 @@ const ImWchar kRanges[] = {
 
 }  // namespace
 
-FontSet::FontSet(const std::string& fontDir, engine::Log& log)
+FontSet::FontSet(const std::string& fontDir, engine::Log& log, Use use)
     : _atlas(std::make_unique<ImFontAtlas>()), _shared(std::make_unique<ImDrawListSharedData>()) {
     const char* files[3] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSerif-Bold.ttf"};
     _atlas->TexDesiredWidth = 4096;
@@ -53,6 +53,13 @@ FontSet::FontSet(const std::string& fontDir, engine::Log& log)
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
+    if (use == Use::MeasureOnly) {
+        // Baking places the glyphs and sets their advances: the metrics
+        // layout reads. Only the pixels' upload is left out.
+        _atlas->Build();
+        _atlas->ClearTexData();
+        return;
+    }
     _atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);

@@ -23,12 +23,19 @@ class FontSet {
 public:
     enum class Face { Regular, Bold, SignSerif };
 
+    // Drawing needs the baked atlas in a GL texture; measuring text (a
+    // headless dump of the UI) needs only the fonts' metrics and no GL.
+    enum class Use { Draw, MeasureOnly };
+
     // Loads the DejaVu faces from `fontDir`; a face that is missing falls
     // back to the built-in font with a warning on `log`.
-    FontSet(const std::string& fontDir, engine::Log& log);
+    FontSet(const std::string& fontDir, engine::Log& log, Use use = Use::Draw);
     ~FontSet();
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
+
+    // Where Debian keeps the DejaVu faces (the window's default too).
+    static constexpr const char* DefaultFontDir = "/usr/share/fonts/truetype/dejavu";
 
     // The baked font best suited to drawing `pixelSize` pixels tall.
     ImFont* Pick(Face face, float pixelSize) const;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 #include "app/Frontend/FontSet.h"
 #include "app/Frontend/Gl.h"
@@ -16,22 +17,14 @@
 #include "app/Frontend/UiRenderer.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Core/Log.h"
-#include "engine/Input/Pointer.h"
-#include "engine/Input/Touch.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/DebugOverlay.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
-#include "engine/UI/EventSystem.h"
 #include "engine/UI/Screen.h"
 
 namespace rue::frontend {
 namespace {
-
-// Touches get their own pointer ids, above the mouse's 0.
-int PointerOf(SDL_FingerID finger) {
-    return 1 + static_cast<int>(finger & 0x3fffffff);
-}
 
 void PickWindowSize(const FrontendOptions& options, int& width, int& height) {
     if (options.width > 0 && options.height > 0) {
@@ -195,107 +188,121 @@ engine::Vector2 Frontend::ToScreen(int windowX, int windowY) const {
             static_cast<float>(_height) - static_cast<float>(windowY) * sy};
 }
 
+namespace {
+
+// The keys the game knows, by SDL's key codes.
+struct KeyCode {
+    SDL_Keycode sdl;
+    engine::Key key;
+};
+constexpr KeyCode kKeyCodes[] = {
+    {SDLK_ESCAPE, engine::Key::Escape}, {SDLK_AC_BACK, engine::Key::Back},
+    {SDLK_RETURN, engine::Key::Return}, {SDLK_SPACE, engine::Key::Space},
+    {SDLK_TAB, engine::Key::Tab},       {SDLK_BACKSPACE, engine::Key::Backspace},
+    {SDLK_LEFT, engine::Key::Left},     {SDLK_RIGHT, engine::Key::Right},
+    {SDLK_UP, engine::Key::Up},         {SDLK_DOWN, engine::Key::Down},
+    {SDLK_F1, engine::Key::F1},         {SDLK_F2, engine::Key::F2},
+    {SDLK_F3, engine::Key::F3},         {SDLK_F4, engine::Key::F4},
+    {SDLK_F5, engine::Key::F5},         {SDLK_F6, engine::Key::F6},
+    {SDLK_F7, engine::Key::F7},         {SDLK_F8, engine::Key::F8},
+    {SDLK_F9, engine::Key::F9},         {SDLK_F10, engine::Key::F10},
+    {SDLK_F11, engine::Key::F11},       {SDLK_F12, engine::Key::F12},
+};
+
+std::optional<engine::Key> KeyOf(SDL_Keycode code) {
+    for (const KeyCode& entry : kKeyCodes) {
+        if (entry.sdl == code) {
+            return entry.key;
+        }
+    }
+    return std::nullopt;
+}
+
+SDL_Keycode CodeOf(engine::Key key) {
+    for (const KeyCode& entry : kKeyCodes) {
+        if (entry.key == key) {
+            return entry.sdl;
+        }
+    }
+    return SDLK_UNKNOWN;
+}
+
+}  // namespace
+
+std::optional<engine::WindowEvent> Frontend::Translate(const SDL_Event& e) const {
+    using Type = engine::WindowEvent::Type;
+    engine::WindowEvent event;
+    switch (e.type) {
+        case SDL_QUIT:
+            event.type = Type::Quit;
+            return event;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                event.type = Type::FocusLost;
+                return event;
+            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                event.type = Type::FocusGained;
+                return event;
+            }
+            return std::nullopt;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches also arrive as mouse events made up by SDL; they are
+            // handled as touches, so a tap counts once.
+            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) {
+                return std::nullopt;
+            }
+            event.type = e.type == SDL_MOUSEBUTTONDOWN ? Type::MouseDown : Type::MouseUp;
+            event.position = ToScreen(e.button.x, e.button.y);
+            return event;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) {
+                return std::nullopt;
+            }
+            event.type = Type::MouseMove;
+            event.position = ToScreen(e.motion.x, e.motion.y);
+            return event;
+        case SDL_MOUSEWHEEL:
+            // The pointer's position at the turn comes with the event.
+            event.type = Type::Wheel;
+            event.position = ToScreen(e.wheel.mouseX, e.wheel.mouseY);
+            event.wheel = {e.wheel.preciseX, e.wheel.preciseY};
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                event.wheel = -event.wheel;
+            }
+            return event;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const auto key = KeyOf(e.key.keysym.sym);
+            if (!key || e.key.repeat != 0) {
+                return std::nullopt;
+            }
+            event.type = e.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp;
+            event.key = *key;
+            return event;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            event.type = e.type == SDL_FINGERDOWN ? Type::FingerDown
+                         : e.type == SDL_FINGERUP ? Type::FingerUp
+                                                  : Type::FingerMove;
+            event.position = {e.tfinger.x * static_cast<float>(_width),
+                              (1.0f - e.tfinger.y) * static_cast<float>(_height)};
+            event.finger = static_cast<long long>(e.tfinger.fingerId);
+            return event;
+        default:
+            return std::nullopt;
+    }
+}
+
 bool Frontend::ProcessEvents(engine::Scene& scene) {
-    engine::EventSystem& events = engine::EventSystem::For(scene);
-    engine::Pointer* pointer = scene.FindService<engine::Pointer>();
-    engine::Touch* touch = scene.FindService<engine::Touch>();
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
-        switch (e.type) {
-            case SDL_QUIT:
-                scene.SendApplicationQuit();
-                open = false;
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    if (touch != nullptr) {
-                        touch->CancelAll();
-                    }
-                    scene.SendApplicationFocus(false);
-                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                    scene.SendApplicationFocus(true);
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                // Touches also arrive as mouse events made up by SDL; they
-                // are handled as touches below, so a tap counts once.
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                    const engine::Vector2 p = ToScreen(e.button.x, e.button.y);
-                    _mouseDown = true;
-                    events.PointerDown(0, p);
-                    if (pointer != nullptr) {
-                        pointer->Button(true, p);
-                    }
-                }
-                break;
-            case SDL_MOUSEMOTION: {
-                if (e.motion.which == SDL_TOUCH_MOUSEID) {
-                    break;
-                }
-                const engine::Vector2 p = ToScreen(e.motion.x, e.motion.y);
-                if (_mouseDown) {
-                    events.PointerMove(0, p);
-                }
-                if (pointer != nullptr) {
-                    pointer->Move(p);
-                }
-                break;
-            }
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && _mouseDown &&
-                    e.button.which != SDL_TOUCH_MOUSEID) {
-                    const engine::Vector2 p = ToScreen(e.button.x, e.button.y);
-                    _mouseDown = false;
-                    events.PointerUp(0, p);
-                    if (pointer != nullptr) {
-                        pointer->Button(false, p);
-                    }
-                }
-                break;
-            case SDL_KEYDOWN:
-                // F3: the developer's overlay on or off (the street's camera
-                // switches it off when it is made).
-                if (e.key.keysym.sym == SDLK_F3 && e.key.repeat == 0) {
-                    auto& overlay = scene.Service<engine::DebugOverlay>();
-                    overlay.enabled = !overlay.enabled;
-                }
-                break;
-            case SDL_MOUSEWHEEL: {
-                int x = 0;
-                int y = 0;
-                SDL_GetMouseState(&x, &y);
-                events.Scroll(ToScreen(x, y),
-                              {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
-                break;
-            }
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                const engine::Vector2 p{e.tfinger.x * static_cast<float>(_width),
-                                        (1.0f - e.tfinger.y) * static_cast<float>(_height)};
-                const int id = PointerOf(e.tfinger.fingerId);
-                const auto touchId = static_cast<long long>(e.tfinger.fingerId);
-                if (e.type == SDL_FINGERDOWN) {
-                    events.PointerDown(id, p);
-                    if (touch != nullptr) {
-                        touch->TouchDown(touchId, p);
-                    }
-                } else if (e.type == SDL_FINGERMOTION) {
-                    events.PointerMove(id, p);
-                    if (touch != nullptr) {
-                        touch->TouchMove(touchId, p);
-                    }
-                } else {
-                    events.PointerUp(id, p);
-                    if (touch != nullptr) {
-                        touch->TouchUp(touchId, p);
-                    }
-                }
-                break;
-            }
-            default:
-                break;
+        if (const auto event = Translate(e)) {
+            open = _input.Deliver(scene, *event) && open;
         }
     }
     return open;
@@ -373,42 +380,72 @@ bool Frontend::SaveScreenshot(const std::filesystem::path& path, std::string& er
 }
 
 void Frontend::PushClick(const engine::Vector2& screenPoint) {
+    const engine::Vector2 point{screenPoint.x / static_cast<float>(std::max(1, _width)),
+                                1.0f - screenPoint.y / static_cast<float>(std::max(1, _height))};
+    Play({engine::ScriptedInput::Kind::Press, point});
+    Play({engine::ScriptedInput::Kind::Release, point});
+}
+
+void Frontend::PushKey(engine::Key key) {
+    Play({engine::ScriptedInput::Kind::Key, {0.0f, 0.0f}, 0.0f, key});
+}
+
+void Frontend::Play(const engine::ScriptedInput& input) {
     int windowWidth = 1;
     int windowHeight = 1;
     SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
-    const float sx = static_cast<float>(windowWidth) / static_cast<float>(std::max(1, _width));
-    const float sy = static_cast<float>(windowHeight) / static_cast<float>(std::max(1, _height));
-    const int x = static_cast<int>(std::lround(screenPoint.x * sx));
-    const int y = static_cast<int>(std::lround((static_cast<float>(_height) - screenPoint.y) * sy));
+    const int x = static_cast<int>(std::lround(input.point.x * static_cast<float>(windowWidth)));
+    const int y = static_cast<int>(std::lround(input.point.y * static_cast<float>(windowHeight)));
+    const Uint32 windowId = SDL_GetWindowID(_window);
     SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.windowID = SDL_GetWindowID(_window);
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    SDL_PushEvent(&e);
-}
-
-}  // namespace rue::frontend
-
-namespace rue::frontend {
-
-void Frontend::PushKey(const char* keyName) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.windowID = SDL_GetWindowID(_window);
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = SDL_GetKeyFromName(keyName);
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
-    SDL_PushEvent(&e);
-    e.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    SDL_PushEvent(&e);
+    switch (input.kind) {
+        case engine::ScriptedInput::Kind::Press:
+        case engine::ScriptedInput::Kind::Release:
+            e.type = input.kind == engine::ScriptedInput::Kind::Press ? SDL_MOUSEBUTTONDOWN
+                                                                      : SDL_MOUSEBUTTONUP;
+            e.button.windowID = windowId;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state =
+                input.kind == engine::ScriptedInput::Kind::Press ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+            SDL_PushEvent(&e);
+            break;
+        case engine::ScriptedInput::Kind::Move:
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = windowId;
+            e.motion.state = _input.MouseDown() ? SDL_BUTTON_LMASK : 0;
+            e.motion.x = x;
+            e.motion.y = y;
+            SDL_PushEvent(&e);
+            break;
+        case engine::ScriptedInput::Kind::Wheel:
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.windowID = windowId;
+            e.wheel.y = static_cast<Sint32>(std::lround(input.notches));
+            e.wheel.preciseY = input.notches;
+            e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+            e.wheel.mouseX = x;
+            e.wheel.mouseY = y;
+            SDL_PushEvent(&e);
+            break;
+        case engine::ScriptedInput::Kind::Key:
+            e.type = SDL_KEYDOWN;
+            e.key.windowID = windowId;
+            e.key.state = SDL_PRESSED;
+            e.key.keysym.sym = CodeOf(input.key);
+            e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+            SDL_PushEvent(&e);
+            e.type = SDL_KEYUP;
+            e.key.state = SDL_RELEASED;
+            SDL_PushEvent(&e);
+            break;
+        case engine::ScriptedInput::Kind::Quit:
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+            break;
+    }
 }
 
 }  // namespace rue::frontend

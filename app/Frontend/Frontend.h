@@ -3,13 +3,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Input/InputScript.h"
+#include "engine/Input/WindowInput.h"
 #include "engine/Math/MathUtil.h"
 #include "engine/Render/FrameTimes.h"
 
 struct SDL_Window;
+union SDL_Event;
 typedef void* SDL_GLContext;
 
 namespace rue::engine {
@@ -78,16 +82,24 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
 
+    // Queues in the window's own event queue what a scripted hand does, as
+    // the windowing system would report it (the mouse's events, a key's
+    // press and release, the window closing), to be handled by the next
+    // ProcessEvents like a player's.
+    void Play(const engine::ScriptedInput& input);
     // Queues a mouse press and release at a screen point (pixels from the
-    // lower-left corner), as the windowing system would.
+    // lower-left corner).
     void PushClick(const engine::Vector2& screenPoint);
-    // Queues a press and release of the key called `keyName` ("F3").
-    void PushKey(const char* keyName);
+    // Queues a press and release of a key.
+    void PushKey(engine::Key key);
 
 private:
     Frontend() = default;
     void ResizeTargets();
     engine::Vector2 ToScreen(int windowX, int windowY) const;
+    // The engine's form of a window event; nothing for events the game
+    // does not take.
+    std::optional<engine::WindowEvent> Translate(const SDL_Event& event) const;
 
     FrontendOptions _options;
     engine::Log* _log = nullptr;
@@ -109,7 +121,7 @@ private:
     std::unique_ptr<SceneRenderer> _sceneRenderer;
     std::unique_ptr<UiRenderer> _uiRenderer;
     std::shared_ptr<SdlAudioDevice> _audio;
-    bool _mouseDown = false;
+    engine::WindowInput _input;
     // Wall time between shown frames, for the debug overlay.
     engine::FrameTimes _frameTimes;
     std::uint64_t _lastShown = 0;

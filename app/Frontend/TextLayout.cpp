@@ -108,6 +108,77 @@ TextBlock LayoutText(const FontSet& fonts, const std::vector<engine::RichText::R
     return block;
 }
 
+namespace {
+
+constexpr const char* kEllipsis = "\xE2\x80\xA6";
+
+float PieceWidth(const TextLine::Piece& piece, const std::string& text) {
+    return text.empty() ? 0.0f
+                        : piece.font
+                              ->CalcTextSizeA(piece.size, FLT_MAX, 0.0f, text.c_str(),
+                                              text.c_str() + text.size())
+                              .x;
+}
+
+// Drops the last character of UTF-8 text, with any blanks before it.
+void DropLastCharacter(std::string& text) {
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+        text.pop_back();
+    }
+    if (!text.empty()) {
+        text.pop_back();
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+}
+
+// Shortens a line until it and an ellipsis fit `width`.
+void EndInEllipsis(TextLine& line, float width) {
+    while (!line.pieces.empty()) {
+        TextLine::Piece& piece = line.pieces.back();
+        std::string text = piece.text;
+        while (text.back() == ' ') {
+            text.pop_back();
+            if (text.empty()) {
+                break;
+            }
+        }
+        while (!text.empty() && piece.x + PieceWidth(piece, text + kEllipsis) > width) {
+            DropLastCharacter(text);
+        }
+        if (!text.empty() || line.pieces.size() == 1) {
+            piece.text = text + kEllipsis;
+            line.width = piece.x + PieceWidth(piece, piece.text);
+            return;
+        }
+        line.pieces.pop_back();
+    }
+}
+
+}  // namespace
+
+void Ellipsize(TextBlock& block, float width, float height) {
+    float used = 0.0f;
+    std::size_t kept = 0;
+    while (kept < block.lines.size() &&
+           (kept == 0 || used + block.lines[kept].height <= height + 0.5f)) {
+        used += block.lines[kept].height;
+        ++kept;
+    }
+    const bool cut = kept < block.lines.size();
+    block.lines.resize(kept);
+    block.width = 0.0f;
+    block.height = used;
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        TextLine& line = block.lines[i];
+        if (line.width > width || (cut && i + 1 == block.lines.size())) {
+            EndInEllipsis(line, width);
+        }
+        block.width = std::max(block.width, line.width);
+    }
+}
+
 void DrawText(ImDrawList& list, const TextBlock& block, ImVec2 origin, float width, float alignment,
               const engine::Color& tint) {
     for (const TextLine& line : block.lines) {

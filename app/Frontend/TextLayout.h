@@ -43,6 +43,11 @@ TextBlock LayoutText(const FontSet& fonts, const std::vector<engine::RichText::R
                      FontSet::Face regular = FontSet::Face::Regular,
                      FontSet::Face bold = FontSet::Face::Bold);
 
+// Cuts a laid-out block to a box: keeps the lines its height holds (one at
+// least) and ends the last one, and any line still too wide, in an ellipsis
+// within `width`.
+void Ellipsize(TextBlock& block, float width, float height);
+
 // Draws a laid-out block with its top-left corner at `origin`, each line
 // aligned within `width` (0 left, 0.5 centred, 1 right), colours multiplied
 // by `tint`.

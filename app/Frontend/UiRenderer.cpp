@@ -9,6 +9,7 @@
 #include <imgui_internal.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/Frontend/LabelLayout.h"
 #include "app/Frontend/TextLayout.h"
 #include "engine/Navigation/NavAgent.h"
 #include "engine/Navigation/NavDebugLines.h"
@@ -210,20 +211,7 @@ void DrawLabel(ImDrawList& list, const FontSet& fonts, const engine::Label& labe
     space.MapRect(element.rect, min, max);
     const float w = max.x - min.x;
     const float h = max.y - min.y;
-    const float wrap = label.WordWrap() ? w : 0.0f;
-    TextBlock block = LayoutText(fonts, runs, space.scale, space.pixelsPerUnit, wrap);
-    if (label.AutoSize() && (block.width > w || block.height > h) && block.width > 0.0f) {
-        float factor = std::min(w / block.width, h / std::max(1e-3f, block.height));
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            factor = std::max(factor, label.MinFontSize() / label.FontSize());
-            block = LayoutText(fonts, runs, space.scale * factor, space.pixelsPerUnit, wrap);
-            if ((block.width <= w && block.height <= h) ||
-                factor <= label.MinFontSize() / label.FontSize()) {
-                break;
-            }
-            factor *= 0.95f * std::min(w / block.width, h / block.height);
-        }
-    }
+    const TextBlock block = LayOutLabel(fonts, label, w, h, space.scale, space.pixelsPerUnit).block;
     float y = min.y;
     switch (label.GetVerticalAlign()) {
         case engine::Label::VerticalAlign::Top:

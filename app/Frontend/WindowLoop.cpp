@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/Frontend/Frontend.h"
+#include "engine/Input/InputScript.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
 
@@ -13,6 +15,8 @@ namespace rue::frontend {
 std::int64_t RunWindowLoop(Frontend& frontend, engine::SceneManager& scenes,
                            const LoopOptions& options) {
     std::int64_t frames = 0;
+    double seconds = 0.0;
+    std::vector<engine::ScriptedInput> scripted;
     bool quitSent = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -34,6 +38,14 @@ std::int64_t RunWindowLoop(Frontend& frontend, engine::SceneManager& scenes,
         last = now;
         frontend.Prepare(*scene);
         scene->AdvanceTime(frameTime);
+        seconds += static_cast<double>(frameTime);
+        if (options.input != nullptr) {
+            scripted.clear();
+            options.input->Advance(seconds, scripted);
+            for (const engine::ScriptedInput& input : scripted) {
+                frontend.Play(input);
+            }
+        }
         const bool open = frontend.ProcessEvents(*scene);
         if (!open) {
             quitSent = true;  // closing the window sent it

@@ -4,6 +4,7 @@
 #include <functional>
 
 namespace rue::engine {
+class InputTimeline;
 class Scene;
 class SceneManager;
 }  // namespace rue::engine
@@ -22,6 +23,10 @@ struct LoopOptions {
     std::function<bool()> stopRequested;
     // Called after each frame has been drawn (tests, screenshots).
     std::function<void(engine::Scene&, std::int64_t frame)> afterFrame;
+    // A script of input played against the frames' time: what it does by
+    // each frame goes into the window's event queue before the frame's
+    // events are read (`at T quit` closes the window). Not owned.
+    engine::InputTimeline* input = nullptr;
 };
 
 // Runs the scene manager's scenes in the window, frame after frame, in the

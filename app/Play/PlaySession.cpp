@@ -29,7 +29,9 @@ struct PlaySession::State {
     ContentDirectory directory;
     GameContent content;
     AdsSettings ads;
-    engine::SystemClock clock;
+    engine::SystemClock systemClock;
+    engine::FakeClock frameClock;
+    const engine::Clock* clock = &systemClock;
     std::unique_ptr<DataFolder> folder;
     std::unique_ptr<engine::Prefs> prefs;
     engine::AudioMixer mixer;
@@ -50,6 +52,10 @@ std::unique_ptr<PlaySession> PlaySession::Load(const PlaySettings& settings, con
                                                std::string& error, int& status) {
     auto state = std::make_unique<State>();
     state->settings = settings;
+    if (settings.FrameClock) {
+        state->frameClock.Set(state->systemClock.NowTicks());
+        state->clock = &state->frameClock;
+    }
     const auto directory = FindContentDirectory(settings.ContentDir, ExecutableDirectory(argv0),
                                                 SourceDirectory(), error);
     if (!directory) {
@@ -94,7 +100,7 @@ const std::filesystem::path& PlaySession::ContentPath() const {
 
 bool PlaySession::Start(std::string& error) {
     State& s = *_state;
-    s.folder = DataFolder::Open(s.settings.DataDir, s.clock, error);
+    s.folder = DataFolder::Open(s.settings.DataDir, *s.clock, error);
     if (!s.folder) {
         return false;
     }
@@ -102,7 +108,7 @@ bool PlaySession::Start(std::string& error) {
     s.prefs = std::make_unique<engine::Prefs>(s.folder->GetFiles(), log);
     s.application = std::make_unique<engine::Application>(s.opener, log);
     const std::uint64_t seed = s.settings.Seed != 0 ? s.settings.Seed : std::random_device{}();
-    s.scenes = std::make_unique<engine::SceneManager>(s.clock, log, seed);
+    s.scenes = std::make_unique<engine::SceneManager>(*s.clock, log, seed);
     s.scenes->SetSceneSetup([&s](engine::Scene& scene) {
         scene.AttachService(*s.prefs);
         scene.AttachService(s.mixer);
@@ -131,6 +137,10 @@ GameScene* PlaySession::Game() const {
     }
     auto* loaded = dynamic_cast<LoadedGameScene*>(_state->scenes->CurrentLoaded());
     return loaded ? &loaded->Game() : nullptr;
+}
+
+engine::FakeClock* PlaySession::FrameClock() {
+    return _state->settings.FrameClock ? &_state->frameClock : nullptr;
 }
 
 }  // namespace rue::app

@@ -12,6 +12,7 @@ namespace rue {
 class GameScene;
 }
 namespace rue::engine {
+class FakeClock;
 class Log;
 class SceneManager;
 }  // namespace rue::engine
@@ -25,6 +26,10 @@ struct PlaySettings {
     std::uint64_t Seed = 0;                 // 0: a fresh one every run
     bool Developer = false;                 // --developer: the save commands on screen
     std::string Ads;                        // --ads: changes to the simulated ads network
+    // The wall clock starts at the real now and then moves only with the
+    // frames' time, which the runner advances (headless runs: what a
+    // number of frames shows does not depend on how fast they ran).
+    bool FrameClock = false;
 };
 
 // Everything a windowed run of the game needs besides the window itself:
@@ -49,6 +54,8 @@ public:
     engine::Log& GetLog();
     // The street while it is the running scene, else nullptr.
     GameScene* Game() const;
+    // The clock the runner moves, with PlaySettings::FrameClock; else nullptr.
+    engine::FakeClock* FrameClock();
 
 private:
     struct State;

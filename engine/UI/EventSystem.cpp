@@ -183,6 +183,19 @@ void EventSystem::Tap(const Vector2& screenPoint) {
     PointerUp(kTapPointer, screenPoint);
 }
 
+Component* EventSystem::TapHandler(GameObject& object) {
+    if (Component* click = FindHandler<PointerClickHandler>(&object)) {
+        return click;
+    }
+    if (Component* press = FindHandler<PointerDownHandler>(&object)) {
+        return press;
+    }
+    if (Component* drag = FindHandler<DragHandler>(&object)) {
+        return drag;
+    }
+    return FindHandler<ScrollHandler>(&object);
+}
+
 bool EventSystem::IsPressOnUI(int pointerId) const {
     auto it = _pointers.find(pointerId);
     return it != _pointers.end() && it->second.onUI;

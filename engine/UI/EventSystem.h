@@ -57,6 +57,11 @@ public:
     // Whether this pointer is down and its press began on the UI.
     bool IsPressOnUI(int pointerId) const;
 
+    // What a tap on `object` reaches: the nearest active component, from the
+    // object up, that takes clicks; failing that presses, drags, then wheel
+    // turns. Nullptr when none does.
+    static Component* TapHandler(GameObject& object);
+
     float DragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
 

@@ -14,6 +14,10 @@ namespace rue::engine {
 // `RichTextEnabled` is off. Line breaks ("\n") start new lines; with
 // `WordWrap` long lines also break at blanks to fit the width, and with
 // `AutoSize` the whole text shrinks (down to `MinFontSize`) until it fits.
+// `BestFit` is for text whose length varies (names, amounts, sentences): it
+// shrinks the text down to `MinFontSize`, then breaks it at blanks onto
+// more lines at the largest size they fit at, and as a last resort cuts
+// its end with an ellipsis, so it never runs out of its rectangle.
 //
 // A text that follows the game's state (an amount, a count, a time left)
 // can be bound instead of set every frame: it is then written when the
@@ -64,6 +68,11 @@ public:
         _autoSize = autoSize;
         _minFontSize = minFontSize;
     }
+    bool BestFit() const { return _bestFit; }
+    void SetBestFit(float minFontSize) {
+        _bestFit = true;
+        _minFontSize = minFontSize;
+    }
 
     bool RichTextEnabled() const { return _richText; }
     void SetRichTextEnabled(bool enabled);
@@ -91,6 +100,7 @@ private:
     VerticalAlign _vertical = VerticalAlign::Middle;
     bool _wordWrap = false;
     bool _autoSize = false;
+    bool _bestFit = false;
     float _minFontSize = 10.0f;
     bool _richText = true;
     Color _shadowColor{0.0f, 0.0f, 0.0f, 0.0f};

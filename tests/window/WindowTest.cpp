@@ -16,6 +16,7 @@
 #include "app/Frontend/XvfbDisplay.h"
 #include "app/Play/PlaySession.h"
 #include "engine/Core/Log.h"
+#include "engine/Input/InputScript.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/DebugOverlay.h"
 #include "engine/Scene/GameObject.h"
@@ -23,6 +24,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/UIDump.h"
 #include "game/DataAssets/Currency.h"
 #include "game/Generators/Generator.h"
 #include "game/Scenes/GameScene.h"
@@ -157,6 +159,40 @@ TEST_F(WindowTest, ATapOnTheBakerysBarPaysItsCycleIntoTheMoneyLabel) {
     EXPECT_EQ(MoneyText(), "1.00");
 }
 
+TEST_F(WindowTest, AScriptOfInputPlaysThroughTheWindowsOwnEventQueue) {
+    Run(30);
+    engine::Scene& scene = session->Game()->Scene();
+    const engine::UIDump dump = engine::DumpUI(scene);
+    const engine::DumpedElement* selector = dump.Find("Safe Area/Buy Option");
+    ASSERT_NE(selector, nullptr);
+    const engine::Vector2 tap = engine::ScriptPoint(dump, *selector);
+    const engine::Camera& camera = *engine::Camera::Main(scene);
+    const float cameraX = camera.GetTransform().Position().x;
+    const bool overlay = scene.Service<engine::DebugOverlay>().enabled;
+    const std::string text = "at 0.1 tap " + std::to_string(tap.x) + " " + std::to_string(tap.y) +
+                             "\n"
+                             "at 0.3 drag 0.8 0.45 0.3 0.45 0.5\n"
+                             "at 1.2 key F3\n"
+                             "at 1.5 quit\n";
+    std::string error;
+    auto script = engine::InputScript::Parse(text, "walk.txt", error);
+    ASSERT_TRUE(script) << error;
+    engine::InputTimeline timeline(std::move(*script));
+    frontend::LoopOptions loop;
+    loop.frames = 300;
+    loop.fixedFrameTime = 1.0f / 30.0f;
+    loop.input = &timeline;
+    const std::int64_t frames = frontend::RunWindowLoop(*window, session->Scenes(), loop);
+    EXPECT_NEAR(static_cast<double>(frames), 45.0, 1.0) << "the quit closes the window";
+    const engine::UIDump after = engine::DumpUI(scene);
+    const engine::DumpedElement* caption = after.Find("Buy Option/Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text, "Buy x10");
+    EXPECT_GT(std::abs(camera.GetTransform().Position().x - cameraX), 0.5f)
+        << "the drag pans the street";
+    EXPECT_NE(scene.Service<engine::DebugOverlay>().enabled, overlay);
+}
+
 TEST_F(WindowTest, TheStreetIsDrawnWithEachPanelOverItsShop) {
     Run(45);
     const std::vector<std::uint8_t> frame = window->ReadFrame();
@@ -218,13 +254,13 @@ TEST_F(WindowTest, F3SwitchesTheDebugOverlayOnOverThePictureAndOffAgain) {
     EXPECT_FALSE(overlay.enabled) << "the street's camera switches it off";
     const double without = CornerBrightness(window->ReadFrame(), window->Width(), window->Height());
 
-    window->PushKey("F3");
+    window->PushKey(engine::Key::F3);
     Run(1);
     EXPECT_TRUE(overlay.enabled);
     const double with = CornerBrightness(window->ReadFrame(), window->Width(), window->Height());
     EXPECT_LT(with, without * 0.8) << "the figures' shade darkens the corner";
 
-    window->PushKey("F3");
+    window->PushKey(engine::Key::F3);
     Run(1);
     EXPECT_FALSE(overlay.enabled);
     const double after = CornerBrightness(window->ReadFrame(), window->Width(), window->Height());
