@@ -2,7 +2,7 @@
 // the benchmark JSON (ours.json), break_infinity.js's figures (theirs.json),
 // and the long simulation's JSON and `time` line, with the street's life
 // (simulation.json, time.txt) and without it (simulation-quiet.json,
-// time-quiet.txt).
+// time-quiet.txt), and the window's measures (window.jsonl) when there are.
 'use strict';
 
 const fs = require('fs');
@@ -134,6 +134,14 @@ const peakMb = lively.peakKb / 1024;
 const simDays = (lively.run.seconds / 86400).toFixed(0);
 row(`peak memory of the ${simDays}-day simulation`, 64 / peakMb, `${peakMb.toFixed(1)} MiB`,
   'under 64 MiB', 'the executable, the scene and its crowd');
+
+// The window's figures, when bench/window measured them.
+if (fs.existsSync(file('window.jsonl'))) {
+  const windowFigures = require('./window.js');
+  for (const r of windowFigures.windowRows(windowFigures.read(file('window.jsonl')))) {
+    row(r[0], r[1], r[2], r[3], r[4]);
+  }
+}
 
 rows.sort((a, b) => parseFloat(a[1]) - parseFloat(b[1]));
 const header = ['measure', 'vs target', 'figure', 'target', 'what bounds it'];

@@ -343,6 +343,14 @@ void Frontend::Draw(const engine::Scene& scene) {
     SDL_GL_SwapWindow(_window);
 }
 
+void Frontend::ShowEmptyFrame() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _width, _height);
+    glClearColor(0.12f, 0.12f, 0.14f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(_window);
+}
+
 std::vector<std::uint8_t> Frontend::ReadFrame() const {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_targetWidth) *
                                      static_cast<std::size_t>(_targetHeight) * 4);

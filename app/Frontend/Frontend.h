@@ -71,6 +71,10 @@ public:
     // Draws the scene and shows it.
     void Draw(const engine::Scene& scene);
 
+    // Clears the window and shows it, drawing nothing: the floor under the
+    // cost of any frame.
+    void ShowEmptyFrame();
+
     // Writes the last drawn frame as a PNG.
     bool SaveScreenshot(const std::filesystem::path& path, std::string& error) const;
     // The last drawn frame: RGBA rows from the bottom up.

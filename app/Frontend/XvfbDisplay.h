@@ -19,6 +19,8 @@ public:
     bool Start(int width, int height, std::string& error);
     bool Running() const { return _pid > 0; }
     const std::string& Display() const { return _display; }
+    // The server's process id (-1 when not running).
+    pid_t Pid() const { return _pid; }
 
 private:
     pid_t _pid = -1;
