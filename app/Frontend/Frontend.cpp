@@ -87,6 +87,11 @@ std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine:
         return nullptr;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    frontend->_shown = !options.hidden;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(frontend->_window);
+    const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0;
+    frontend->_pacer = engine::FramePacer(known ? mode.refresh_rate : 0.0);
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string rendererName = renderer ? renderer : "";
     const bool software = rendererName.find("llvmpipe") != std::string::npos ||
@@ -301,6 +306,9 @@ bool Frontend::ProcessEvents(engine::Scene& scene) {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
+        if (e.type == SDL_WINDOWEVENT) {
+            NoteWindowEvent(e.window.event);
+        }
         if (const auto event = Translate(e)) {
             open = _input.Deliver(scene, *event) && open;
         }
@@ -340,7 +348,23 @@ void Frontend::Draw(const engine::Scene& scene) {
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const std::uint64_t beforeSwap = SDL_GetPerformanceCounter();
     SDL_GL_SwapWindow(_window);
+    _pacer.RecordPresent(static_cast<double>(SDL_GetPerformanceCounter() - beforeSwap) /
+                         static_cast<double>(SDL_GetPerformanceFrequency()));
+    ++_framesDrawn;
+}
+
+void Frontend::WaitForEvents(double seconds) const {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::lround(seconds * 1000.0)));
+}
+
+void Frontend::Hide() {
+    SDL_HideWindow(_window);
+}
+
+void Frontend::Show() {
+    SDL_ShowWindow(_window);
 }
 
 void Frontend::ShowEmptyFrame() {
@@ -454,6 +478,37 @@ void Frontend::Play(const engine::ScriptedInput& input) {
             SDL_PushEvent(&e);
             break;
     }
+}
+
+void Frontend::NoteWindowEvent(std::uint8_t event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _focused = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _focused = true;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            _shown = false;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            _shown =
+                (SDL_GetWindowFlags(_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void Frontend::PushFocusChange(bool focused) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(_window);
+    e.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
 }
 
 }  // namespace rue::frontend

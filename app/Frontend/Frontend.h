@@ -10,6 +10,7 @@
 #include "engine/Input/InputScript.h"
 #include "engine/Input/WindowInput.h"
 #include "engine/Math/MathUtil.h"
+#include "engine/Render/FramePacer.h"
 #include "engine/Render/FrameTimes.h"
 
 struct SDL_Window;
@@ -70,6 +71,20 @@ public:
     bool ProcessEvents(engine::Scene& scene);
     // Draws the scene and shows it.
     void Draw(const engine::Scene& scene);
+    // Frames drawn since the window opened.
+    std::int64_t FramesDrawn() const { return _framesDrawn; }
+
+    // Whether the player can see the window: shown, not minimised, and
+    // focused. A window nobody sees need not be drawn.
+    bool Seen() const { return _shown && _focused; }
+    // Waits until the window has an event or `seconds` have passed.
+    void WaitForEvents(double seconds) const;
+    // When frames may start: the cap, and whether vertical sync paces them.
+    engine::FramePacer& Pacer() { return _pacer; }
+
+    // Hides or shows the window, as minimising it and bringing it back do.
+    void Hide();
+    void Show();
 
     // Clears the window and shows it, drawing nothing: the floor under the
     // cost of any frame.
@@ -96,6 +111,8 @@ public:
     void PushClick(const engine::Vector2& screenPoint);
     // Queues a press and release of a key.
     void PushKey(engine::Key key);
+    // Queues the window's gain or loss of the keyboard focus.
+    void PushFocusChange(bool focused);
 
 private:
     Frontend() = default;
@@ -104,6 +121,8 @@ private:
     // The engine's form of a window event; nothing for events the game
     // does not take.
     std::optional<engine::WindowEvent> Translate(const SDL_Event& event) const;
+    // Follows whether the window is shown and focused (an SDL window event).
+    void NoteWindowEvent(std::uint8_t event);
 
     FrontendOptions _options;
     engine::Log* _log = nullptr;
@@ -126,6 +145,10 @@ private:
     std::unique_ptr<UiRenderer> _uiRenderer;
     std::shared_ptr<SdlAudioDevice> _audio;
     engine::WindowInput _input;
+    bool _shown = true;
+    bool _focused = true;
+    std::int64_t _framesDrawn = 0;
+    engine::FramePacer _pacer;
     // Wall time between shown frames, for the debug overlay.
     engine::FrameTimes _frameTimes;
     std::uint64_t _lastShown = 0;

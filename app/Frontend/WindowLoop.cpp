@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "app/Frontend/Frontend.h"
@@ -20,6 +22,10 @@ std::int64_t RunWindowLoop(Frontend& frontend, engine::SceneManager& scenes,
     bool quitSent = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto clock = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    // Scripted runs (a fixed frame time) go as fast as they can; play keeps
+    // to the frame cap, and to a few steps a second while nobody looks.
+    const bool paced = options.fixedFrameTime <= 0.0f;
     while (options.frames < 0 || frames < options.frames) {
         scenes.ApplyPendingLoad();
         engine::Scene* scene = scenes.Current();
@@ -30,10 +36,13 @@ std::int64_t RunWindowLoop(Frontend& frontend, engine::SceneManager& scenes,
         float frameTime = options.fixedFrameTime;
         if (frameTime <= 0.0f) {
             // A stall (a dragged window, a breakpoint) counts as one long
-            // frame at most, not a jump of the engine clock.
+            // frame at most, not a jump of the engine clock; a window nobody
+            // sees steps seldom, and each of its steps counts in full.
+            const double longest = frontend.Seen() ? 0.1 : 2.0 * engine::FramePacer::IdleWait();
             frameTime = frames == 0
                             ? 1.0f / 60.0f
-                            : std::clamp(static_cast<float>((now - last) / frequency), 0.0f, 0.1f);
+                            : static_cast<float>(std::clamp(
+                                  static_cast<double>(now - last) / frequency, 0.0, longest));
         }
         last = now;
         frontend.Prepare(*scene);
@@ -55,10 +64,21 @@ std::int64_t RunWindowLoop(Frontend& frontend, engine::SceneManager& scenes,
             break;
         }
         scene->RunFrame();
-        frontend.Draw(*scene);
+        const bool seen = frontend.Seen();
+        if (seen) {
+            frontend.Draw(*scene);
+        }
         ++frames;
         if (options.afterFrame) {
             options.afterFrame(*scene, frames);
+        }
+        if (!paced) {
+            continue;
+        }
+        if (!seen) {
+            frontend.WaitForEvents(engine::FramePacer::IdleWait());
+        } else if (const double wait = frontend.Pacer().SecondsToNextFrame(clock()); wait > 0.0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
     }
     // However the run ends, the game hears that the application quits (and

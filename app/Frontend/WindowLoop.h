@@ -16,7 +16,11 @@ class Frontend;
 struct LoopOptions {
     // Frames to run; -1 runs until the window is closed.
     std::int64_t frames = -1;
-    // Seconds per frame; 0 follows the real time between frames.
+    // Seconds per frame; 0 follows the real time between frames, and keeps
+    // to the window's frame cap (see engine::FramePacer): a window nobody
+    // sees is not drawn and steps its scene a few times a second. A fixed
+    // frame time runs frame after frame as fast as they come, drawn or not
+    // as the window is seen.
     float fixedFrameTime = 0.0f;
     // Polled once per frame; true ends the loop the way closing the window
     // does (a termination signal).
@@ -32,7 +36,7 @@ struct LoopOptions {
 // Runs the scene manager's scenes in the window, frame after frame, in the
 // engine's order: scene switches between frames, then time advances, the
 // window's input is delivered, the scene runs its frame, and the window
-// draws it. However the loop ends (the window closed, a stop request, the
+// draws it if anyone can see it. However the loop ends (the window closed, a stop request, the
 // frames run out) the scene is told the application quits. Returns the
 // number of frames run.
 std::int64_t RunWindowLoop(Frontend& frontend, engine::SceneManager& scenes,

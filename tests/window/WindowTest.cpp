@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "engine/Render/DebugOverlay.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneManager.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
@@ -265,6 +267,62 @@ TEST_F(WindowTest, F3SwitchesTheDebugOverlayOnOverThePictureAndOffAgain) {
     EXPECT_FALSE(overlay.enabled);
     const double after = CornerBrightness(window->ReadFrame(), window->Width(), window->Height());
     EXPECT_NEAR(after, without, without * 0.1);
+}
+
+// Played in real time (the frame cap, the idle steps) until `until` holds,
+// for ten seconds at most.
+template <typename F>
+void Play(frontend::Frontend& window, engine::SceneManager& scenes, F until) {
+    const auto start = std::chrono::steady_clock::now();
+    frontend::LoopOptions loop;
+    loop.stopRequested = [&] {
+        return until() || std::chrono::steady_clock::now() - start > std::chrono::seconds(10);
+    };
+    frontend::RunWindowLoop(window, scenes, loop);
+}
+
+TEST_F(WindowTest, AWindowNobodySeesKeepsEarningAndDrawsNothing) {
+    Run(1);
+    ASSERT_NE(session->Game(), nullptr);
+    GeneratorUI& bakery = *Interface().Panels[0];
+    ASSERT_TRUE(Run(90, [&] { return bakery.IsVisible(); }));
+    Run(10);
+    auto launch = [&] {
+        window->PushClick(ScreenPointOf(bakery, "Bar Button"));
+        Run(2);
+        ASSERT_TRUE(session->Game()->Shop(GeneratorType::Bakery).IsRunning());
+    };
+    const std::filesystem::path save = std::filesystem::path(data.Path()) / "data_0.qel";
+
+    // Hidden (minimised): the bakery's cycle of a second of the real clock
+    // pays while no frame is drawn, and drawing comes back with the window.
+    launch();
+    window->Hide();
+    const std::int64_t drawnBefore = window->FramesDrawn();
+    Play(*window, session->Scenes(), [&] { return MoneyText() == "1.00"; });
+    EXPECT_EQ(MoneyText(), "1.00");
+    EXPECT_EQ(window->FramesDrawn(), drawnBefore);
+    window->Show();
+    Run(2);
+    EXPECT_GT(window->FramesDrawn(), drawnBefore);
+
+    // Out of focus: the game saves as focus goes, and goes on earning
+    // undrawn.
+    launch();
+    auto savedAt = [&] {
+        std::error_code none;
+        return std::filesystem::last_write_time(save, none);
+    };
+    const auto before = savedAt();
+    window->PushFocusChange(false);
+    const std::int64_t drawnUnfocused = window->FramesDrawn();
+    Play(*window, session->Scenes(), [&] { return MoneyText() == "2.00"; });
+    EXPECT_EQ(MoneyText(), "2.00");
+    EXPECT_EQ(window->FramesDrawn(), drawnUnfocused);
+    EXPECT_NE(savedAt(), before) << "no save when focus went";
+    window->PushFocusChange(true);
+    Run(2);
+    EXPECT_GT(window->FramesDrawn(), drawnUnfocused);
 }
 
 }  // namespace
