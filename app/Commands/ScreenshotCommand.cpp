@@ -148,6 +148,7 @@ int ScreenshotCommand(int argc, char** argv) {
     options.height = height;
     // A picture is worth the slower drawing, even without a GPU.
     options.quality = frontend::FrontendOptions::Quality::High;
+    options.adaptive = false;
     options.vsync = false;
     options.audio = false;
     options.contentDir = session->ContentPath();

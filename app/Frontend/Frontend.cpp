@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "app/Frontend/UiRenderer.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Core/Log.h"
+#include "engine/Render/BatterySaver.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/DebugOverlay.h"
 #include "engine/Scene/GameObject.h"
@@ -97,13 +99,15 @@ std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine:
     const bool software = rendererName.find("llvmpipe") != std::string::npos ||
                           rendererName.find("softpipe") != std::string::npos ||
                           rendererName.find("SWR") != std::string::npos;
-    frontend->_lowCost = options.quality == FrontendOptions::Quality::Low ||
-                         (options.quality == FrontendOptions::Quality::Auto && software);
+    const bool low = options.quality == FrontendOptions::Quality::Low ||
+                     (options.quality == FrontendOptions::Quality::Auto && software);
+    frontend->_ceiling = low ? engine::AdaptiveQuality::Low : engine::AdaptiveQuality::High;
+    frontend->_quality = engine::AdaptiveQuality(frontend->_ceiling, frontend->_ceiling);
+    frontend->_quality.SetAdapting(options.adaptive);
     try {
         frontend->_fonts = std::make_unique<FontSet>(options.fontDir, log);
         frontend->_textures = std::make_unique<TextureCache>(options.contentDir, log);
-        frontend->_sceneRenderer =
-            std::make_unique<SceneRenderer>(*frontend->_textures, frontend->_lowCost);
+        frontend->_sceneRenderer = std::make_unique<SceneRenderer>(*frontend->_textures);
         frontend->_uiRenderer =
             std::make_unique<UiRenderer>(*frontend->_fonts, *frontend->_textures);
     } catch (const std::exception& e) {
@@ -112,7 +116,7 @@ std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine:
     }
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    frontend->_samples = frontend->_lowCost ? 0 : std::min(4, static_cast<int>(maxSamples));
+    frontend->_maxSamples = static_cast<int>(maxSamples);
     if (options.audio) {
         frontend->_audio = SdlAudioDevice::Open(log);
     }
@@ -131,6 +135,7 @@ Frontend::~Frontend() {
         glDeleteRenderbuffers(1, &_msaaDepth);
         glDeleteFramebuffers(1, &_resolveFbo);
         glDeleteTextures(1, &_resolveColor);
+        glDeleteRenderbuffers(1, &_resolveDepth);
         SDL_GL_DeleteContext(_context);
     }
     if (_window != nullptr) {
@@ -139,34 +144,56 @@ Frontend::~Frontend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void Frontend::ApplyQuality() {
+    const engine::QualityLevel& level = _quality.Current();
+    _samples = std::min(level.msaaSamples, _maxSamples);
+    _sceneRenderer->SetShadows(level.shadowSize, level.shadowTaps);
+    _appliedLevel = _quality.Index();
+}
+
 void Frontend::ResizeTargets() {
-    if (_targetWidth == _width && _targetHeight == _height && _msaaFbo != 0) {
+    const float share = _quality.Current().resolution;
+    const int width =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(_width) * share)));
+    const int height =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(_height) * share)));
+    if (_targetWidth == width && _targetHeight == height && _targetSamples == _samples) {
         return;
     }
-    _targetWidth = _width;
-    _targetHeight = _height;
-    if (_msaaFbo == 0) {
+    _targetWidth = width;
+    _targetHeight = height;
+    _targetSamples = _samples;
+    if (_resolveFbo == 0) {
         glGenFramebuffers(1, &_msaaFbo);
         glGenRenderbuffers(1, &_msaaColor);
         glGenRenderbuffers(1, &_msaaDepth);
         glGenFramebuffers(1, &_resolveFbo);
         glGenTextures(1, &_resolveColor);
+        glGenRenderbuffers(1, &_resolveDepth);
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, _msaaColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, _width, _height);
-    glBindRenderbuffer(GL_RENDERBUFFER, _msaaDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, _width,
-                                     _height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _msaaFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msaaColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msaaDepth);
+    if (_samples > 0) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _msaaColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, _msaaDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, width,
+                                         height);
+        glBindFramebuffer(GL_FRAMEBUFFER, _msaaFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  _msaaColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msaaDepth);
+    }
     glBindTexture(GL_TEXTURE_2D, _resolveColor);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, _resolveFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _resolveColor, 0);
+    // Without multisampling the frame is drawn straight into the resolved
+    // picture, which then needs a depth buffer of its own.
+    glBindRenderbuffer(GL_RENDERBUFFER, _resolveDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              _samples > 0 ? 0 : _resolveDepth);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -175,6 +202,13 @@ void Frontend::Prepare(engine::Scene& scene) {
     _width = std::max(1, _width);
     _height = std::max(1, _height);
     scene.Service<engine::Screen>().SetSize(_width, _height);
+    const auto* saver = scene.FindService<engine::BatterySaver>();
+    const bool saving = saver != nullptr && saver->enabled;
+    if (saving != _batterySaver) {
+        _batterySaver = saving;
+        _pacer.SetCap(saving ? engine::FramePacer::BatterySaverCap : 0.0);
+        _quality.SetCeiling(saving ? std::max(_ceiling, engine::AdaptiveQuality::Low) : _ceiling);
+    }
     if (_audio) {
         auto& audio = scene.Service<engine::AudioSystem>();
         if (&audio.Device() != _audio.get()) {
@@ -317,9 +351,16 @@ bool Frontend::ProcessEvents(engine::Scene& scene) {
 }
 
 void Frontend::Draw(const engine::Scene& scene) {
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (_quality.Index() != _appliedLevel) {
+        ApplyQuality();
+    }
     ResizeTargets();
-    glBindFramebuffer(GL_FRAMEBUFFER, _msaaFbo);
-    glViewport(0, 0, _width, _height);
+    // Everything is laid out in window pixels; the viewport fits it to the
+    // target, whatever share of the window that is.
+    glBindFramebuffer(GL_FRAMEBUFFER, _samples > 0 ? _msaaFbo : _resolveFbo);
+    glViewport(0, 0, _targetWidth, _targetHeight);
     glClearColor(0.12f, 0.12f, 0.14f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const engine::Camera* camera = engine::Camera::Main(scene);
@@ -328,30 +369,37 @@ void Frontend::Draw(const engine::Scene& scene) {
         _uiRenderer->DrawSigns(scene, *camera, _width, _height);
     }
     _uiRenderer->DrawCanvases(scene, camera, _width, _height);
-    const std::uint64_t now = SDL_GetPerformanceCounter();
     if (_lastShown != 0) {
-        _frameTimes.Add(static_cast<double>(now - _lastShown) /
-                        static_cast<double>(SDL_GetPerformanceFrequency()));
+        _frameTimes.Add(static_cast<double>(start - _lastShown) / frequency);
     }
-    _lastShown = now;
+    _lastShown = start;
     if (const auto* overlay = scene.FindService<engine::DebugOverlay>();
         overlay != nullptr && overlay->enabled) {
+        char pacing[96];
+        std::snprintf(pacing, sizeof pacing, "quality %s%s  cap %.0f fps (%s)%s",
+                      _quality.Current().name, _options.adaptive ? " (adapting)" : "", _pacer.Cap(),
+                      _pacer.VsyncPaces() ? "vsync" : "sleep",
+                      _batterySaver ? "  battery saver" : "");
         _uiRenderer->DrawDebugOverlay(scene, camera, _frameTimes, _sceneRenderer->DrawnShapes(),
-                                      _width, _height);
+                                      pacing, _width, _height);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    if (_samples > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
+        glBlitFramebuffer(0, 0, _targetWidth, _targetHeight, 0, 0, _targetWidth, _targetHeight,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    const bool stretched = _targetWidth != _width || _targetHeight != _height;
+    glBlitFramebuffer(0, 0, _targetWidth, _targetHeight, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT,
+                      stretched ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const std::uint64_t beforeSwap = SDL_GetPerformanceCounter();
     SDL_GL_SwapWindow(_window);
-    _pacer.RecordPresent(static_cast<double>(SDL_GetPerformanceCounter() - beforeSwap) /
-                         static_cast<double>(SDL_GetPerformanceFrequency()));
+    const std::uint64_t end = SDL_GetPerformanceCounter();
+    _pacer.RecordPresent(static_cast<double>(end - beforeSwap) / frequency);
+    _quality.Record(static_cast<double>(end - start) / frequency, 1.0 / _pacer.Cap());
     ++_framesDrawn;
 }
 

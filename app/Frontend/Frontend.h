@@ -10,6 +10,7 @@
 #include "engine/Input/InputScript.h"
 #include "engine/Input/WindowInput.h"
 #include "engine/Math/MathUtil.h"
+#include "engine/Render/AdaptiveQuality.h"
 #include "engine/Render/FramePacer.h"
 #include "engine/Render/FrameTimes.h"
 
@@ -31,11 +32,14 @@ class TextureCache;
 class UiRenderer;
 
 struct FrontendOptions {
-    // How much the drawing may cost: Auto picks Low on a software renderer
-    // (no GPU) and High otherwise. Low draws without multisampling and with
-    // hard-edged shadows.
+    // How much the drawing may cost at most: Auto picks Low on a software
+    // renderer (no GPU) and High otherwise. Low draws without multisampling
+    // and with hard-edged shadows. The Battery saver setting holds it at Low.
     enum class Quality { Auto, Low, High };
     Quality quality = Quality::Auto;
+    // Whether quality steps down below that when frames miss their budget
+    // (and back up when there is room again); off, it stays as chosen.
+    bool adaptive = true;
     // Drawable size in pixels; 0 picks a 9:16 portrait window that fits the
     // display.
     int width = 0;
@@ -95,8 +99,8 @@ public:
     // The last drawn frame: RGBA rows from the bottom up.
     std::vector<std::uint8_t> ReadFrame() const;
 
-    // Whether drawing runs at the low cost (see FrontendOptions::Quality).
-    bool LowCost() const { return _lowCost; }
+    // The drawing quality of the next frame, and how it follows the frames.
+    const engine::AdaptiveQuality& Quality() const { return _quality; }
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -116,6 +120,7 @@ public:
 
 private:
     Frontend() = default;
+    void ApplyQuality();
     void ResizeTargets();
     engine::Vector2 ToScreen(int windowX, int windowY) const;
     // The engine's form of a window event; nothing for events the game
@@ -130,15 +135,24 @@ private:
     SDL_GLContext _context = nullptr;
     int _width = 0;
     int _height = 0;
+    int _maxSamples = 0;
+    // The quality the targets and the shadows are made for.
+    std::size_t _appliedLevel = engine::AdaptiveQuality::LevelCount;
+    std::size_t _ceiling = engine::AdaptiveQuality::High;
+    bool _batterySaver = false;
+    engine::AdaptiveQuality _quality;
+    // The frame is drawn off screen, multisampled or not, at the quality's
+    // share of the window's size, then resolved and stretched onto it.
     int _samples = 0;
-    bool _lowCost = false;
     unsigned _msaaFbo = 0;
     unsigned _msaaColor = 0;
     unsigned _msaaDepth = 0;
     unsigned _resolveFbo = 0;
     unsigned _resolveColor = 0;
+    unsigned _resolveDepth = 0;
     int _targetWidth = 0;
     int _targetHeight = 0;
+    int _targetSamples = -1;
     std::unique_ptr<FontSet> _fonts;
     std::unique_ptr<TextureCache> _textures;
     std::unique_ptr<SceneRenderer> _sceneRenderer;

@@ -75,6 +75,15 @@ float Shadow(vec3 n) {
     if (uShadowTaps <= 1) {
         return texture(uShadowMap, vec3(p.xy, p.z - bias));
     }
+    if (uShadowTaps < 9) {
+        // Four filtered taps around the point: a softer edge for less.
+        float lit = 0.0;
+        for (int i = 0; i < 4; ++i) {
+            vec2 offset = vec2(float(i & 1), float(i >> 1)) * 2.0 - 1.0;
+            lit += texture(uShadowMap, vec3(p.xy + offset * 0.75 * uShadowTexel, p.z - bias));
+        }
+        return lit * 0.25;
+    }
     // Nine filtered taps a texel and a half apart: a soft edge.
     float lit = 0.0;
     for (int y = -1; y <= 1; ++y) {
@@ -192,15 +201,23 @@ struct Frustum {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(TextureCache& textures, bool lowCost)
+SceneRenderer::SceneRenderer(TextureCache& textures)
     : _textures(textures),
-      _shadowSize(lowCost ? 512 : 2048),
-      _shadowTaps(lowCost ? 1 : 9),
       _lit("lit", kLitVertex, kLitFragment),
       _depth("depth", kDepthVertex, kDepthFragment),
       _sky("sky", kSkyVertex, kSkyFragment) {
     glGenVertexArrays(1, &_skyVao);
     glGenTextures(1, &_shadowTexture);
+    glGenFramebuffers(1, &_shadowFbo);
+    SetShadows(512, 1);
+}
+
+void SceneRenderer::SetShadows(int size, int taps) {
+    _shadowTaps = taps;
+    if (size == _shadowSize) {
+        return;
+    }
+    _shadowSize = size;
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0,
                  GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
@@ -210,10 +227,10 @@ SceneRenderer::SceneRenderer(TextureCache& textures, bool lowCost)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &_shadowFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
-    glDrawBuffer(GL_NONE);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

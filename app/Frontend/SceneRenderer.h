@@ -17,11 +17,14 @@ namespace rue::frontend {
 // with distance fog.
 class SceneRenderer {
 public:
-    // `lowCost` trades soft shadows for speed (a renderer without a GPU).
-    SceneRenderer(TextureCache& textures, bool lowCost);
+    explicit SceneRenderer(TextureCache& textures);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // The shadow map's side in texels and the taps of its soft edge (1: a
+    // hard edge, 4 or 9).
+    void SetShadows(int size, int taps);
 
     void Draw(const engine::Scene& scene, const engine::Camera& camera, int width, int height);
 
@@ -33,8 +36,8 @@ private:
     void DrawSky(const engine::Scene& scene, const engine::Camera& camera, int width, int height);
 
     TextureCache& _textures;
-    int _shadowSize;
-    int _shadowTaps;
+    int _shadowSize = 0;
+    int _shadowTaps = 1;
     Meshes _meshes;
     GlProgram _lit;
     GlProgram _depth;

@@ -506,8 +506,8 @@ void UiRenderer::DrawSigns(const engine::Scene& scene, const engine::Camera& cam
 namespace rue::frontend {
 
 void UiRenderer::DrawDebugOverlay(const engine::Scene& scene, const engine::Camera* camera,
-                                  const engine::FrameTimes& times, int drawnShapes, int width,
-                                  int height) {
+                                  const engine::FrameTimes& times, int drawnShapes,
+                                  const char* drawing, int width, int height) {
     const glm::vec2 screen(static_cast<float>(width), static_cast<float>(height));
     const float scale = std::max(1.0f, screen.y / 900.0f);
     ImDrawList& list = *_list;
@@ -518,13 +518,13 @@ void UiRenderer::DrawDebugOverlay(const engine::Scene& scene, const engine::Came
         reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(_fonts.AtlasTexture())));
     const int agents = camera != nullptr ? DrawStreetLines(scene, *camera, screen, scale, list) : 0;
 
-    char text[160];
+    char text[320];
     const double last = times.Last() * 1000.0;
     const double mean = times.Average() * 1000.0;
     std::snprintf(text, sizeof text,
-                  "frame %.1f ms  mean %.1f ms  worst %.1f ms  %.0f fps\nshapes %d  agents %d",
+                  "frame %.1f ms  mean %.1f ms  worst %.1f ms  %.0f fps\nshapes %d  agents %d\n%s",
                   last, mean, times.Worst() * 1000.0, mean > 0.0 ? 1000.0 / mean : 0.0, drawnShapes,
-                  agents);
+                  agents, drawing);
     const float size = 15.0f * scale;
     ImFont* font = _fonts.Pick(FontSet::Face::Regular, size);
     const ImVec2 corner(8.0f * scale, 8.0f * scale);

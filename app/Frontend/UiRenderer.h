@@ -36,9 +36,11 @@ public:
     void DrawCanvases(const engine::Scene& scene, const engine::Camera* camera, int width,
                       int height);
     // The developer's overlay over everything: the walkable mesh, every
-    // walking agent and where it heads, and the window's frame times.
+    // walking agent and where it heads, the window's frame times and a
+    // line on how it draws (`drawing`: quality and frame cap).
     void DrawDebugOverlay(const engine::Scene& scene, const engine::Camera* camera,
-                          const engine::FrameTimes& times, int drawnShapes, int width, int height);
+                          const engine::FrameTimes& times, int drawnShapes, const char* drawing,
+                          int width, int height);
 
 private:
     // Builds one canvas; false when it cannot be seen.

@@ -170,6 +170,7 @@ int Draw(const Options& options) {
     o.quality = options.high ? rue::frontend::FrontendOptions::Quality::High
                              : rue::frontend::FrontendOptions::Quality::Low;
     o.vsync = false;
+    o.adaptive = false;
     Street street;
     if (!street.Open(options, o)) {
         return 1;

@@ -8,6 +8,7 @@
 #include "game/Audio/LoadAudioVolume.h"
 #include "game/Audio/MusicPlayer.h"
 #include "game/Audio/StreetTune.h"
+#include "game/UI/LoadBatterySaver.h"
 
 namespace rue {
 
@@ -19,6 +20,7 @@ engine::GameObject& AddSceneAudio(engine::Transform& parent, const MenusContent&
         audio.AddComponent<LoadAudioVolume>(mixer, volume.MixerParameter, volume.PrefsKey,
                                             volume.DefaultVolume);
     }
+    audio.AddComponent<LoadBatterySaver>();
     engine::GameObject& music = scene.CreateGameObject("Music", &audio.GetTransform());
     auto& source = music.AddComponent<engine::AudioSource>();
     source.SetOutputGroup(mixer.FindGroup(MixerGroups::Music));

@@ -11,8 +11,9 @@ class Transform;
 namespace rue {
 
 // The sound every scene starts with, under `parent`: the components that put
-// the remembered volumes back on the mixer, and the background music looping
-// on the music group.
+// the remembered volumes back on the mixer (and the remembered Battery saver
+// choice on the window), and the background music looping on the music
+// group.
 engine::GameObject& AddSceneAudio(engine::Transform& parent, const MenusContent& content,
                                   engine::AudioMixer& mixer);
 

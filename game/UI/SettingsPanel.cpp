@@ -8,6 +8,7 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "game/Audio/VolumeSlider.h"
+#include "game/UI/BatterySaverButton.h"
 #include "game/UI/ExternalLinkButton.h"
 #include "game/UI/SaveSlider.h"
 #include "game/UI/Widgets.h"
@@ -72,13 +73,27 @@ void AddLinkButton(engine::Transform& body, const LinkContent& link, std::size_t
     });
 }
 
+void AddBatterySaverButton(engine::Transform& body, float y) {
+    engine::Button& button =
+        widgets::TextButton(body, "BatterySaver", "Battery saver: Off", widgets::Palette::Neutral);
+    RectOf(button).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {700.0f, 110.0f});
+    auto& saver = button.GetGameObject().AddComponent<BatterySaverButton>();
+    const engine::Ref<BatterySaverButton> ref(saver);
+    button.OnClick().AddListener([ref] {
+        if (ref) {
+            ref->OnClick();
+        }
+    });
+}
+
 }  // namespace
 
 engine::GameObject& BuildSettingsPanel(engine::Transform& parent, const MenusContent& content,
                                        engine::AudioMixer& mixer) {
-    // Title, the sliders, a gap, the links, and a margin under the last one.
+    // Title, the sliders, a gap, the battery saver, the links, and a margin
+    // under the last one.
     const float height = -kTop + kRowHeight * static_cast<float>(content.Volumes.size()) + 20.0f +
-                         130.0f * static_cast<float>(content.Links.size()) + 40.0f;
+                         130.0f * static_cast<float>(content.Links.size() + 1) + 40.0f;
     const widgets::MenuWindow window =
         widgets::Window(parent, "SettingsMenu", "Settings", {960.0f, height});
     float y = kTop;
@@ -87,6 +102,8 @@ engine::GameObject& BuildSettingsPanel(engine::Transform& parent, const MenusCon
         y -= kRowHeight;
     }
     y -= 20.0f;
+    AddBatterySaverButton(*window.Body, y);
+    y -= 130.0f;
     for (std::size_t i = 0; i < content.Links.size(); ++i) {
         AddLinkButton(*window.Body, content.Links[i], i, y);
         y -= 130.0f;

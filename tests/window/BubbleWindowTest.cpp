@@ -53,6 +53,7 @@ protected:
         options.height = 640;
         options.audio = false;
         options.vsync = false;
+        options.adaptive = false;
         options.contentDir = session->ContentPath();
         window = frontend::Frontend::Open(options, log, error);
         ASSERT_TRUE(window) << error;

@@ -90,6 +90,8 @@ protected:
         options.height = 640;
         options.audio = false;
         options.vsync = false;
+        // What the pictures show must not change with the machine's load.
+        options.adaptive = false;
         options.contentDir = session->ContentPath();
         window = frontend::Frontend::Open(options, log, error);
         ASSERT_TRUE(window) << error;

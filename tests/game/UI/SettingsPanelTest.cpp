@@ -19,10 +19,12 @@
 #include "engine/Files/Files.h"
 #include "engine/Platform/Application.h"
 #include "engine/Prefs/Prefs.h"
+#include "engine/Render/BatterySaver.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem.h"
+#include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "tests/support/FaultInjectingFileSystem.h"
@@ -79,6 +81,14 @@ public:
         events.PointerMove(0, {rect.XMax() + 300.0f, rect.Center().y});
         events.PointerUp(0, {rect.XMax() + 300.0f, rect.Center().y});
         scene.Step(1.0f / 60.0f);
+    }
+    std::string Caption(const std::string& button) {
+        return scene.Find(button)
+            ->GetTransform()
+            .Children()[0]
+            ->GetGameObject()
+            .GetComponent<engine::Label>()
+            ->Text();
     }
     float SliderValue(const std::string& name) {
         return scene.Find(name)->GetComponent<engine::Slider>()->Value();
@@ -203,6 +213,33 @@ TEST_F(SettingsPanelTest, ADragIsStoredOnceWhenLetGoAndAChangeLeftUnstoredIsKept
     launch.window->SetActive(false);
     EXPECT_EQ(PrefsWrites(files), 4u);
     EXPECT_EQ(launch.prefs.GetFloat("MusicSlider"), launch.SliderValue("MusicSlider"));
+}
+
+TEST_F(SettingsPanelTest, BatterySaverIsRememberedAndHoldsFromTheNextLaunchsStart) {
+    {
+        SettingsLaunch first(folder, mixer);
+        const auto& saver = first.scene.Service<engine::BatterySaver>();
+        EXPECT_FALSE(saver.enabled);
+        first.Open();
+        EXPECT_EQ(first.Caption("BatterySaver"), "Battery saver: Off");
+        first.Tap("BatterySaver");
+        EXPECT_TRUE(saver.enabled);
+        EXPECT_EQ(first.prefs.GetInt("BatterySaver"), 1);
+        EXPECT_EQ(first.Caption("BatterySaver"), "Battery saver: On");
+    }
+    {
+        // On before the settings are ever opened, and off again with a tap.
+        SettingsLaunch second(folder, mixer);
+        const auto& saver = second.scene.Service<engine::BatterySaver>();
+        EXPECT_TRUE(saver.enabled);
+        second.Open();
+        EXPECT_EQ(second.Caption("BatterySaver"), "Battery saver: On");
+        second.Tap("BatterySaver");
+        EXPECT_FALSE(saver.enabled);
+        EXPECT_EQ(second.prefs.GetInt("BatterySaver", -1), 0);
+    }
+    SettingsLaunch third(folder, mixer);
+    EXPECT_FALSE(third.scene.Service<engine::BatterySaver>().enabled);
 }
 
 TEST_F(SettingsPanelTest, TheSceneStartsItsMusicOnTheMusicGroup) {
