@@ -13,6 +13,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
+#include "engine/Text/Culture.h"
 #include "game/Ads/AdsSettings.h"
 #include "game/Ads/AdsSettingsLoader.h"
 #include "game/Audio/GameMixer.h"
@@ -35,6 +36,7 @@ struct PlaySession::State {
     std::unique_ptr<DataFolder> folder;
     std::unique_ptr<engine::Prefs> prefs;
     engine::AudioMixer mixer;
+    engine::Culture culture;
     SdlUrlOpener opener;
     std::unique_ptr<engine::Application> application;
     std::unique_ptr<engine::SceneManager> scenes;
@@ -105,12 +107,15 @@ bool PlaySession::Start(std::string& error) {
         return false;
     }
     engine::Log& log = s.folder->GetLog();
+    s.culture = engine::Culture::FromProcessLocale();
     s.prefs = std::make_unique<engine::Prefs>(s.folder->GetFiles(), log);
     s.application = std::make_unique<engine::Application>(s.opener, log);
     const std::uint64_t seed = s.settings.Seed != 0 ? s.settings.Seed : std::random_device{}();
     s.scenes = std::make_unique<engine::SceneManager>(*s.clock, log, seed);
     s.scenes->SetSceneSetup([&s](engine::Scene& scene) {
         scene.AttachService(*s.prefs);
+        // Every amount on screen writes its decimals the device's way.
+        scene.AttachService(s.culture);
         scene.AttachService(s.mixer);
         scene.AttachService(*s.application);
         // The street shows rewarded videos through the simulated ads network.

@@ -11,6 +11,7 @@
 #include "game/DataAssets/Currency.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/UI/BonusDisplay.h"
+#include "game/UI/UICulture.h"
 
 namespace rue {
 namespace {
@@ -130,8 +131,10 @@ void BulleManager::GiveReward(int multiplierIndex) {
                                 .Multiply(BigFloat(_baseBonusInSeconds))
                                 .Multiply(BigFloat(static_cast<float>(Factors[multiplierIndex])));
     AddMoney(amount);
-    const BigFloatStrings strings = amount.GetStrings(false);
-    if (BonusDisplay* display = _display.Get()) {
+    BonusDisplay* display = _display.Get();
+    const BigFloatStrings strings = amount.GetStrings(
+        false, display ? UICulture(display->GetScene()) : engine::Culture::Invariant());
+    if (display != nullptr) {
         display->Show(strings.real, strings.unit);
     }
     if (SFXPlayer* player = SFXPlayer::Player()) {

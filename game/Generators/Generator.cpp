@@ -299,8 +299,8 @@ BigFloat Generator::CostOf(std::int32_t count) const {
     return _cost;
 }
 
-BigFloatStrings Generator::GetCostNext() const {
-    return GetCurrentCost().GetStrings(false);
+BigFloatStrings Generator::GetCostNext(const engine::Culture& culture) const {
+    return GetCurrentCost().GetStrings(false, culture);
 }
 
 BigFloatStrings Generator::GetCostTen() const {
@@ -319,8 +319,8 @@ BigFloatStrings Generator::GetCostMax() const {
     return CostOf(GetMaxCountToBuy()).GetStrings(false);
 }
 
-BigFloatStrings Generator::GetCostFor(std::int32_t count) const {
-    return CostOf(count).GetStrings(false);
+BigFloatStrings Generator::GetCostFor(std::int32_t count, const engine::Culture& culture) const {
+    return CostOf(count).GetStrings(false, culture);
 }
 
 std::int32_t Generator::GetMaxCountToBuy() const {

@@ -154,13 +154,16 @@ public:
 
     // --- Purchasing (money is the shared Currency's Value) ---
 
-    // Prices as the (real, unit) text pair the player reads.
-    BigFloatStrings GetCostNext() const;
+    // Prices as the (real, unit) text pair the player reads, the number
+    // written in `culture` where one is given.
+    BigFloatStrings GetCostNext(
+        const engine::Culture& culture = engine::Culture::Invariant()) const;
     BigFloatStrings GetCostTen() const;
     BigFloatStrings GetCostHundred() const;
     BigFloatStrings GetCostThousand() const;
     BigFloatStrings GetCostMax() const;
-    BigFloatStrings GetCostFor(std::int32_t count) const;
+    BigFloatStrings GetCostFor(std::int32_t count,
+                               const engine::Culture& culture = engine::Culture::Invariant()) const;
 
     // Units the money buys now (single precision: may be one short when the
     // money equals a batch price exactly).

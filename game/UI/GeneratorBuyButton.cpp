@@ -7,6 +7,7 @@
 #include "engine/UI/Label.h"
 #include "game/Generators/Generator.h"
 #include "game/UI/BuyOptionSelector.h"
+#include "game/UI/UICulture.h"
 
 namespace rue {
 
@@ -37,7 +38,7 @@ std::int32_t GeneratorBuyButton::Quantity(const Generator& generator) {
 const BigFloatStrings& GeneratorBuyButton::PriceTexts(const Generator& generator,
                                                       std::int32_t count) {
     if (_priceInputs.Changed(count, generator.Owned())) {
-        _price = generator.GetCostFor(count);
+        _price = generator.GetCostFor(count, UICulture(GetScene()));
     }
     return _price;
 }

@@ -7,6 +7,7 @@
 #include "game/Audio/SFXPlayer.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorNames.h"
+#include "game/UI/UICulture.h"
 
 namespace rue {
 
@@ -48,7 +49,7 @@ void GeneratorFirstBuyButton::BindTexts() {
             if (generator == nullptr || !_priceInputs.Changed(generator->Owned())) {
                 return false;
             }
-            const BigFloatStrings cost = generator->GetCostNext();
+            const BigFloatStrings cost = generator->GetCostNext(UICulture(GetScene()));
             text = cost.real + " " + cost.unit;
             return true;
         });

@@ -13,12 +13,13 @@
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
+#include "game/UI/UICulture.h"
 
 namespace rue {
 namespace {
 
-std::string WholeNumberText(const BigFloat& value) {
-    const BigFloatStrings strings = value.GetStrings(true);
+std::string WholeNumberText(const BigFloat& value, const engine::Culture& culture) {
+    const BigFloatStrings strings = value.GetStrings(true, culture);
     return strings.real + " " + strings.unit;
 }
 
@@ -51,14 +52,14 @@ void ReputationUI::Update() {
 
 void ReputationUI::UpdateCurrentReputation() {
     if (engine::Label* label = _currentReputation.Get()) {
-        label->SetText(WholeNumberText(_reputation->GetCurrentReputation()));
+        label->SetText(WholeNumberText(_reputation->GetCurrentReputation(), UICulture(GetScene())));
     }
 }
 
 void ReputationUI::UpdatePendingReputation() {
     const BigFloat pending = _reputation->GetPendingReputation();
     if (engine::Label* label = _pendingReputation.Get()) {
-        label->SetText(WholeNumberText(pending));
+        label->SetText(WholeNumberText(pending, UICulture(GetScene())));
     }
     if (engine::Button* button = _claimButton.Get()) {
         button->SetInteractable(pending > BigFloat());

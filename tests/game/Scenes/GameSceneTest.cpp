@@ -12,16 +12,21 @@
 #include "engine/Render/ShapeRenderer.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/HeadlessRunner.h"
+#include "engine/Text/Culture.h"
 #include "engine/UI/Graphic.h"
+#include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/UITree.h"
+#include "game/DataAssets/BulleManager.h"
 #include "game/DataAssets/Currency.h"
 #include "game/Environment/Waypoint.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Lighting/LightmapSwapper.h"
 #include "game/Simulation/PlayerControls.h"
+#include "game/UI/WelcomeBack.h"
 #include "tests/game/Simulation/ShippedGameContent.h"
+#include "tests/support/FindUnder.h"
 
 namespace rue {
 namespace {
@@ -133,6 +138,51 @@ TEST_F(GameSceneTest, BuyingTheFirstUnitOfAShopOpensIt) {
     EXPECT_TRUE(cheese.IsRunning());
     EXPECT_TRUE(cheese.Entries().front()->IsActive());
     EXPECT_TRUE(LookOf(cheese).ends_with("_open_light"));
+}
+
+// Amounts turn a comma into a point whatever the device says, so a culture
+// with another separator (the Arabic one) shows which displays follow it.
+TEST(GameSceneCultureTest, EveryAmountOnScreenWritesItsDecimalsTheDevicesWay) {
+    engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
+    engine::MemoryLog log;
+    engine::Culture arabic("\u066B");
+    GameScene game(ShippedGameContent(), clock, 3, &log,
+                   [&arabic](engine::Scene& scene) { scene.AttachService(arabic); });
+    StartNewGame(game);
+    ASSERT_EQ(game.Scene().FindService<engine::Culture>(), &arabic);
+    engine::HeadlessRunner runner(game.Scene(), clock);
+    Currency& money = game.Economy().Currency();
+    money.SetValue(BigFloat(250.5f));
+    money.SetCurrentRun(BigFloat(1.0f, 30));  // enough for thousands of reputation points
+    runner.RunFrames(3, 0.05f);
+    game.Economy().BulleManager().GiveReward(0);  // the popup of a bubble's reward
+    game.Objects().Welcome->Show(3600LL * engine::Clock::TicksPerSecond);
+    game.Scene().Find("ReputationMenu")->SetActive(true);
+    runner.RunFrames(3, 0.05f);
+
+    struct Case {
+        const char* root;
+        const char* label;
+    };
+    const std::vector<Case> cases{
+        {"HUD", "Money Amount"},
+        {"Panel Bakery", "Revenue"},
+        {"Panel Bakery", "Price"},
+        {"Panel Cheese Shop", "Unlock Price"},
+        {"BonusDisplay", "Label"},
+        {"Welcome Back Window", "Amount"},
+        {"ReputationMenu", "PendingReputation"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.root) + " / " + c.label);
+        engine::GameObject* root = game.Scene().Find(c.root);
+        ASSERT_NE(root, nullptr);
+        engine::GameObject* object = testing::FindUnder(*root, c.label);
+        ASSERT_NE(object, nullptr);
+        const std::string text = object->GetComponent<engine::Label>()->Text();
+        EXPECT_NE(text.find("\u066B"), std::string::npos) << text;
+        EXPECT_EQ(text.find('.'), std::string::npos) << text;
+    }
 }
 
 }  // namespace

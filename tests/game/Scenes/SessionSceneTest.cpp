@@ -24,29 +24,16 @@
 #include "game/UI/WelcomeBack.h"
 #include "tests/game/Simulation/ShippedGameContent.h"
 #include "tests/support/FaultInjectingFileSystem.h"
+#include "tests/support/FindUnder.h"
 #include "tests/support/TempFolder.h"
 
 namespace rue {
 namespace {
 
-// The first object named `name` under `root`, depth first.
-engine::GameObject* FindUnder(engine::GameObject& root, const std::string& name) {
-    for (engine::Transform* child : root.GetTransform().Children()) {
-        engine::GameObject& object = child->GetGameObject();
-        if (object.Name() == name) {
-            return &object;
-        }
-        if (engine::GameObject* found = FindUnder(object, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 engine::Button& ButtonNamed(engine::Scene& scene, const char* window, const char* name) {
     engine::GameObject* root = scene.Find(window);
     EXPECT_NE(root, nullptr) << window;
-    engine::GameObject* object = FindUnder(*root, name);
+    engine::GameObject* object = testing::FindUnder(*root, name);
     EXPECT_NE(object, nullptr) << name;
     return *object->GetComponent<engine::Button>();
 }
@@ -99,11 +86,13 @@ TEST_F(SessionSceneTest, APlayerWhoComesBackIsGreetedWithWhatTheManagersEarned) 
     const BigFloat earned = game->Economy().Currency().Value() - saved;
     EXPECT_GT(earned, BigFloat(0.0f)) << "an hour of automatic cycles";
     const BigFloatStrings strings = earned.GetStrings(false);
-    EXPECT_EQ(FindUnder(*window, "Amount")->GetComponent<engine::Label>()->Text(),
+    EXPECT_EQ(testing::FindUnder(*window, "Amount")->GetComponent<engine::Label>()->Text(),
               strings.real + " " + strings.unit);
-    EXPECT_NE(
-        FindUnder(*window, "Duration")->GetComponent<engine::Label>()->Text().find("1h 0m 0s"),
-        std::string::npos);
+    EXPECT_NE(testing::FindUnder(*window, "Duration")
+                  ->GetComponent<engine::Label>()
+                  ->Text()
+                  .find("1h 0m 0s"),
+              std::string::npos);
 
     ButtonNamed(game->Scene(), "Welcome Back Window", "Collect").OnClick().Invoke();
     EXPECT_FALSE(window->ActiveSelf());
