@@ -55,15 +55,21 @@ void AssembleAds(GameScene& game) {
         objects.Mediation = &initializer.AddComponent<MediationInitializer>(ads->AppKey, &rewarded);
     }
 
+    // Pedestrians carry the bubbles. The stand-in, a figure that never
+    // moves, is a developer's tool: it stands by the bakery behind the
+    // developer command that hands it a bubble at once, and in a street
+    // without pedestrians, where it asks for the bubble on its own.
+    const SessionSettings* session = scene.FindService<SessionSettings>();
+    const bool developer = session != nullptr && session->DeveloperCommands;
+    if (!developer && !objects.Spawners.empty()) {
+        return;
+    }
     const engine::Vector3 bakery = game.Content().Street.Shops[0].Position;
-    // Once pedestrians walk the street they carry the bubbles; the stand-in
-    // asks on its own only in a street without them.
     const float offerEvery = objects.Spawners.empty() ? kCarrierOfferSeconds : 0.0f;
     StandInCarrier& carrier = BuildStandInCarrier(scene, &root.GetTransform(),
                                                   bakery + kCarrierOffset, bulles, offerEvery);
     objects.BubbleCarrier = &carrier;
-    const SessionSettings* session = scene.FindService<SessionSettings>();
-    if (hud != nullptr && session != nullptr && session->DeveloperCommands) {
+    if (hud != nullptr && developer) {
         BuildBubbleDeveloperCommand(hud->GetTransform(), bulles, carrier);
     }
 }

@@ -22,10 +22,11 @@ void AssembleStreetLook(GameScene& game);
 // the main menu and the scene's music (AssembleInterface.cpp).
 void AssembleInterface(GameScene& game);
 
-// The reward bubble's rules wired to the scene, its popup on the HUD, a
-// stand-in carrier for the bubble, and with the ads settings as a scene
-// service also the simulated ads network, the rewarded-ad manager and the
-// ads start-up (AssembleAds.cpp).
+// The reward bubble's rules wired to the scene, its popup on the HUD, with
+// the developer commands (or in a street without pedestrians) a stand-in
+// carrier for the bubble, and with the ads settings as a scene service also
+// the simulated ads network, the rewarded-ad manager and the ads start-up
+// (AssembleAds.cpp).
 void AssembleAds(GameScene& game);
 // The navigation mesh, the pedestrians' templates, spawners and first
 // spawn, the shop-keepers, the cars and the panning camera

@@ -55,8 +55,8 @@ struct GameSceneObjects {
     engine::Ref<Manager> Session;
     engine::Ref<WelcomeBack> Welcome;
     engine::Ref<ReputationUI> ReputationScreen;
-    // The reward bubble's popup and its stand-in carrier; the ads, when the
-    // scene has ads settings.
+    // The reward bubble's popup and, for developers, its stand-in carrier;
+    // the ads, when the scene has ads settings.
     engine::Ref<BonusDisplay> BonusPopup;
     engine::Ref<StandInCarrier> BubbleCarrier;
     engine::Ref<engine::ads::SimulatedAdsProvider> AdsNetwork;

@@ -20,6 +20,7 @@
 #include "game/DataAssets/Currency.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Scenes/GameScene.h"
+#include "game/Scenes/SessionSettings.h"
 #include "game/UI/BonusDisplay.h"
 #include "tests/game/Generators/ShopFixture.h"
 #include "tests/game/Simulation/ShippedGameContent.h"
@@ -35,13 +36,16 @@ AdsSettings TestAds() {
     return ads;
 }
 
-// The game scene with or without the ads settings as a service, run headless.
+// The game scene with or without the ads settings as a service, run headless;
+// by default with the developer commands, whose stand-in carrier takes a
+// bubble on demand.
 struct Street {
-    explicit Street(bool withAds)
-        : game(ShippedGameContent(), clock, 3, &log, [withAds](engine::Scene& scene) {
+    explicit Street(bool withAds, bool developer = true)
+        : game(ShippedGameContent(), clock, 3, &log, [withAds, developer](engine::Scene& scene) {
               if (withAds) {
                   scene.AddService<AdsSettings>(TestAds());
               }
+              UseSession(scene, SessionSettings{nullptr, developer});
           }) {
         StartNewGame(game);
     }
@@ -121,6 +125,26 @@ TEST(GameSceneWithAdsTest, TheSessionStartsTheAdsAndAVideoPaysItsFactor) {
     // Ten times the bubble's seconds of production, beside what the bakery
     // earned meanwhile.
     EXPECT_GE(testing::AsDouble(money.Value()) - before, 10.0 * bonusSeconds * perSecond * 0.99999);
+}
+
+TEST(GameSceneBubbleCarrierTest, OnlyDevelopersSeeTheStandInAndPedestriansCarryThePlayersBubbles) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer" : "player");
+        Street street(false, developer);
+        GameScene& game = street.game;
+        EXPECT_EQ(static_cast<bool>(game.Objects().BubbleCarrier), developer);
+        EXPECT_EQ(game.Scene().Find("Stand-in Carrier") != nullptr, developer);
+        EXPECT_EQ(game.Scene().Find("Bubble Command") != nullptr, developer);
+        if (developer) {
+            continue;
+        }
+        // The player's bubbles come all the same, on someone walking by.
+        BulleManager& bulles = game.Economy().BulleManager();
+        for (int second = 0; second < 240 && bulles.CurrentBulle() == nullptr; ++second) {
+            street.Seconds(1.0);
+        }
+        EXPECT_NE(dynamic_cast<const Pedestrian*>(bulles.CurrentBulle()), nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAds, GameSceneAdsTest, ::testing::Bool(),
