@@ -26,11 +26,11 @@ void NavAgent::RestUntil(double time) {
     }
     NavMeshTicker* ticker = _ticker.Get();
     if (ticker == nullptr) {
-        const auto& tickers = GetScene().Listed<NavMeshTicker>();
+        const auto tickers = GetScene().Listed<NavMeshTicker>();
         if (tickers.empty()) {
             return;
         }
-        ticker = static_cast<NavMeshTicker*>(tickers.front());
+        ticker = tickers.front();
         _ticker = ticker;
     }
     if (!ticker->IsActiveAndEnabled()) {

@@ -66,8 +66,7 @@ Ray Camera::ScreenPointToRay(const Vector2& screenPoint, const Vector2& screenSi
 }
 
 Camera* Camera::Main(const Scene& scene) {
-    for (Component* component : scene.Listed<Camera>()) {
-        auto* camera = static_cast<Camera*>(component);
+    for (Camera* camera : scene.Listed<Camera>()) {
         if (camera->IsMain() && camera->IsActiveAndEnabled() &&
             !camera->GetGameObject().IsDestroyed()) {
             return camera;

@@ -77,6 +77,7 @@ public:
 private:
     friend class Scene;
     friend class GameObject;
+    friend class PlacedList;
 
     static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
 

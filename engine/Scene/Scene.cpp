@@ -3,7 +3,6 @@
 #include <cxxabi.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -133,23 +132,14 @@ Scene::BuildScope::~BuildScope() {
 
 void Scene::Register(Component& component) {
     component._serial = _nextSerial++;
-    component._allSlot = _all.size();
-    _all.push_back(&component);
+    _all.Add(component);
     component._time = &_time;
     component._clock = _clock;
     if (component._steppedUpdate) {
-        component._updateSlot = _updates.size();
-        _updates.push_back(&component);
-        if (component._updateSlot % 64 == 0) {
-            _updatesOn.push_back(0);
-        }
+        _updates.Add(component);
     }
     if (component._steppedLateUpdate) {
-        component._lateUpdateSlot = _lateUpdates.size();
-        _lateUpdates.push_back(&component);
-        if (component._lateUpdateSlot % 64 == 0) {
-            _lateUpdatesOn.push_back(0);
-        }
+        _lateUpdates.Add(component);
     }
     if (_buildDepth > 0) {
         _pendingAwake.push_back(&component);
@@ -202,41 +192,13 @@ void Scene::RunFrame() {
     if (!_startQueue.empty()) {
         StartPending();
     }
-    StepSlots<false>();
+    _updates.Step([this](Component& c) { Guard(c, "Update", [&c] { c.Update(); }); });
     ResumeRoutines();
-    StepSlots<true>();
+    _lateUpdates.Step([this](Component& c) { Guard(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
     if (!_componentDestroyQueue.empty() || !_destroyQueue.empty()) {
         ProcessDestroys();
     }
     _inFrame = false;
-}
-
-template <bool Late>
-void Scene::StepSlots() {
-    const std::vector<Component*>& slots = Late ? _lateUpdates : _updates;
-    const std::vector<std::uint64_t>& on = Late ? _lateUpdatesOn : _updatesOn;
-    // Components added by a callback take later places and wait for their
-    // start; the pass stops where the list ended when it began.
-    const std::size_t count = slots.size();
-    const std::size_t words = (count + 63) / 64;
-    for (std::size_t w = 0; w < words; ++w) {
-        const std::uint64_t inRange = (w + 1 < words || count % 64 == 0)
-                                          ? ~std::uint64_t{0}
-                                          : (std::uint64_t{1} << (count % 64)) - 1;
-        std::uint64_t bits = on[w] & inRange;
-        while (bits != 0) {
-            const int bit = std::countr_zero(bits);
-            Component* c = slots[w * 64 + static_cast<std::size_t>(bit)];
-            if constexpr (Late) {
-                Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
-            } else {
-                Guard(*c, "Update", [c] { c->Update(); });
-            }
-            // The call may have woken, stopped or destroyed later components
-            // (or grown the lists): read the word again past this place.
-            bits = on[w] & inRange & (~std::uint64_t{1} << bit);
-        }
-    }
 }
 
 void Scene::QueueStartNow(Component& component) {
@@ -414,26 +376,13 @@ void Scene::ProcessDestroys() {
 }
 
 void Scene::Unlist(Component& c) {
-    auto leave = [this](std::vector<Component*>& list, std::size_t& slot) {
-        if (slot != Component::NoSlot) {
-            list[slot] = nullptr;
-            slot = Component::NoSlot;
-            ++_componentGaps;
-        }
-    };
-    if (c._updateSlot != Component::NoSlot) {
-        SetBit(_updatesOn, c._updateSlot, false);
-    }
-    if (c._lateUpdateSlot != Component::NoSlot) {
-        SetBit(_lateUpdatesOn, c._lateUpdateSlot, false);
-    }
     if (c._listing != nullptr) {
         std::erase(*c._listing, &c);
         c._listing = nullptr;
     }
-    leave(_all, c._allSlot);
-    leave(_updates, c._updateSlot);
-    leave(_lateUpdates, c._lateUpdateSlot);
+    _all.Remove(c);
+    _updates.Remove(c);
+    _lateUpdates.Remove(c);
     if (c._startQueued) {
         c._startQueued = false;
         std::erase(_startQueue, &c);
@@ -448,34 +397,12 @@ void Scene::CloseGaps() {
     // Amortised: a compaction copies the lists once for at least as many
     // destroys as there are live entries left.
     constexpr std::size_t MinGaps = 64;
-    const std::size_t components = _all.size() + _updates.size() + _lateUpdates.size();
-    if (_componentGaps >= MinGaps && _componentGaps * 2 >= components) {
-        auto compact = [](std::vector<Component*>& list, std::vector<std::uint64_t>* on,
-                          std::size_t Component::*slot) {
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                if (Component* c = list[i]) {
-                    c->*slot = kept;
-                    if (on != nullptr) {
-                        // Moving down never passes a bit not yet read.
-                        const bool bit = ((*on)[i / 64] >> (i % 64)) & 1;
-                        SetBit(*on, kept, bit);
-                    }
-                    list[kept++] = c;
-                }
-            }
-            list.resize(kept);
-            if (on != nullptr) {
-                on->resize((kept + 63) / 64);
-                if (kept % 64 != 0) {
-                    on->back() &= (std::uint64_t{1} << (kept % 64)) - 1;
-                }
-            }
-        };
-        compact(_all, nullptr, &Component::_allSlot);
-        compact(_updates, &_updatesOn, &Component::_updateSlot);
-        compact(_lateUpdates, &_lateUpdatesOn, &Component::_lateUpdateSlot);
-        _componentGaps = 0;
+    const std::size_t components = _all.Size() + _updates.Size() + _lateUpdates.Size();
+    const std::size_t gaps = _all.Gaps() + _updates.Gaps() + _lateUpdates.Gaps();
+    if (gaps >= MinGaps && gaps * 2 >= components) {
+        _all.Compact([](std::size_t, std::size_t) {});
+        _updates.Compact();
+        _lateUpdates.Compact();
     }
     if (_objectGaps >= MinGaps && _objectGaps * 2 >= _objects.size()) {
         std::size_t kept = 0;
@@ -546,9 +473,9 @@ void Scene::DestroyNow(GameObject& root) {
 }
 
 void Scene::SendApplicationFocus(bool hasFocus) {
-    const std::size_t count = _all.size();
+    const std::size_t count = _all.Size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _all[i];
+        Component* c = _all.At(i);
         if (c != nullptr && c->_awoken && c->IsActiveAndEnabled()) {
             Guard(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
         }
@@ -556,9 +483,9 @@ void Scene::SendApplicationFocus(bool hasFocus) {
 }
 
 void Scene::SendApplicationQuit() {
-    const std::size_t count = _all.size();
+    const std::size_t count = _all.Size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _all[i];
+        Component* c = _all.At(i);
         if (c != nullptr && c->_awoken && !c->_destroyed) {
             Guard(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
         }

@@ -15,6 +15,7 @@
 #include "engine/Scene/Prefab.h"
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/Routine.h"
+#include "engine/Scene/SteppingList.h"
 #include "engine/Scene/Time.h"
 
 namespace rue::engine {
@@ -102,15 +103,45 @@ public:
     };
     ObjectList Objects() const { return {_objects, _objects.size() - _objectGaps}; }
 
+    // The components of kind T listed in the scene (see Listed), as T.
+    template <typename T>
+    class ListedView {
+    public:
+        class Iterator {
+        public:
+            explicit Iterator(std::vector<Component*>::const_iterator at) : _at(at) {}
+            T* operator*() const { return static_cast<T*>(*_at); }
+            Iterator& operator++() {
+                ++_at;
+                return *this;
+            }
+            bool operator==(const Iterator& other) const { return _at == other._at; }
+
+        private:
+            std::vector<Component*>::const_iterator _at;
+        };
+        explicit ListedView(const std::vector<Component*>& listed) : _listed(&listed) {}
+        Iterator begin() const { return Iterator(_listed->begin()); }
+        Iterator end() const { return Iterator(_listed->end()); }
+        std::size_t size() const { return _listed->size(); }
+        bool empty() const { return _listed->empty(); }
+        T* front() const { return static_cast<T*>(_listed->front()); }
+
+    private:
+        const std::vector<Component*>* _listed;
+    };
+
     // Every component of a kind that asks to be listed, in creation order,
     // until its destruction takes effect. A kind asks by naming itself
     // `using SceneListing = Kind;` (types derived from it are listed with
     // it); finding one then needs no search through the scene's objects.
+    // Like a vector's iterators, the view must not be held across the
+    // creation or destruction of a listed component.
     template <typename T>
-    const std::vector<Component*>& Listed() const {
+    ListedView<T> Listed() const {
         static_assert(std::is_same_v<typename T::SceneListing, T>);
         auto it = _listings.find(std::type_index(typeid(T)));
-        return it == _listings.end() ? _emptyListing : it->second;
+        return ListedView<T>(it == _listings.end() ? _emptyListing : it->second);
     }
 
     // While a build scope is open, new components wait for Awake until it
@@ -193,28 +224,12 @@ private:
         }
     }
     void QueueStartNow(Component& component);
-    // Brings a component's bits in the stepping sets up to date.
+    // Brings a component's bits in the stepping lists up to date.
     void RefreshStepping(const Component& c) {
         const bool on = c._started && !c._resting && Stepping(c);
-        if (c._updateSlot != Component::NoSlot) {
-            SetBit(_updatesOn, c._updateSlot, on);
-        }
-        if (c._lateUpdateSlot != Component::NoSlot) {
-            SetBit(_lateUpdatesOn, c._lateUpdateSlot, on);
-        }
+        _updates.Refresh(c, on);
+        _lateUpdates.Refresh(c, on);
     }
-    static void SetBit(std::vector<std::uint64_t>& bits, std::size_t slot, bool on) {
-        const std::uint64_t mask = std::uint64_t{1} << (slot % 64);
-        if (on) {
-            bits[slot / 64] |= mask;
-        } else {
-            bits[slot / 64] &= ~mask;
-        }
-    }
-    // Calls Update (or LateUpdate) on every component whose bit is set, in
-    // slot order, over the slots that existed when the pass began.
-    template <bool Late>
-    void StepSlots();
     // Takes a destroyed component out of every list that steps it.
     void Unlist(Component& component);
     // Closes the gaps destroyed objects and components left, once they are
@@ -282,22 +297,13 @@ private:
     bool _inFrame = false;
     std::vector<GameObject*> _activityStack;  // scratch of GameObject::SetActiveInHierarchy
 
-    // The lists below are in creation order, with empty places (null) where
-    // something was destroyed, counted so CloseGaps knows when to compact.
+    // In creation order, with empty places where something was destroyed,
+    // counted so CloseGaps knows when to compact.
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Component*> _all;
-    std::vector<Component*> _updates;
-    std::vector<Component*> _lateUpdates;
-    // One bit for each place of _updates and _lateUpdates (64 a word):
-    // whether it steps (started, not resting, enabled, active, not
-    // destroyed). Every change that can make a component step or stop
-    // refreshes its bit (RefreshStepping), so a frame finds the components
-    // that step a word at a time and touches nothing else; a pass costs what
-    // it calls, however many components rest or sleep.
-    std::vector<std::uint64_t> _updatesOn;
-    std::vector<std::uint64_t> _lateUpdatesOn;
     std::size_t _objectGaps = 0;
-    std::size_t _componentGaps = 0;  // over _all, _updates and _lateUpdates
+    PlacedList _all{&Component::_allSlot};
+    SteppingList _updates{&Component::_updateSlot};
+    SteppingList _lateUpdates{&Component::_lateUpdateSlot};
     std::uint64_t _nextSerial = 1;
     std::vector<Component*> _pendingAwake;
     // Components that may start: a heap, earliest created on top. A component
