@@ -14,7 +14,7 @@ void Component::SetEnabled(bool enabled) {
     }
     _enabled = enabled;
     GetScene().RefreshStepping(*this);
-    if (_destroyed || !_awoken) {
+    if (_destroyed || !_life.awoken) {
         return;
     }
     if (enabled) {

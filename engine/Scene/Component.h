@@ -26,9 +26,10 @@ class Transform;
 //   LateUpdate every frame after all updates and routines;
 //   OnDisable  whenever it stops being active and enabled;
 //   OnDestroy  once, when its destruction takes effect (at the end of a frame).
-// Focus and quit notifications reach every awake component. Only components
-// that override Update or LateUpdate are stepped. No game code calls these
-// callbacks; the scene does.
+// Only components that override Update or LateUpdate are stepped. A focus
+// change reaches every awake component that is active and enabled; quitting
+// reaches every awake component not destroyed, enabled or not. No game code
+// calls these callbacks; the scene does.
 class Component : public Object {
 public:
     ~Component() override;
@@ -92,18 +93,28 @@ private:
     const engine::Time* _time = nullptr;
     const Clock* _clock = nullptr;
     bool _enabled = true;
-    bool _awoken = false;
-    bool _started = false;
-    bool _enableDelivered = false;  // OnEnable sent and not yet matched by OnDisable
-    bool _destroyed = false;        // destruction requested or done
-    bool _startQueued = false;      // waiting in the scene's queue of starts
-    bool _steppedUpdate = false;
-    bool _steppedLateUpdate = false;
-    bool _resting = false;      // see SetResting
-    bool _hasOnEnable = false;  // overrides OnEnable / OnDisable: without, no call is made
-    bool _hasOnDisable = false;
-    bool _mayHaveRoutines = false;  // a routine was started since its routines were last stopped
-    std::uint64_t _serial = 0;      // creation order within the scene
+    bool _destroyed = false;  // destruction requested or done
+    bool _resting = false;    // see SetResting
+    // Where it is in its life, as the scene has taken it through.
+    struct Life {
+        bool awoken = false;
+        bool started = false;
+        bool enableDelivered = false;  // OnEnable sent and not yet matched by OnDisable
+        bool startQueued = false;      // waiting in the scene's queue of starts
+        bool mayHaveRoutines = false;  // a routine was started since its routines were last stopped
+    };
+    Life _life;
+    // Which callbacks its type overrides (known when it is added): the scene
+    // steps only those with Update or LateUpdate, and makes no OnEnable or
+    // OnDisable call to those without.
+    struct Overrides {
+        bool update = false;
+        bool lateUpdate = false;
+        bool onEnable = false;
+        bool onDisable = false;
+    };
+    Overrides _overrides;
+    std::uint64_t _serial = 0;  // creation order within the scene
     // Places in the scene's lists (all components, updated, late-updated),
     // so a destroyed component leaves them without a search.
     std::size_t _allSlot = NoSlot;

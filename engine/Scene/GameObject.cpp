@@ -44,7 +44,7 @@ void GameObject::SetActiveInHierarchy(bool active) {
             _scene->RefreshStepping(component);
             // Whatever has not started yet may start now, even when no OnEnable
             // comes with the change (a move under an active parent).
-            if (active && component._awoken) {
+            if (active && component._life.awoken) {
                 _scene->QueueStart(component);
             }
         }
@@ -75,7 +75,7 @@ void GameObject::PropagateActivity(bool nowActive) {
             continue;
         }
         if (nowActive) {
-            if (!c._awoken) {
+            if (!c._life.awoken) {
                 if (scene._buildDepth > 0) {
                     scene._pendingAwake.push_back(&c);  // the open build scope awakens it
                     continue;

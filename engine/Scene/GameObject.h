@@ -48,10 +48,10 @@ public:
         component._scene = _scene;
         component._objectActive = &_activeInHierarchy;
         using Callback = void (Component::*)();
-        component._steppedUpdate = !std::is_same_v<decltype(&T::Update), Callback>;
-        component._steppedLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Callback>;
-        component._hasOnEnable = !std::is_same_v<decltype(&T::OnEnable), Callback>;
-        component._hasOnDisable = !std::is_same_v<decltype(&T::OnDisable), Callback>;
+        component._overrides.update = !std::is_same_v<decltype(&T::Update), Callback>;
+        component._overrides.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Callback>;
+        component._overrides.onEnable = !std::is_same_v<decltype(&T::OnEnable), Callback>;
+        component._overrides.onDisable = !std::is_same_v<decltype(&T::OnDisable), Callback>;
         _components.push_back(std::move(owned));
         if constexpr (requires { typename T::SceneListing; }) {
             Register(component, std::type_index(typeid(typename T::SceneListing)));

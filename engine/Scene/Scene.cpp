@@ -135,10 +135,10 @@ void Scene::Register(Component& component) {
     _all.Add(component);
     component._time = &_time;
     component._clock = _clock;
-    if (component._steppedUpdate) {
+    if (component._overrides.update) {
         _updates.Add(component);
     }
-    if (component._steppedLateUpdate) {
+    if (component._overrides.lateUpdate) {
         _lateUpdates.Add(component);
     }
     if (_buildDepth > 0) {
@@ -150,10 +150,10 @@ void Scene::Register(Component& component) {
 }
 
 void Scene::Awaken(Component& component) {
-    if (component._awoken || component._destroyed) {
+    if (component._life.awoken || component._destroyed) {
         return;
     }
-    component._awoken = true;
+    component._life.awoken = true;
     Guard(component, "Awake", [&] { component.Awake(); });
 }
 
@@ -202,7 +202,7 @@ void Scene::RunFrame() {
 }
 
 void Scene::QueueStartNow(Component& component) {
-    component._startQueued = true;
+    component._life.startQueued = true;
     _startQueue.push_back(&component);
     std::push_heap(_startQueue.begin(), _startQueue.end(), CreatedLater);
 }
@@ -222,21 +222,21 @@ void Scene::StartPending() {
         std::pop_heap(_startQueue.begin(), _startQueue.end(), CreatedLater);
         Component* c = _startQueue.back();
         _startQueue.pop_back();
-        if (c->_started || c->_destroyed) {
-            c->_startQueued = false;
+        if (c->_life.started || c->_destroyed) {
+            c->_life.startQueued = false;
             continue;
         }
         if (c->_serial >= firstOfThisFrame || c->_serial <= reached) {
             _startLater.push_back(c);
             continue;
         }
-        if (!c->_awoken || !c->IsActiveAndEnabled()) {
-            c->_startQueued = false;  // back in the queue once it is enabled or activated
+        if (!c->_life.awoken || !c->IsActiveAndEnabled()) {
+            c->_life.startQueued = false;  // back in the queue once it is enabled or activated
             continue;
         }
         reached = c->_serial;
-        c->_started = true;
-        c->_startQueued = false;
+        c->_life.started = true;
+        c->_life.startQueued = false;
         RefreshStepping(*c);
         Guard(*c, "Start", [&] { c->Start(); });
     }
@@ -262,7 +262,7 @@ void Scene::StartRoutine(Component& owner, Routine&& routine) {
     }
     Routine::Handle handle = routine.GetHandle();
     handle.promise().scene = this;
-    owner._mayHaveRoutines = true;
+    owner._life.mayHaveRoutines = true;
     _routines.push_back({&owner, std::move(routine)});
     handle.resume();  // runs at once up to its first wait
     if (handle.promise().error) {
@@ -285,7 +285,7 @@ void Scene::StartRoutine(Component& owner, Routine&& routine) {
 }
 
 void Scene::StopRoutinesOf(Component& owner) {
-    owner._mayHaveRoutines = false;
+    owner._life.mayHaveRoutines = false;
     bool any = false;
     for (auto& entry : _routines) {
         if (entry.owner == &owner) {
@@ -349,7 +349,7 @@ void Scene::ProcessDestroys() {
             }
             Disable(*c);
             StopRoutines(*c);
-            if (c->_awoken) {
+            if (c->_life.awoken) {
                 Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
             }
             c->_destroyed = true;
@@ -383,8 +383,8 @@ void Scene::Unlist(Component& c) {
     _all.Remove(c);
     _updates.Remove(c);
     _lateUpdates.Remove(c);
-    if (c._startQueued) {
-        c._startQueued = false;
+    if (c._life.startQueued) {
+        c._life.startQueued = false;
         std::erase(_startQueue, &c);
         std::make_heap(_startQueue.begin(), _startQueue.end(), CreatedLater);
     }
@@ -442,7 +442,7 @@ void Scene::DestroyNow(GameObject& root) {
             if (c._destroyed) {
                 continue;
             }
-            if (c._awoken) {
+            if (c._life.awoken) {
                 Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
             }
             c._destroyed = true;
@@ -476,7 +476,7 @@ void Scene::SendApplicationFocus(bool hasFocus) {
     const std::size_t count = _all.Size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _all.At(i);
-        if (c != nullptr && c->_awoken && c->IsActiveAndEnabled()) {
+        if (c != nullptr && c->_life.awoken && c->IsActiveAndEnabled()) {
             Guard(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
         }
     }
@@ -486,7 +486,7 @@ void Scene::SendApplicationQuit() {
     const std::size_t count = _all.Size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _all.At(i);
-        if (c != nullptr && c->_awoken && !c->_destroyed) {
+        if (c != nullptr && c->_life.awoken && !c->_destroyed) {
             Guard(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
         }
     }

@@ -219,14 +219,14 @@ private:
     }
     // Puts a component that has not started in the queue StartPending reads.
     void QueueStart(Component& component) {
-        if (!component._startQueued && !component._started && !component._destroyed) {
+        if (!component._life.startQueued && !component._life.started && !component._destroyed) {
             QueueStartNow(component);
         }
     }
     void QueueStartNow(Component& component);
     // Brings a component's bits in the stepping lists up to date.
     void RefreshStepping(const Component& c) {
-        const bool on = c._started && !c._resting && Stepping(c);
+        const bool on = c._life.started && !c._resting && Stepping(c);
         _updates.Refresh(c, on);
         _lateUpdates.Refresh(c, on);
     }
@@ -247,24 +247,24 @@ private:
     // Inline up to the callback: a pool switching trees of objects mostly
     // meets components with nothing to call.
     void Enable(Component& component) {
-        if (!component._awoken) {
+        if (!component._life.awoken) {
             return;
         }
         QueueStart(component);
-        if (component._enableDelivered || !component.IsActiveAndEnabled()) {
+        if (component._life.enableDelivered || !component.IsActiveAndEnabled()) {
             return;
         }
-        component._enableDelivered = true;
-        if (component._hasOnEnable) {
+        component._life.enableDelivered = true;
+        if (component._overrides.onEnable) {
             CallOnEnable(component);
         }
     }
     void Disable(Component& component) {
-        if (!component._enableDelivered) {
+        if (!component._life.enableDelivered) {
             return;
         }
-        component._enableDelivered = false;
-        if (component._hasOnDisable) {
+        component._life.enableDelivered = false;
+        if (component._overrides.onDisable) {
             CallOnDisable(component);
         }
     }
@@ -277,7 +277,7 @@ private:
     void DestroyNow(GameObject& object);
     void StartRoutine(Component& owner, Routine&& routine);
     void StopRoutines(Component& owner) {
-        if (owner._mayHaveRoutines) {
+        if (owner._life.mayHaveRoutines) {
             StopRoutinesOf(owner);
         }
     }
