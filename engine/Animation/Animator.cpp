@@ -27,9 +27,8 @@ void Animator::Awake() {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
-    WakeToPay();
+    Stir();
     _wokeFrame = -1;
-    _asleep = false;
     _owedTime = 0.0f;
     _values.clear();
     _layers.clear();
@@ -102,9 +101,8 @@ void Animator::Rebind() {
         return;
     }
     // The same start as setting the controller again, in the lists it has.
-    WakeToPay();
+    Stir();
     _wokeFrame = -1;
-    _asleep = false;
     _owedTime = 0.0f;
     _warned.clear();
     if (!_startStates.empty()) {
@@ -131,9 +129,8 @@ void Animator::Rebind() {
 }
 
 void Animator::ParametersChanged() {
-    WakeToPay();
+    Stir();
     PayOwedTime();
-    _asleep = false;
     for (LayerState& layer : _layers) {
         layer.wakeKnown = false;
     }
@@ -154,50 +151,71 @@ float Animator::LayerTime(const LayerState& layer) const {
 }
 
 float Animator::OwedTime() const {
-    return Resting() && !_restCulled ? _owedTime + static_cast<float>(_time->elapsed - _restSince)
-                                     : _owedTime;
+    return _activity == Activity::Resting
+               ? _owedTime + static_cast<float>(_time->elapsed - _restSince)
+               : _owedTime;
 }
 
-void Animator::Rest() {
-    _restSince = _time->elapsed;
-    _restCulled = false;
-    RestUntilViewed();
-}
-
-void Animator::RestUntilViewed() {
-    SetResting(true);
-    if (!_restListed) {
+void Animator::Become(Activity next) {
+    if (next == _activity) {
+        return;
+    }
+    if (_activity == Activity::Resting) {
+        // Owes every frame up to this one; when its LateUpdate still comes in
+        // this frame, that frame's time is not added twice (see LateUpdate).
+        _owedTime += static_cast<float>(_time->elapsed - _restSince);
+        _wokeFrame = _time->frameCount;
+    }
+    _activity = next;
+    const bool rests = next == Activity::Resting || next == Activity::RestingCulled;
+    if (next == Activity::Resting) {
+        _restSince = _time->elapsed;
+    }
+    if (rests && !_restListed) {
         _restListed = true;
         _view->WakeOnView(*this, *this);
     }
+    SetResting(rests);
+}
+
+Animator::Activity Animator::AwakeActivity() const {
+    return _controller && CanSleep() ? Activity::Asleep : Activity::Running;
+}
+
+bool Animator::Sleeping() const {
+    switch (_activity) {
+        case Activity::Running:
+            return false;
+        case Activity::Asleep:
+        case Activity::Resting:
+            return true;
+        case Activity::RestingCulled:
+            return AwakeActivity() == Activity::Asleep;
+    }
+    return false;
 }
 
 void Animator::WakeFromRest() {
-    if (!Resting()) {
-        return;
-    }
-    if (_restCulled) {
+    if (_activity == Activity::Resting) {
+        Become(Activity::Asleep);
+    } else if (_activity == Activity::RestingCulled) {
         // Paused, not owing: it goes on from where it stopped.
-        _restCulled = false;
-        SetResting(false);
-        return;
+        Become(AwakeActivity());
     }
-    // Owes every frame up to this one; when its LateUpdate still comes in
-    // this frame, that frame's time is not added twice (see LateUpdate).
-    _owedTime += static_cast<float>(_time->elapsed - _restSince);
-    _wokeFrame = _time->frameCount;
-    SetResting(false);
 }
 
-void Animator::WakeToPay() {
-    if (!_restCulled) {
-        WakeFromRest();
+void Animator::Stir() {
+    if (_activity == Activity::Resting) {
+        Become(Activity::Asleep);
+    }
+    if (_activity == Activity::Asleep) {
+        Become(Activity::Running);
     }
 }
 
 void Animator::SetCullingMode(CullingMode mode) {
     _culling = mode;
-    if (mode == CullingMode::AlwaysAnimate && _restCulled) {
+    if (mode == CullingMode::AlwaysAnimate && _activity == Activity::RestingCulled) {
         WakeFromRest();
     }
 }
@@ -214,22 +232,15 @@ bool Animator::IsSeen() const {
     return true;
 }
 
-void Animator::Cull() {
-    _wokeFrame = -1;
-    if (!_view->DrawnSince(_time->frameCount - 1)) {
-        // No view at all: nothing to look at frame by frame until one draws.
-        _restCulled = true;
-        RestUntilViewed();
-    }
-}
-
 void Animator::OnViewLooks() {
     _restListed = false;
     WakeFromRest();
 }
 
 void Animator::SetSpeed(float speed) {
-    WakeToPay();
+    if (_activity == Activity::Resting) {
+        Become(Activity::Asleep);  // the time it owes at the old speed
+    }
     PayOwedTime();
     _speed = speed;
 }
@@ -358,7 +369,11 @@ bool Animator::IsInState(std::string_view name, int layer) const {
 
 void Animator::LateUpdate() {
     if (_culling == CullingMode::CullCompletely && !IsSeen()) {
-        Cull();
+        _wokeFrame = -1;
+        if (!_view->DrawnSince(_time->frameCount - 1)) {
+            // No view at all: nothing to look at frame by frame until one draws.
+            Become(Activity::RestingCulled);
+        }
         return;
     }
     // Woken in this frame, it already owes the frame's time.
@@ -370,8 +385,8 @@ void Animator::LateUpdate() {
             _pose->OnAnimatorEvaluated(*this);
         }
     }
-    if (_asleep && !_view->DrawnSince(_time->frameCount - 1)) {
-        Rest();
+    if (_activity == Activity::Asleep && !_view->DrawnSince(_time->frameCount - 1)) {
+        Become(Activity::Resting);
     }
 }
 
@@ -381,7 +396,7 @@ void Animator::SetPose(Component& owner, AnimatorPose& pose) {
 }
 
 void Animator::Evaluate(float deltaTime) {
-    if (_asleep) {
+    if (Sleeping()) {
         _owedTime += deltaTime;
         return;
     }
@@ -415,7 +430,9 @@ void Animator::Evaluate(float deltaTime) {
             TryTransition(l, normalized);
         }
     }
-    _asleep = CanSleep();
+    if (_activity == Activity::Running && CanSleep()) {
+        Become(Activity::Asleep);
+    }
 }
 
 bool Animator::Holds(const Compiled::CompiledTransition& t, float normalizedTime) const {

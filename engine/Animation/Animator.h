@@ -39,24 +39,18 @@ public:
 // counts its time: its transitions are looked at again once a parameter
 // changes, a state is entered or the exit time comes. A crowd of animators
 // waiting in the same state costs next to nothing, and the states they go
-// through are the same as if every transition were tried every frame. When
-// no layer can ever fire until a parameter changes (and no behaviour needs
-// its frames), the animator sleeps: a frame only adds to the time it owes
-// its layers, paid when a parameter changes or a layer's time is read.
-// A sleeping animator no view watches (see ViewWatch) rests: it is not
-// stepped at all, and what it owes is the engine time since it rested,
-// worked out when a parameter changes, its controller is set again or a
-// view looks (which wakes it).
+// through are the same as if every transition were tried every frame.
 //
-// An animator set to cull completely (see CullingMode) is not evaluated at
-// all while no view draws its character: it pauses where it is, and while
-// no view draws anything it rests (is not stepped). Parameters set
-// meanwhile are kept and looked at in the first frame it is seen again,
-// before its pose is told, so the first pose shown is the one they ask for;
-// the states it goes on from are the ones it paused in (the time it was
-// not seen is not played back). For what only poses a character; anything
-// whose states are read by the game's logic or drawn as an interface keeps
-// the default, AlwaysAnimate.
+// What an animator does with its frames is one of four activities (see
+// Activity), changed in one place. An animator set to cull completely (see
+// CullingMode) is not evaluated while no view draws its character: it
+// pauses where it is. Parameters set meanwhile are kept and looked at in
+// the first frame it is seen again, before its pose is told, so the first
+// pose shown is the one they ask for; the states it goes on from are the
+// ones it paused in (the time it was not seen is not played back). Culling
+// is for what only poses a character; anything whose states are read by
+// the game's logic or drawn as an interface keeps the default,
+// AlwaysAnimate.
 class Animator : public Component, private ViewWatch::Sleeper {
 public:
     Animator() = default;
@@ -85,6 +79,21 @@ public:
     void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
     void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+
+    // What it does with its frames:
+    //   Running        evaluated every frame;
+    //   Asleep         no layer can fire until a parameter changes (and no
+    //                  behaviour needs its frames): a frame only adds to the
+    //                  time it owes its layers, paid when a parameter changes
+    //                  or a layer's time is read;
+    //   Resting        asleep while no view draws: not stepped at all, owing
+    //                  the engine time since it rested, worked out when a
+    //                  parameter changes, its controller is set again or a
+    //                  view looks (which wakes it);
+    //   RestingCulled  culled while no view draws anything: not stepped,
+    //                  paused, owing nothing, until a view looks.
+    enum class Activity { Running, Asleep, Resting, RestingCulled };
+    Activity GetActivity() const { return _activity; }
 
     enum class CullingMode {
         AlwaysAnimate,   // evaluated every frame, seen or not
@@ -119,20 +128,21 @@ public:
 
 private:
     void OnViewLooks() override;
-    // Stops being stepped until a parameter changes or a view looks.
-    void Rest();
-    // Stops being stepped, listed to be woken the next time a view looks.
-    void RestUntilViewed();
-    // Back to being stepped, owing the frames it rested through (none when
-    // it rested culled).
+    // The one change of activity: settles what it owes and whether it is
+    // stepped or waits for a view.
+    void Become(Activity next);
+    // A parameter or the controller changed: a rest that owes time ends,
+    // and sleep ends (a culled rest stays; it wakes running).
+    void Stir();
+    // Back from a rest: the awake activity it left (a culled rest may have
+    // begun awake or asleep).
     void WakeFromRest();
-    // WakeFromRest, unless it rests culled: a culled animator owes nothing
-    // and stays at rest until a view looks.
-    void WakeToPay();
+    // Whether a frame only adds to the time owed (asleep, in a rest or not).
+    bool Sleeping() const;
+    // The awake activity its layers call for.
+    Activity AwakeActivity() const;
     // Whether a culling animator's character was drawn in the last frame.
     bool IsSeen() const;
-    // A culled frame: not evaluated; at rest while no view draws at all.
-    void Cull();
     // What it owes, the time it rested through included.
     float OwedTime() const;
     using Compiled = AnimatorController;
@@ -194,7 +204,7 @@ private:
 
     // First, to share the object's first cache line: a sleeping frame reads
     // nothing else.
-    bool _asleep = false;
+    Activity _activity = Activity::Running;
     float _owedTime = 0.0f;  // frame time not yet added to the layers (asleep)
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<int> _values;  // per parameter
@@ -210,10 +220,10 @@ private:
     const struct Time* _time = nullptr;
     // Resting: the engine time its last evaluated frame ended at.
     double _restSince = 0.0;
-    // The frame it was last woken in, whose time it owes from then on.
+    // The frame it was last woken from a rest in, whose time it owes from
+    // then on.
     std::int64_t _wokeFrame = -1;
     bool _restListed = false;  // waiting in the view watch's list
-    bool _restCulled = false;  // resting because culled, owing nothing
     CullingMode _culling = CullingMode::AlwaysAnimate;
     mutable std::vector<int> _warned;
     // What Rebind starts from, once known (animators without behaviours).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -482,6 +483,89 @@ TEST(AnimatorCullingTest, ACulledAnimatorPausesUnseenAndShowsTheAskedStateWhenSe
     EXPECT_FALSE(culled.Resting());
     frames(40, 0.1f, false);
     EXPECT_GT(culledCalls.size(), resting) << "the pose ended and another began";
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// Each change of activity has its cause: a frame that finds nothing can
+// fire puts it to sleep, an unwatched sleep rests, a parameter wakes a rest
+// that owes time, a culled character with no view at all rests paused, and
+// a view looking again wakes that rest to what it was doing before.
+TEST(AnimatorActivityTest, EachChangeOfActivityHasItsCause) {
+    using Activity = Animator::Activity;
+    FakeClock clock;
+    MemoryLog log;
+    Scene scene{clock, 3, &log};
+    ViewWatch& view = scene.Service<ViewWatch>();
+    GameObject& object = scene.CreateGameObject("walker");
+    auto& animator = object.AddComponent<Animator>(WalkerController());
+    auto& pose = object.AddComponent<RecordedPose>();
+    animator.SetPose(pose, pose);
+    // A frame counts as watched when a view drew it or the one before.
+    auto frame = [&](bool drawn) {
+        scene.Step(0.1f);
+        if (drawn) {
+            view.MarkDrawn(scene.GetTime().frameCount);
+        }
+    };
+    auto unwatched = [&] {
+        frame(false);
+        frame(false);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Activity expected;
+    };
+    const std::vector<Step> steps = {
+        {"made, before any frame", [] {}, Activity::Running},
+        {"a watched frame with nothing to fire", [&] { frame(true); }, Activity::Asleep},
+        {"unwatched frames asleep", unwatched, Activity::Resting},
+        {"a parameter changes", [&] { animator.SetBool("IsTalking", true); }, Activity::Running},
+        {"its frame fires the transition", [&] { frame(true); }, Activity::Running},
+        {"the next finds nothing to fire", [&] { frame(true); }, Activity::Asleep},
+        {"culled, unseen, a view still draws",
+         [&] {
+             animator.SetCullingMode(Animator::CullingMode::CullCompletely);
+             pose.seen = false;
+             frame(true);
+         },
+         Activity::Asleep},
+        {"culled, no view at all", unwatched, Activity::RestingCulled},
+        {"a parameter does not wake a culled rest", [&] { animator.SetBool("IsTalking", false); },
+         Activity::RestingCulled},
+        {"a view looks: awake, with a parameter to look at",
+         [&] { view.MarkDrawn(scene.GetTime().frameCount); }, Activity::Running},
+        {"seen again, the walk resumes",
+         [&] {
+             pose.seen = true;
+             frame(true);
+             frame(true);
+         },
+         Activity::Asleep},
+        {"culled asleep, no view",
+         [&] {
+             pose.seen = false;
+             unwatched();
+         },
+         Activity::RestingCulled},
+        {"a view looks: asleep as it was", [&] { view.MarkDrawn(scene.GetTime().frameCount); },
+         Activity::Asleep},
+        {"culled again, then always animating",
+         [&] {
+             unwatched();
+             animator.SetCullingMode(Animator::CullingMode::AlwaysAnimate);
+         },
+         Activity::Asleep},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(animator.GetActivity(), step.expected);
+        const bool rests =
+            step.expected == Activity::Resting || step.expected == Activity::RestingCulled;
+        EXPECT_EQ(animator.Resting(), rests) << "stepped exactly when not at rest";
+    }
+    EXPECT_EQ(animator.CurrentStateName(), "Walk");
     EXPECT_TRUE(log.Lines().empty());
 }
 
