@@ -40,7 +40,10 @@ constexpr const char* Help =
     "  --input FILE     play a script of timed input while the frames run (see\n"
     "                   rue --help), a tap of (x, y) being (X / W, Y / H) here\n"
     "  --window WxH     the screen's size in pixels (default 1080x1920)\n"
-    "  --json           one JSON object: window, safeArea and elements\n"
+    "  --json           one JSON object: window, safeArea and elements (each with\n"
+    "                   its rect, shown part, tap point, canvas, drawn, alpha,\n"
+    "                   taps, answeredBy, text, fit, fits and textRect: where the\n"
+    "                   lines are drawn)\n"
     "  --start-screen   begin at the start screen instead of the street\n"
     "  --data-dir D     the data folder to play from (and save to)\n"
     "  --content DIR    the content folder (default: the game's own)\n"
@@ -129,6 +132,8 @@ nlohmann::ordered_json ToJson(const engine::UIDump& dump) {
         if (!(e.shown == e.rect)) {
             element["shown"] = RectJson(e.shown);
         }
+        const engine::Vector2 tap = engine::ScriptPoint(dump, e);
+        element["tap"] = {tap.x, tap.y};
         element["canvas"] = e.world ? "world" : "screen";
         element["drawn"] = e.drawn;
         element["alpha"] = e.alpha;
@@ -140,6 +145,7 @@ nlohmann::ordered_json ToJson(const engine::UIDump& dump) {
             element["text"] = e.text;
             element["fit"] = engine::TextFitName(e.fit);
             element["fits"] = e.fit == engine::TextFit::Fits || e.fit == engine::TextFit::Shrunk;
+            element["textRect"] = RectJson(e.textRect);
         }
         elements.push_back(std::move(element));
     }
@@ -154,7 +160,9 @@ void PrintText(const engine::UIDump& dump) {
     std::printf("%d x %d pixels, safe area %g %g %g %g; %zu elements, top first\n", dump.width,
                 dump.height, dump.safeArea.x, dump.safeArea.y, dump.safeArea.width,
                 dump.safeArea.height, dump.elements.size());
-    std::printf("(x y w h: window pixels, from the top-left corner)\n");
+    std::printf(
+        "(x y w h: window pixels from the top-left corner; @x y: the centre of what is seen,\n"
+        " as a script taps it)\n");
     for (const engine::DumpedElement& e : dump.elements) {
         std::string flags = e.world ? "world" : "screen";
         if (!e.drawn) {
@@ -171,10 +179,16 @@ void PrintText(const engine::UIDump& dump) {
         if (e.isLabel) {
             flags += std::string(", text ") + engine::TextFitName(e.fit);
         }
-        std::printf("%6.0f %6.0f %5.0f %5.0f  %s  [%s]", e.rect.x, e.rect.y, e.rect.width,
-                    e.rect.height, e.path.c_str(), flags.c_str());
+        const engine::Vector2 tap = engine::ScriptPoint(dump, e);
+        std::printf("%6.0f %6.0f %5.0f %5.0f  @%.3f %.3f  %s  [%s]", e.rect.x, e.rect.y,
+                    e.rect.width, e.rect.height, tap.x, tap.y, e.path.c_str(), flags.c_str());
         if (e.isLabel) {
-            std::printf("  \"%s\"", e.text.c_str());
+            std::string text = e.text;
+            for (std::size_t at = text.find('\n'); at != std::string::npos;
+                 at = text.find('\n', at + 2)) {
+                text.replace(at, 1, "\\n");
+            }
+            std::printf("  \"%s\"", text.c_str());
         }
         std::printf("\n");
     }

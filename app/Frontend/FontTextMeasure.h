@@ -11,8 +11,8 @@ class FontSet;
 class FontTextMeasure final : public engine::TextMeasure {
 public:
     explicit FontTextMeasure(const FontSet& fonts) : _fonts(fonts) {}
-    engine::TextFit Fit(const engine::Label& label, float width, float height, float scale,
-                        float pixelsPerUnit) const override;
+    engine::TextExtent Fit(const engine::Label& label, float width, float height, float scale,
+                           float pixelsPerUnit) const override;
 
 private:
     const FontSet& _fonts;

@@ -78,9 +78,10 @@ LabelLayout LayOutLabel(const FontSet& fonts, const engine::Label& label, float 
 
 namespace rue::frontend {
 
-engine::TextFit FontTextMeasure::Fit(const engine::Label& label, float width, float height,
-                                     float scale, float pixelsPerUnit) const {
-    return LayOutLabel(_fonts, label, width, height, scale, pixelsPerUnit).fit;
+engine::TextExtent FontTextMeasure::Fit(const engine::Label& label, float width, float height,
+                                        float scale, float pixelsPerUnit) const {
+    const LabelLayout layout = LayOutLabel(_fonts, label, width, height, scale, pixelsPerUnit);
+    return {layout.fit, {layout.block.width, layout.block.height}};
 }
 
 }  // namespace rue::frontend

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Math/MathUtil.h"
+
 namespace rue::engine {
 
 class Label;
@@ -15,6 +17,13 @@ enum class TextFit {
 
 const char* TextFitName(TextFit fit);
 
+// A label's text as laid out: how it fits, and the size of the block of
+// lines drawn, in the layout units it was measured in.
+struct TextExtent {
+    TextFit fit = TextFit::Unmeasured;
+    Vector2 size{0.0f};
+};
+
 // Lays text out the way the renderer draws it, to tell whether a label's
 // text fits: the front end answers with its own fonts and layout, so what
 // is measured is what is drawn.
@@ -24,8 +33,8 @@ public:
     // How `label` fits a box of `width` x `height` layout units, its font
     // sizes multiplied by `scale`; `pixelsPerUnit` is how large a unit
     // appears on the screen (it picks the font the renderer would).
-    virtual TextFit Fit(const Label& label, float width, float height, float scale,
-                        float pixelsPerUnit) const = 0;
+    virtual TextExtent Fit(const Label& label, float width, float height, float scale,
+                           float pixelsPerUnit) const = 0;
 };
 
 }  // namespace rue::engine

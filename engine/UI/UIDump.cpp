@@ -77,6 +77,24 @@ Rect FromTop(const Rect& r, float height) {
     return Rect{r.x, height - r.YMax(), r.width, r.height};
 }
 
+// Where a block of text of `size` (canvas units) sits in a label's
+// rectangle, by the label's alignment.
+Rect TextBox(const Label& label, const Rect& rect, const Vector2& size) {
+    float x = rect.x + (rect.width - size.x) * 0.5f;
+    if (label.GetHorizontalAlign() == Label::HorizontalAlign::Left) {
+        x = rect.x;
+    } else if (label.GetHorizontalAlign() == Label::HorizontalAlign::Right) {
+        x = rect.XMax() - size.x;
+    }
+    float y = rect.y + (rect.height - size.y) * 0.5f;
+    if (label.GetVerticalAlign() == Label::VerticalAlign::Top) {
+        y = rect.YMax() - size.y;
+    } else if (label.GetVerticalAlign() == Label::VerticalAlign::Bottom) {
+        y = rect.y;
+    }
+    return Rect{x, y, size.x, size.y};
+}
+
 bool Drawn(const UIElement& element, float& alpha) {
     alpha = element.alpha * element.tint.A * element.graphic->GetColor().A;
     if (alpha <= 0.002f) {
@@ -113,7 +131,7 @@ UIDump DumpUI(const Scene& scene, const TextMeasure* measure) {
             if (!OnScreen(canvas, element.rect, rect)) {
                 continue;
             }
-            Rect shown = Rect::Intersect(rect, window);
+            Rect shown = rect;
             if (element.clipped) {
                 Rect clip;
                 if (!OnScreen(canvas, element.clip, clip)) {
@@ -123,7 +141,8 @@ UIDump DumpUI(const Scene& scene, const TextMeasure* measure) {
             }
             out.drawn = Drawn(element, out.alpha);
             out.takesTaps = element.graphic->RaycastTarget() && element.blocksRaycasts;
-            if (shown.width <= 0.0f || shown.height <= 0.0f || (!out.drawn && !out.takesTaps)) {
+            const Rect seen = Rect::Intersect(shown, window);
+            if (seen.width <= 0.0f || seen.height <= 0.0f || (!out.drawn && !out.takesTaps)) {
                 continue;
             }
             const GameObject& object = element.graphic->GetGameObject();
@@ -132,6 +151,7 @@ UIDump DumpUI(const Scene& scene, const TextMeasure* measure) {
             out.shown = FromTop(shown, height);
             out.world = world;
             out.graphic = element.graphic;
+            out.canvas = &canvas;
             if (out.takesTaps) {
                 out.handler = EventSystem::TapHandler(const_cast<GameObject&>(object));
                 if (out.handler != nullptr) {
@@ -142,8 +162,15 @@ UIDump DumpUI(const Scene& scene, const TextMeasure* measure) {
                 out.isLabel = true;
                 out.text = label->VisibleText();
                 if (measure != nullptr && !out.text.empty()) {
-                    out.fit = measure->Fit(*label, element.rect.width * scale,
-                                           element.rect.height * scale, scale, pixelsPerUnit);
+                    const TextExtent extent =
+                        measure->Fit(*label, element.rect.width * scale,
+                                     element.rect.height * scale, scale, pixelsPerUnit);
+                    out.fit = extent.fit;
+                    Rect text;
+                    if (OnScreen(canvas, TextBox(*label, element.rect, extent.size / scale),
+                                 text)) {
+                        out.textRect = FromTop(text, height);
+                    }
                 }
             }
             dump.elements.push_back(std::move(out));
@@ -171,7 +198,8 @@ const DumpedElement* UIDump::Find(std::string_view pathEnd) const {
 }
 
 Vector2 ScriptPoint(const UIDump& dump, const DumpedElement& element) {
-    const Vector2 centre = element.shown.Center();
+    const Rect window{0.0f, 0.0f, static_cast<float>(dump.width), static_cast<float>(dump.height)};
+    const Vector2 centre = Rect::Intersect(element.shown, window).Center();
     return {centre.x / static_cast<float>(std::max(1, dump.width)),
             centre.y / static_cast<float>(std::max(1, dump.height))};
 }

@@ -9,6 +9,7 @@
 
 namespace rue::engine {
 
+class Canvas;
 class Component;
 class Graphic;
 class Scene;
@@ -35,11 +36,15 @@ struct DumpedElement {
     bool isLabel = false;
     std::string text;  // labels: what the player reads, tags stripped
     TextFit fit = TextFit::Unmeasured;
+    // Labels, when measured: where the lines of text are drawn, placed in
+    // the rectangle by the label's alignment.
+    Rect textRect;
 
     // Not for printing: the objects themselves, valid until the scene
     // changes (tests compare them).
     const Graphic* graphic = nullptr;
     const Component* handler = nullptr;
+    const Canvas* canvas = nullptr;  // the root canvas it is drawn with
 };
 
 // What the screen shows now.
@@ -63,8 +68,8 @@ struct UIDump {
 // whether its text fits; without one they read Unmeasured.
 UIDump DumpUI(const Scene& scene, const TextMeasure* measure = nullptr);
 
-// The centre of an element's shown part as a script writes a point: a
-// fraction of the window from its top-left corner.
+// The centre of the part of an element that is seen in the window, as a
+// script writes a point: a fraction of the window from its top-left corner.
 Vector2 ScriptPoint(const UIDump& dump, const DumpedElement& element);
 
 }  // namespace rue::engine

@@ -15,8 +15,10 @@ namespace {
 // tens of units: a stand-in for the renderer's fonts.
 class CharacterMeasure final : public TextMeasure {
 public:
-    TextFit Fit(const Label& label, float width, float, float, float) const override {
-        return label.VisibleText().size() * 10.0f <= width ? TextFit::Fits : TextFit::Overflows;
+    TextExtent Fit(const Label& label, float width, float, float scale, float) const override {
+        const float textWidth = static_cast<float>(label.VisibleText().size()) * 10.0f;
+        return {textWidth <= width ? TextFit::Fits : TextFit::Overflows,
+                {textWidth, 30.0f * scale}};
     }
 };
 
@@ -70,6 +72,8 @@ TEST_F(UIDumpTest, ListsWhatIsOnScreenTopFirstInWindowPixelsWithTextTapsAndFit) 
     EXPECT_EQ(title.text, "Shops & more");
     EXPECT_TRUE(title.isLabel);
     EXPECT_EQ(title.fit, TextFit::Fits);
+    EXPECT_EQ(title.textRect, (Rect{25, 22.5f, 120, 15}))
+        << "twelve characters, centred in the rectangle";
     EXPECT_FALSE(title.takesTaps);
     EXPECT_EQ(dump.Find("Menu/Long")->fit, TextFit::Overflows);
 
