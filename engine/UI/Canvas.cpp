@@ -1,5 +1,6 @@
 #include "engine/UI/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Render/Camera.h"
@@ -29,6 +30,9 @@ float Canvas::ScaleFactor() const {
         return 1.0f;
     }
     const Vector2 screen = ScreenSize();
+    if (_scaleMode == ScaleMode::Expand) {
+        return std::min(screen.x / _referenceResolution.x, screen.y / _referenceResolution.y);
+    }
     const float logWidth = std::log2(screen.x / _referenceResolution.x);
     const float logHeight = std::log2(screen.y / _referenceResolution.y);
     return std::exp2(logWidth + (logHeight - logWidth) * _matchWidthOrHeight);

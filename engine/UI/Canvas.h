@@ -12,10 +12,14 @@ class Camera;
 // The root of a tree of UI elements (objects with a RectTransform below it).
 //
 // On the screen (ScreenSpace) the canvas covers the whole window and is
-// laid out in reference pixels: the window's pixels per reference pixel
-// blend, in the logarithm, the width ratio and the height ratio to the
-// reference resolution (MatchWidthOrHeight 0 follows the width, 1 the
-// height), so a layout made for 1080 x 1920 fits any window.
+// laid out in reference pixels. With ScaleMode::MatchWidthOrHeight the
+// window's pixels per reference pixel blend, in the logarithm, the width
+// ratio and the height ratio to the reference resolution
+// (MatchWidthOrHeight 0 follows the width, 1 the height); with
+// ScaleMode::Expand they are the smaller of the two ratios, so the whole
+// reference rectangle always fits in the window, turned either way: a
+// layout made for 1080 x 1920 fits a landscape window too, with room to
+// spare at the sides.
 //
 // In the world (WorldSpace) the canvas is a flat panel in its object's xy
 // plane, facing -z, with its RectTransform's size in canvas units and the
@@ -24,6 +28,7 @@ class Camera;
 class Canvas : public Component {
 public:
     enum class RenderMode { ScreenSpace, WorldSpace };
+    enum class ScaleMode { MatchWidthOrHeight, Expand };
 
     RenderMode Mode() const { return _mode; }
     void SetMode(RenderMode mode) { _mode = mode; }
@@ -32,6 +37,8 @@ public:
     void SetReferenceResolution(const Vector2& value) { _referenceResolution = value; }
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float value) { _matchWidthOrHeight = value; }
+    ScaleMode GetScaleMode() const { return _scaleMode; }
+    void SetScaleMode(ScaleMode mode) { _scaleMode = mode; }
 
     // Screen canvases are drawn in increasing order, over every world canvas.
     int SortingOrder() const { return _sortingOrder; }
@@ -72,6 +79,7 @@ private:
     RenderMode _mode = RenderMode::ScreenSpace;
     Vector2 _referenceResolution{1080.0f, 1920.0f};
     float _matchWidthOrHeight = 0.5f;
+    ScaleMode _scaleMode = ScaleMode::MatchWidthOrHeight;
     int _sortingOrder = 0;
     Ref<Camera> _eventCamera;
 };

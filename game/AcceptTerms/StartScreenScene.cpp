@@ -39,7 +39,8 @@ void BuildBackdrop(engine::Transform& canvas) {
 void BuildStartScreen(engine::Scene& scene, const StartScreenSettings& settings) {
     engine::GameObject& root = scene.CreateGameObject("StartScreen");
     root.AddComponent<engine::RectTransform>();
-    root.AddComponent<engine::Canvas>();
+    // The whole 1080 x 1920 layout fits the window however it is turned.
+    root.AddComponent<engine::Canvas>().SetScaleMode(engine::Canvas::ScaleMode::Expand);
     engine::Transform& canvas = root.GetTransform();
     BuildBackdrop(canvas);
     if (settings.Content != nullptr && settings.Mixer != nullptr) {

@@ -47,8 +47,10 @@ SaveFailure SaveFailure::Of(const engine::FileError& error) {
             break;
         case EACCES:
         case EPERM:
-        case EROFS:
             failure.kind = Kind::NotAllowed;
+            break;
+        case EROFS:
+            failure.kind = Kind::ReadOnly;
             break;
         default:
             failure.kind = Kind::DeviceError;

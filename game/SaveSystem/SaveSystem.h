@@ -48,7 +48,8 @@ struct SaveFailure {
         None,        // the last save went through
         NoSpace,     // the disk or a quota is full, or a file size limit is met
         Blocked,     // something other than a file (a folder) stands at `Path`
-        NotAllowed,  // no permission, or a read-only file system
+        NotAllowed,  // no permission
+        ReadOnly,    // the folder lies on a read-only file system
         DeviceError  // anything else the system reported (an I/O error)
     };
     Kind kind = Kind::None;

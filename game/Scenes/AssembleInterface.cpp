@@ -144,7 +144,12 @@ void AssembleInterface(GameScene& game) {
 
     GameObject& hudObject = scene.CreateGameObject("HUD", &root.GetTransform());
     hudObject.AddComponent<engine::RectTransform>();
-    hudObject.AddComponent<engine::Canvas>().SetSortingOrder(10);
+    // The whole 1080 x 1920 layout fits the window however it is turned: in
+    // a landscape window the menus keep their height and the money display
+    // stays small enough to clear the shops' panels.
+    auto& hudCanvas = hudObject.AddComponent<engine::Canvas>();
+    hudCanvas.SetSortingOrder(10);
+    hudCanvas.SetScaleMode(engine::Canvas::ScaleMode::Expand);
     HudAssets assets;
     assets.currency = &economy.Currency();
     assets.buyableBonuses = &economy.BuyableBonuses();
@@ -180,6 +185,7 @@ void AssembleInterface(GameScene& game) {
             &economy.GeneratorsData().GetDataFor(static_cast<GeneratorType>(t))->LevelMultipliers();
     }
     parts.manager = &game.Generators();
+    parts.safeArea = ui.Hud.root ? &ui.Hud.root->GetTransform() : nullptr;
     ui.Milestones = &BuildMilestonesList(hudObject.GetTransform(), parts, economy.UIColors(),
                                          economy.GeneratorIcons());
 }

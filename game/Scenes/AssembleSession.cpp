@@ -41,7 +41,9 @@ void AssembleSession(GameScene& game) {
     // The session's screens, over the rest of the interface.
     engine::GameObject& canvasObject = scene.CreateGameObject("Session Interface");
     canvasObject.AddComponent<engine::RectTransform>();
-    canvasObject.AddComponent<engine::Canvas>().SetSortingOrder(20);
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(20);
+    canvas.SetScaleMode(engine::Canvas::ScaleMode::Expand);
     engine::RectTransform& safe = widgets::Filling(canvasObject.GetTransform(), "Safe Area");
     safe.GetGameObject().AddComponent<UISafeArea>(&safe);
     engine::Transform& root = safe.GetTransform();

@@ -22,6 +22,8 @@ using layout::Put;
 using layout::RectOf;
 
 constexpr float kRowHeight = 140.0f;
+// The panel's width: a portrait screen's 1080 reference units less margins.
+constexpr float kPanelWidth = 1000.0f;
 constexpr float kSpacing = SpawnUnlocks::RowHeight - kRowHeight;
 constexpr Color kReached{0.80f, 0.93f, 0.74f, 1.0f};
 constexpr Color kNotReached{0.95f, 0.93f, 0.89f, 1.0f};
@@ -65,11 +67,19 @@ SpawnUnlocks& BuildMilestonesList(engine::Transform& canvas, const MilestonesLis
     engine::GameObject& backgroundObject = background.GetGameObject();
     backgroundObject.SetActive(false);
 
-    engine::RectTransform& list = widgets::Filling(canvas, "Milestones");
+    engine::RectTransform& list =
+        widgets::Filling(parts.safeArea != nullptr ? *parts.safeArea : canvas, "Milestones");
     engine::GameObject& listObject = list.GetGameObject();
     engine::Transform& l = list.GetTransform();
     engine::Image& panel = widgets::Panel(l, "Panel", widgets::Palette::Panel, 36.0f);
-    RectOf(panel).Stretch(40, 90, 40, 150);
+    // As wide as a portrait screen allows, and no wider on a landscape one.
+    engine::RectTransform& panelRect = RectOf(panel);
+    panelRect.SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
+    panelRect.SetPivot({0.5f, 0.5f});
+    // Its foot stays clear of the bottom row of the screen, where the save
+    // failure notice shows.
+    panelRect.SetSizeDelta({kPanelWidth, -360.0f});
+    panelRect.SetAnchoredPosition({0.0f, 30.0f});
     engine::Transform& p = panel.GetGameObject().GetTransform();
     engine::Label& title = widgets::Text(p, "Title", "Milestones", 66.0f, widgets::Palette::Title);
     title.SetBold(true);

@@ -20,6 +20,9 @@ namespace rue {
 namespace {
 
 constexpr float kRowHeight = 180.0f;
+// The description and the price, from the icon to a little short of the buy
+// button (rows are 920 wide; the button takes the last 240).
+constexpr float kTextWidth = 480.0f;
 constexpr engine::Vector2 kWindowSize{980.0f, 1500.0f};
 
 engine::RectTransform& RectOf(engine::Component& component) {
@@ -53,14 +56,15 @@ OfferRowWidgets BuildOfferRow(engine::GameObject& row) {
         widgets::Text(t, "Description", "", 40.0f, {0.0f, 0.0f, 0.0f, 1.0f});
     description.SetAlignment(engine::Label::HorizontalAlign::Left,
                              engine::Label::VerticalAlign::Middle);
-    description.SetAutoSize(true, 24.0f);
-    RectOf(description).Place({0.0f, 1.0f}, {0.0f, 1.0f}, {180.0f, -14.0f}, {510.0f, 90.0f});
+    // Shop names vary in length: a long one goes on two lines.
+    description.SetBestFit(24.0f);
+    RectOf(description).Place({0.0f, 1.0f}, {0.0f, 1.0f}, {180.0f, -14.0f}, {kTextWidth, 90.0f});
 
     engine::Label& price = widgets::Text(t, "Price", "", 38.0f, {0.0f, 0.0f, 0.0f, 1.0f});
     price.SetAlignment(engine::Label::HorizontalAlign::Left, engine::Label::VerticalAlign::Middle);
     price.SetBold(true);
-    price.SetAutoSize(true, 24.0f);
-    RectOf(price).Place({0.0f, 0.0f}, {0.0f, 0.0f}, {180.0f, 14.0f}, {510.0f, 70.0f});
+    price.SetBestFit(24.0f);
+    RectOf(price).Place({0.0f, 0.0f}, {0.0f, 0.0f}, {180.0f, 14.0f}, {kTextWidth, 70.0f});
 
     engine::Button& buy = widgets::TextButton(t, "BuyButton", "Buy", widgets::Palette::Accept);
     RectOf(buy).Place({1.0f, 0.5f}, {1.0f, 0.5f}, {-20.0f, 0.0f}, {220.0f, 120.0f});

@@ -74,14 +74,19 @@ WelcomeBack& BuildWelcomeBackPanel(engine::Transform& parent, Currency& currency
 
 SaveFailureNotice& BuildSaveFailureNotice(engine::Transform& parent,
                                           engine::Ref<SaveSystem> saveSystem) {
+    // At the bottom, between the menu button (30 to 220 from the left) and
+    // the buy-quantity selector (from 720): over the road, below every
+    // menu's window, clear of every title and close button and of the
+    // shops' panels.
     engine::Image& banner =
         widgets::Panel(parent, "Save Failure Banner", widgets::Palette::Close, 28.0f);
-    RectOf(banner).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -190.0f}, {1000.0f, 170.0f});
+    RectOf(banner).Place({0.0f, 0.0f}, {0.0f, 0.0f}, {236.0f, 20.0f}, {468.0f, 150.0f});
     banner.SetRaycastTarget(false);
-    engine::Label& text = widgets::Text(banner.GetGameObject().GetTransform(), "Text", "", 40.0f,
+    engine::Label& text = widgets::Text(banner.GetGameObject().GetTransform(), "Text", "", 34.0f,
                                         widgets::Palette::Text);
     text.SetWordWrap(true);
-    RectOf(text).Stretch(30.0f, 15.0f, 30.0f, 15.0f);
+    text.SetBestFit(20.0f);
+    RectOf(text).Stretch(18.0f, 10.0f, 18.0f, 10.0f);
     banner.GetGameObject().SetActive(false);
 
     engine::RectTransform& holder = widgets::Element(parent, "Save Failure Notice");

@@ -100,6 +100,16 @@ TEST(RectTransformTest, ScaleFollowsTheMatchBetweenWidthAndHeight) {
     EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f);
     canvas.SetMatchWidthOrHeight(0.5f);
     EXPECT_NEAR(canvas.ScaleFactor(), std::sqrt(2.0f), 1e-5f);
+
+    // Expanding fits the whole reference rectangle, whichever way the
+    // window is turned.
+    canvas.SetScaleMode(Canvas::ScaleMode::Expand);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f);
+    scene.Service<Screen>().SetSize(1920, 1080);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.5625f);
+    EXPECT_EQ(canvas.RootRect(), (Rect{0, 0, 1920 / 0.5625f, 1920}));
+    scene.Service<Screen>().SetSize(540, 1200);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.5f);
 }
 
 }  // namespace

@@ -1,0 +1,268 @@
+// Every screen a player reaches, at a small and a large portrait phone and a
+// landscape window: no label's text runs out of its place, nothing leaves
+// the safe area, and nothing that takes taps hides under something drawn
+// over it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Scene/Scene.h"
+#include "game/DataAssets/Currency.h"
+#include "game/Generators/Generator.h"
+#include "game/Scenes/GameScene.h"
+#include "tests/layout/LayoutCheck.h"
+#include "tests/layout/LayoutGame.h"
+#include "tests/support/TempFolder.h"
+
+namespace rue::testing {
+namespace {
+
+// A portrait phone with a notch and a home bar, a large one, and a
+// landscape window with the notch on the left.
+const ScreenShape kShapes[] = {
+    {540, 960, 0.0f, 20.0f, 0.0f, 40.0f},
+    {1080, 1920, 0.0f, 40.0f, 0.0f, 80.0f},
+    {1920, 1080, 80.0f, 30.0f, 0.0f, 0.0f},
+};
+
+// Midway through a first run: every shop open, the first ones with many
+// units and managers, the last ones new with cycles of hours; money with a
+// long unit name.
+void MidGame(GameScene& game, const engine::Clock& clock) {
+    const std::int64_t now = clock.NowTicks();
+    int owned = 180;
+    for (int type = 1; type <= 12; ++type) {
+        game.Shop(static_cast<GeneratorType>(type)).Init(std::max(1, owned), true, owned > 60, now);
+        owned = owned * 2 / 3;
+    }
+    game.Economy().Currency().SetValue(BigFloat(4.7f, 16));
+    game.Economy().Currency().SetCurrentRun(BigFloat(3.1f, 17));
+}
+
+// Opens a menu of the main menu in the middle of a run.
+void OpenMenu(LayoutGame& game, engine::FakeClock& clock, const char* entry) {
+    MidGame(game.Game(), clock);
+    game.Frames(10);
+    game.Tap("Menu Button");
+    game.Tap(entry);
+}
+
+// Makes every save fail from now on, and lets three saves fail.
+void FailSaves(LayoutGame& game, int error) {
+    game.FileSystem().Inject({.operation = game.FileSystem().OperationCount() + 1,
+                              .mode = engine::FaultInjectingFileSystem::Mode::FromThenOn,
+                              .errorCode = error});
+    for (int i = 0; i < 3; ++i) {
+        game.Scene().SendApplicationFocus(false);
+        game.Frames(2);
+    }
+    game.Frames(10);
+}
+
+struct Screen {
+    const char* name;
+    bool startScreen = false;
+    std::function<void(LayoutGame&, engine::FakeClock&, const std::string&)> reach;
+};
+
+const Screen kScreens[] = {
+    {"StartScreen", true,
+     [](LayoutGame& game, engine::FakeClock&, const std::string&) { game.Frames(30); }},
+    {"StreetAtTheBakery", false,
+     [](LayoutGame& game, engine::FakeClock&, const std::string&) { game.Frames(60); }},
+    {"StreetAtTheWineShop", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         MidGame(game.Game(), clock);
+         game.LookAtShop(2);
+     }},
+    {"StreetAtTheShirtShop", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         MidGame(game.Game(), clock);
+         game.LookAtShop(6);
+     }},
+    {"StreetAtTheJeweller", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         MidGame(game.Game(), clock);
+         game.LookAtShop(11);
+     }},
+    {"MainMenu", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         MidGame(game.Game(), clock);
+         game.Frames(10);
+         game.Tap("Menu Button");
+     }},
+    {"UpgradesMenu", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         OpenMenu(game, clock, "Upgrades Button");
+     }},
+    {"UpgradesMenuAtItsEnd", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         OpenMenu(game, clock, "Upgrades Button");
+         game.Wheel("UpgradesMenu/Panel/Viewport", -60.0f);
+     }},
+    {"ManagersMenu", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         OpenMenu(game, clock, "Managers Button");
+     }},
+    {"ManagersMenuAtItsEnd", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         OpenMenu(game, clock, "Managers Button");
+         game.Wheel("ManagersMenu/Panel/Viewport", -60.0f);
+     }},
+    {"ReputationMenu", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         OpenMenu(game, clock, "Reputation Button");
+     }},
+    {"SettingsMenu", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         OpenMenu(game, clock, "Settings Button");
+     }},
+    {"Milestones", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         MidGame(game.Game(), clock);
+         game.Frames(40);
+         game.Tap("Panel Bakery/Running/Milestones Button");
+     }},
+    {"MilestonesAtTheirEnd", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         MidGame(game.Game(), clock);
+         game.Frames(40);
+         game.Tap("Panel Bakery/Running/Milestones Button");
+         game.Wheel("Milestones/Panel/Viewport", -60.0f);
+     }},
+    {"SaveNotice", false,
+     [](LayoutGame& game, engine::FakeClock&, const std::string&) {
+         game.Frames(10);
+         FailSaves(game, ENOSPC);
+     }},
+    {"SaveNoticeOverTheUpgrades", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         OpenMenu(game, clock, "Upgrades Button");
+         FailSaves(game, EACCES);
+     }},
+    {"SaveNoticeOverTheMilestones", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         MidGame(game.Game(), clock);
+         game.Frames(40);
+         game.Tap("Panel Bakery/Running/Milestones Button");
+         FailSaves(game, EROFS);
+     }},
+};
+
+class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<ScreenShape, const Screen*>> {};
+
+TEST_P(ScreenLayoutTest, NothingRunsOutOfItsPlaceOrHidesWhatTakesTaps) {
+    const auto& [shape, screen] = GetParam();
+    TempFolder folder;
+    engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
+    LayoutGame game(shape, folder.Path(), clock, screen->startScreen);
+    screen->reach(game, clock, folder.Path());
+    const engine::UIDump dump = game.Dump();
+    ASSERT_FALSE(dump.elements.empty());
+    if (std::getenv("RUE_LAYOUT_DUMP") != nullptr) {
+        for (const auto& e : dump.elements) {
+            std::printf("%6.0f %6.0f %5.0f %5.0f %s [%s] %s\n", e.rect.x, e.rect.y, e.rect.width,
+                        e.rect.height, e.path.c_str(), engine::TextFitName(e.fit), e.text.c_str());
+        }
+    }
+    std::string report;
+    for (const std::string& problem : LayoutProblems(dump)) {
+        report += "\n  " + problem;
+    }
+    EXPECT_TRUE(report.empty()) << screen->name << " at " << shape.Name() << ":" << report;
+}
+
+std::vector<const Screen*> AllScreens() {
+    std::vector<const Screen*> screens;
+    for (const Screen& screen : kScreens) {
+        screens.push_back(&screen);
+    }
+    return screens;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kShapes),
+                                            ::testing::ValuesIn(AllScreens())),
+                         [](const ::testing::TestParamInfo<ScreenLayoutTest::ParamType>& info) {
+                             return std::string(std::get<1>(info.param)->name) + "_" +
+                                    std::get<0>(info.param).Name();
+                         });
+
+// A player back after hours away is greeted with what the managers earned.
+class WelcomeBackLayoutTest : public ::testing::TestWithParam<ScreenShape> {};
+
+TEST_P(WelcomeBackLayoutTest, NothingRunsOutOfItsPlaceOrHidesWhatTakesTaps) {
+    const ScreenShape& shape = GetParam();
+    TempFolder folder;
+    engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
+    {
+        LayoutGame first(shape, folder.Path(), clock);
+        MidGame(first.Game(), clock);
+        first.Frames(5);
+    }
+    clock.AdvanceSeconds(5.0 * 3600.0 + 44.0 * 60.0 + 43.0);
+    LayoutGame game(shape, folder.Path(), clock);
+    game.Frames(10);
+    const engine::UIDump dump = game.Dump();
+    ASSERT_NE(dump.Find("Welcome Back Window"), nullptr) << "no welcome back screen";
+    std::string report;
+    for (const std::string& problem : LayoutProblems(dump)) {
+        report += "\n  " + problem;
+    }
+    EXPECT_TRUE(report.empty()) << "welcome back at " << shape.Name() << ":" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, WelcomeBackLayoutTest, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
+                             return info.param.Name();
+                         });
+
+}  // namespace
+}  // namespace rue::testing
+
+namespace rue::testing {
+namespace {
+
+// The notice says what is wrong, as the player reads it on the screen.
+TEST(SaveNoticeTest, SaysWhatKeepsTheGameFromSaving) {
+    struct Case {
+        int error;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ENOSPC,
+         "Your progress could not be saved: this device is full. Free some space. The game keeps "
+         "trying."},
+        {EACCES,
+         "Your progress could not be saved: the game may not write to its save folder. The game "
+         "keeps trying."},
+        {EROFS,
+         "Your progress could not be saved: its save folder is read-only. The game keeps "
+         "trying."},
+        {EIO, "Your progress could not be saved: Input/output error. The game keeps trying."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        TempFolder folder;
+        engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
+        LayoutGame game(kShapes[0], folder.Path(), clock);
+        game.Frames(10);
+        EXPECT_EQ(game.Dump().Find("Save Failure Banner/Text"), nullptr);
+        FailSaves(game, c.error);
+        const engine::UIDump dump = game.Dump();
+        const engine::DumpedElement* notice = dump.Find("Save Failure Banner/Text");
+        ASSERT_NE(notice, nullptr) << "no notice after three failed saves";
+        EXPECT_EQ(notice->text, c.text);
+        EXPECT_TRUE(LayoutProblems(dump).empty());
+    }
+}
+
+}  // namespace
+}  // namespace rue::testing
