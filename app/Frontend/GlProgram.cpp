@@ -1,6 +1,7 @@
 #include "app/Frontend/GlProgram.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -10,7 +11,8 @@ namespace {
 
 GLuint Compile(const std::string& name, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[2] = {GlProgram::ShaderPrefix, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -27,10 +29,9 @@ GLuint Compile(const std::string& name, GLenum kind, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fragmentSource)
-    : _name(name) {
-    const GLuint vertex = Compile(_name, GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = Compile(_name, GL_FRAGMENT_SHADER, fragmentSource);
+GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fragmentSource) {
+    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
     _program = glCreateProgram();
     glAttachShader(_program, vertex);
     glAttachShader(_program, fragment);
@@ -45,7 +46,7 @@ GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fra
         std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
         glGetProgramInfoLog(_program, length, nullptr, log.data());
         glDeleteProgram(_program);
-        throw std::runtime_error("shader '" + _name + "' does not link: " + log.data());
+        throw std::runtime_error("shader '" + std::string(name) + "' does not link: " + log.data());
     }
 }
 
@@ -55,33 +56,17 @@ GlProgram::~GlProgram() {
     }
 }
 
-GLint GlProgram::Location(const char* uniform) {
-    auto it = _locations.find(uniform);
-    if (it != _locations.end()) {
-        return it->second;
-    }
-    const GLint location = glGetUniformLocation(_program, uniform);
-    _locations.emplace(uniform, location);
-    return location;
+void GlProgram::Set(GLint location, const glm::vec2& value) {
+    glUniform2fv(location, 1, glm::value_ptr(value));
 }
-
-void GlProgram::Set(const char* uniform, int value) {
-    glUniform1i(Location(uniform), value);
+void GlProgram::Set(GLint location, const glm::vec3& value) {
+    glUniform3fv(location, 1, glm::value_ptr(value));
 }
-void GlProgram::Set(const char* uniform, float value) {
-    glUniform1f(Location(uniform), value);
+void GlProgram::Set(GLint location, const glm::vec4& value) {
+    glUniform4fv(location, 1, glm::value_ptr(value));
 }
-void GlProgram::Set(const char* uniform, const glm::vec2& value) {
-    glUniform2fv(Location(uniform), 1, glm::value_ptr(value));
-}
-void GlProgram::Set(const char* uniform, const glm::vec3& value) {
-    glUniform3fv(Location(uniform), 1, glm::value_ptr(value));
-}
-void GlProgram::Set(const char* uniform, const glm::vec4& value) {
-    glUniform4fv(Location(uniform), 1, glm::value_ptr(value));
-}
-void GlProgram::Set(const char* uniform, const glm::mat4& value) {
-    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
+void GlProgram::Set(GLint location, const glm::mat4& value) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
 
 }  // namespace rue::frontend

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -12,9 +9,16 @@
 
 namespace rue::frontend {
 
-// A linked vertex + fragment shader program with cached uniform locations.
+// A linked vertex + fragment shader program. Sources carry no version line:
+// the dialect's (`ShaderPrefix`) is put before them when they compile, so
+// the same sources serve another GL dialect with another prefix. Uniforms
+// are set by location, looked up once by whoever draws with the program.
 class GlProgram {
 public:
+    // The version line (and anything else every shader needs) put before
+    // every source.
+    static constexpr const char* ShaderPrefix = "#version 330 core\n";
+
     // Compiles and links; throws std::runtime_error with the driver's log.
     GlProgram(const char* name, const char* vertexSource, const char* fragmentSource);
     ~GlProgram();
@@ -23,19 +27,20 @@ public:
 
     void Use() const { glUseProgram(_program); }
 
-    void Set(const char* uniform, int value);
-    void Set(const char* uniform, float value);
-    void Set(const char* uniform, const glm::vec2& value);
-    void Set(const char* uniform, const glm::vec3& value);
-    void Set(const char* uniform, const glm::vec4& value);
-    void Set(const char* uniform, const glm::mat4& value);
+    // The location of a uniform (-1 when the program has none of that name:
+    // setting it then does nothing).
+    GLint Location(const char* uniform) const { return glGetUniformLocation(_program, uniform); }
+
+    // Set the uniform at `location` of this program, which must be in use.
+    static void Set(GLint location, int value) { glUniform1i(location, value); }
+    static void Set(GLint location, float value) { glUniform1f(location, value); }
+    static void Set(GLint location, const glm::vec2& value);
+    static void Set(GLint location, const glm::vec3& value);
+    static void Set(GLint location, const glm::vec4& value);
+    static void Set(GLint location, const glm::mat4& value);
 
 private:
-    GLint Location(const char* uniform);
-
-    std::string _name;
     GLuint _program = 0;
-    std::unordered_map<std::string, GLint> _locations;
 };
 
 }  // namespace rue::frontend

@@ -10,16 +10,9 @@
 namespace rue::frontend {
 namespace {
 
-struct Vertex {
-    glm::vec3 position;
-    glm::vec3 normal;
-    glm::vec2 uv;
-};
+using Vertex = Meshes::Vertex;
 
-struct Builder {
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-
+struct Builder : Meshes::Geometry {
     // A flat four-cornered face, corners counter-clockwise seen from outside.
     void Face(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 n) {
         const auto base = static_cast<std::uint32_t>(vertices.size());
@@ -135,6 +128,7 @@ Meshes::Meshes() {
     for (std::size_t i = 0; i < _meshes.size(); ++i) {
         Mesh& mesh = _meshes[i];
         const Builder& b = builders[i];
+        _geometry[i] = b;
         glGenVertexArrays(1, &mesh.vao);
         glBindVertexArray(mesh.vao);
         glGenBuffers(1, &mesh.vbo);

@@ -1,6 +1,8 @@
 #include "app/Frontend/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -18,10 +20,15 @@
 namespace rue::frontend {
 namespace {
 
-const char* kLitVertex = R"(#version 330 core
+// Per-shape values come as vertex attributes: from the merged buffers for
+// still shapes, as constant attributes set before each draw for the others.
+const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec3 aEmission;
+layout(location = 5) in vec2 aTiling;
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProj;
@@ -29,26 +36,32 @@ uniform mat4 uLightViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vTiledUv;
 out vec4 vLight;
+out vec4 vColor;
+out vec3 vEmission;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(uNormalMatrix) * aNormal;
     vUv = aUv;
+    vTiledUv = aUv * aTiling;
     vLight = uLightViewProj * world;
+    vColor = aColor;
+    vEmission = aEmission;
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* kLitFragment = R"(#version 330 core
+const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vTiledUv;
 in vec4 vLight;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+in vec4 vColor;
+in vec3 vEmission;
 uniform sampler2D uTexture;
-uniform vec2 uTiling;
 uniform int uUseLightmap;
 uniform sampler2D uLightmap;
 uniform vec3 uLightmapTint;
@@ -99,11 +112,11 @@ void main() {
     if (!gl_FrontFacing) {
         n = -n;
     }
-    vec4 picture = texture(uTexture, vUv * uTiling);
+    vec4 picture = texture(uTexture, vTiledUv);
     if (picture.a < 0.35) {
         discard;  // the holes of cut-out pictures (railings)
     }
-    vec4 albedo = uColor * vec4(picture.rgb, 1.0);
+    vec4 albedo = vColor * vec4(picture.rgb, 1.0);
     vec3 light;
     if (uUseLightmap == 1) {
         light = texture(uLightmap, vUv).rgb * uLightmapTint;
@@ -113,13 +126,13 @@ void main() {
         float shadow = mix(1.0, Shadow(n), uShadowStrength);
         light = ambient + uSunColor * diffuse * shadow;
     }
-    vec3 color = albedo.rgb * light + uEmission;
+    vec3 color = albedo.rgb * light + vEmission;
     float fog = smoothstep(uFogRange.x, uFogRange.y, length(vWorld - uCameraPosition));
     fragColor = vec4(mix(color, uFogColor, fog), albedo.a);
 }
 )";
 
-const char* kDepthVertex = R"(#version 330 core
+const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPos;
 uniform mat4 uModel;
 uniform mat4 uLightViewProj;
@@ -128,11 +141,13 @@ void main() {
 }
 )";
 
-const char* kDepthFragment = R"(#version 330 core
+const char* kDepthFragment = R"(
 void main() {}
 )";
 
-const char* kSkyVertex = R"(#version 330 core
+// At the far plane: drawn after the street, it fills only what nothing
+// covers.
+const char* kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -143,7 +158,7 @@ void main() {
 
 // The colour of the sky along each pixel's view ray: deep at the zenith,
 // pale at the horizon, hazy below it.
-const char* kSkyFragment = R"(#version 330 core
+const char* kSkyFragment = R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProj;
 uniform vec3 uZenith;
@@ -164,14 +179,6 @@ void main() {
 glm::vec3 Rgb(const engine::Color& c) {
     return {c.R, c.G, c.B};
 }
-
-struct Item {
-    const engine::ShapeRenderer* renderer;
-    glm::mat4 model;
-    float depth;
-    glm::vec3 centre;
-    float radius;  // of a sphere around the whole shape
-};
 
 // The six planes of a view-projection's frustum, pointing inwards.
 struct Frustum {
@@ -199,17 +206,102 @@ struct Frustum {
     }
 };
 
+// Frames a shape keeps its place and look before it joins the merged
+// buffers (the street's own shapes settle once, after the first frames).
+constexpr std::int64_t kSettleFrames = 30;
+// Metres of street along x in one merged buffer, so that the stretches out
+// of view are left out whole.
+constexpr float kStretch = 12.0f;
+// The sun's view follows the camera in steps of this many metres, so the
+// kept shadow map holds while the camera is still and is drawn again only
+// once a step while it pans.
+constexpr float kShadowStep = 2.0f;
+constexpr float kShadowHalfSize = 27.0f;
+
+// A vertex of the merged buffers: in world space, with the shape's values.
+struct StillVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv;
+    glm::vec4 color;
+    glm::vec3 emission;
+    glm::vec2 tiling;
+};
+
+void SetShapeAttributes(const engine::ShapeRenderer& r) {
+    const engine::Color& c = r.GetColor();
+    const engine::Color& e = r.Emission();
+    glVertexAttrib4f(3, c.R, c.G, c.B, c.A);
+    glVertexAttrib3f(4, e.R, e.G, e.B);
+    glVertexAttrib2f(5, r.Tiling().x, r.Tiling().y);
+}
+
+void AllocateShadowMap(GLuint texture, GLuint framebuffer, int size) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 }  // namespace
+
+bool SceneRenderer::Look::operator==(const Look& o) const {
+    auto same = [](const engine::Color& a, const engine::Color& b) {
+        return a.R == b.R && a.G == b.G && a.B == b.B && a.A == b.A;
+    };
+    return shape == o.shape && same(color, o.color) && same(emission, o.emission) &&
+           texture == o.texture && tilingX == o.tilingX && tilingY == o.tilingY &&
+           lightmapIndex == o.lightmapIndex && castsShadows == o.castsShadows;
+}
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : _textures(textures),
       _lit("lit", kLitVertex, kLitFragment),
       _depth("depth", kDepthVertex, kDepthFragment),
       _sky("sky", kSkyVertex, kSkyFragment) {
+    _litAt = {_lit.Location("uModel"),          _lit.Location("uNormalMatrix"),
+              _lit.Location("uViewProj"),       _lit.Location("uLightViewProj"),
+              _lit.Location("uUseLightmap"),    _lit.Location("uLightmapTint"),
+              _lit.Location("uSunDirection"),   _lit.Location("uSunColor"),
+              _lit.Location("uShadowStrength"), _lit.Location("uShadowTexel"),
+              _lit.Location("uShadowTaps"),     _lit.Location("uSkyAmbient"),
+              _lit.Location("uGroundAmbient"),  _lit.Location("uCameraPosition"),
+              _lit.Location("uFogColor"),       _lit.Location("uFogRange"),
+              _lit.Location("uTexture"),        _lit.Location("uLightmap"),
+              _lit.Location("uShadowMap")};
+    _depthAt = {_depth.Location("uModel"), _depth.Location("uLightViewProj")};
+    _skyAt = {_sky.Location("uInverseViewProj"), _sky.Location("uZenith"),
+              _sky.Location("uHorizon"), _sky.Location("uHaze")};
+    _lit.Use();
+    GlProgram::Set(_litAt.texture, 0);
+    GlProgram::Set(_litAt.lightmap, 1);
+    GlProgram::Set(_litAt.shadowMap, 2);
     glGenVertexArrays(1, &_skyVao);
+    glGenTextures(1, &_bakedTexture);
+    glGenFramebuffers(1, &_bakedFbo);
     glGenTextures(1, &_shadowTexture);
     glGenFramebuffers(1, &_shadowFbo);
     SetShadows(512, 1);
+}
+
+SceneRenderer::~SceneRenderer() {
+    ClearBatches();
+    glDeleteFramebuffers(1, &_shadowFbo);
+    glDeleteTextures(1, &_shadowTexture);
+    glDeleteFramebuffers(1, &_bakedFbo);
+    glDeleteTextures(1, &_bakedTexture);
+    glDeleteVertexArrays(1, &_skyVao);
 }
 
 void SceneRenderer::SetShadows(int size, int taps) {
@@ -218,27 +310,280 @@ void SceneRenderer::SetShadows(int size, int taps) {
         return;
     }
     _shadowSize = size;
-    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0,
-                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    AllocateShadowMap(_bakedTexture, _bakedFbo, size);
+    AllocateShadowMap(_shadowTexture, _shadowFbo, size);
+    _bakedValid = false;
 }
 
-SceneRenderer::~SceneRenderer() {
-    glDeleteFramebuffers(1, &_shadowFbo);
-    glDeleteTextures(1, &_shadowTexture);
-    glDeleteVertexArrays(1, &_skyVao);
+void SceneRenderer::ClearBatches() {
+    for (Batch& batch : _batches) {
+        glDeleteBuffers(1, &batch.vbo);
+        glDeleteBuffers(1, &batch.ibo);
+        glDeleteVertexArrays(1, &batch.vao);
+    }
+    _batches.clear();
+}
+
+SceneRenderer::Material SceneRenderer::MaterialOf(const engine::Scene& scene,
+                                                  const engine::ShapeRenderer& r) {
+    Material m;
+    m.texture = r.GetTexture() ? _textures.Get(*r.GetTexture()) : _textures.White();
+    const auto* lightmaps = scene.FindService<engine::LightmapSettings>();
+    const engine::LightmapData* entry = lightmaps ? lightmaps->Find(r.LightmapIndex()) : nullptr;
+    if (entry != nullptr) {
+        const auto* library = scene.FindService<engine::TextureLibrary>();
+        const engine::Texture2D* baked =
+            library ? library->Find(entry->lightmapColor.name) : nullptr;
+        m.useLightmap = true;
+        m.lightmap = baked ? _textures.Get(*baked) : _textures.White();
+        const engine::Vector4& tint = entry->lightmapColor.tint;
+        // A found picture already holds the colour; the tint stands in for
+        // a missing one.
+        m.tint = baked ? glm::vec3(1.0f) : glm::vec3(tint.x, tint.y, tint.z);
+    }
+    return m;
+}
+
+const engine::Light* SceneRenderer::Gather(const engine::Scene& scene,
+                                           const glm::vec3& cameraPosition,
+                                           const glm::vec3& cameraForward) {
+    _items.clear();
+    const engine::Light* sun = nullptr;
+    for (const auto& object : scene.Objects()) {
+        if (!object || object->IsDestroyed() || !object->ActiveInHierarchy()) {
+            continue;
+        }
+        for (const auto& component : object->Components()) {
+            auto* r = dynamic_cast<const engine::ShapeRenderer*>(component.get());
+            if (r == nullptr) {
+                if (auto* light = dynamic_cast<const engine::Light*>(component.get());
+                    light != nullptr && sun == nullptr && light->IsActiveAndEnabled()) {
+                    sun = light;
+                }
+                continue;
+            }
+            if (!r->IsActiveAndEnabled() || !r->Visible()) {
+                continue;
+            }
+            const engine::Transform& transform = object->GetTransform();
+            const std::uint64_t pose = transform.Version();
+            Look look;
+            look.shape = static_cast<int>(r->GetShape());
+            look.color = r->GetColor();
+            look.emission = r->Emission();
+            look.texture = r->GetTexture();
+            look.tilingX = r->Tiling().x;
+            look.tilingY = r->Tiling().y;
+            look.lightmapIndex = r->LightmapIndex();
+            look.castsShadows = r->CastsShadows();
+            auto [it, added] = _history.try_emplace(r);
+            History& h = it->second;
+            if (added) {
+                h.poseVersion = pose;
+                h.look = look;
+                h.stillSince = _frame;
+            } else {
+                if (h.poseVersion != pose) {
+                    h.poseVersion = pose;
+                    h.moved = true;
+                    h.stillSince = _frame;
+                }
+                if (!(h.look == look)) {
+                    h.look = look;
+                    h.stillSince = _frame;
+                }
+                if (h.merged && h.stillSince == _frame) {
+                    _staticDirty = true;  // it leaves the merged buffers
+                }
+            }
+            h.seen = _frame;
+            const bool still =
+                !h.moved && _frame - h.stillSince >= kSettleFrames && r->GetColor().A >= 0.999f;
+            if (still && !h.merged) {
+                _staticDirty = true;  // it joins them
+            }
+            const glm::mat4 model = transform.LocalToWorldMatrix();
+            const glm::vec3 centre(model[3]);
+            // Every unit shape fits in a sphere of half its diagonal.
+            const float radius = 0.5f * glm::length(glm::vec3(glm::length(glm::vec3(model[0])),
+                                                              glm::length(glm::vec3(model[1])),
+                                                              glm::length(glm::vec3(model[2]))));
+            _items.push_back({r, model, glm::dot(centre - cameraPosition, cameraForward), centre,
+                              radius, still});
+        }
+    }
+    // Shapes gone from the scene (destroyed, hidden) are forgotten; one that
+    // was merged leaves a hole to fill.
+    for (auto it = _history.begin(); it != _history.end();) {
+        if (it->second.seen != _frame) {
+            _staticDirty = _staticDirty || it->second.merged;
+            it = _history.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return sun;
+}
+
+void SceneRenderer::BuildStatic(const engine::Scene& scene) {
+    ClearBatches();
+    struct Building {
+        Batch batch;
+        std::vector<StillVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        glm::vec3 low{1e30f};
+        glm::vec3 high{-1e30f};
+    };
+    std::vector<Building> building;
+    auto find = [&](const Material& m, int stretch, bool casters) -> Building& {
+        for (Building& b : building) {
+            const Batch& k = b.batch;
+            if (k.casters == casters && static_cast<int>(std::floor(k.centre.x)) == stretch &&
+                (casters ||
+                 (k.material.texture == m.texture && k.material.lightmap == m.lightmap &&
+                  k.material.useLightmap == m.useLightmap && k.material.tint == m.tint))) {
+                return b;
+            }
+        }
+        Building& b = building.emplace_back();
+        b.batch.casters = casters;
+        b.batch.centre.x = static_cast<float>(stretch);  // the key until the end
+        if (!casters) {
+            b.batch.material = m;
+        }
+        return b;
+    };
+    for (const Item& item : _items) {
+        History& h = _history[item.renderer];
+        h.merged = item.still;
+        if (!item.still) {
+            continue;
+        }
+        const engine::ShapeRenderer& r = *item.renderer;
+        const Meshes::Geometry& shape = _meshes.GeometryOf(r.GetShape());
+        const glm::mat3 normalMatrix(glm::transpose(glm::inverse(item.model)));
+        const engine::Color& c = r.GetColor();
+        const engine::Color& e = r.Emission();
+        const int stretch = static_cast<int>(std::floor(item.centre.x / kStretch));
+        const Material material = MaterialOf(scene, r);
+        for (const bool casters : {false, true}) {
+            if (casters && !r.CastsShadows()) {
+                continue;
+            }
+            Building& b = find(material, stretch, casters);
+            const auto base = static_cast<std::uint32_t>(b.vertices.size());
+            for (const Meshes::Vertex& v : shape.vertices) {
+                const glm::vec3 p(item.model * glm::vec4(v.position, 1.0f));
+                b.vertices.push_back({p,
+                                      normalMatrix * v.normal,
+                                      v.uv,
+                                      {c.R, c.G, c.B, c.A},
+                                      {e.R, e.G, e.B},
+                                      {r.Tiling().x, r.Tiling().y}});
+                b.low = glm::min(b.low, p);
+                b.high = glm::max(b.high, p);
+            }
+            for (const std::uint32_t index : shape.indices) {
+                b.indices.push_back(base + index);
+            }
+        }
+    }
+    for (Building& b : building) {
+        Batch batch = b.batch;
+        batch.centre = (b.low + b.high) * 0.5f;
+        batch.radius = 0.5f * glm::length(b.high - b.low);
+        batch.indexCount = static_cast<GLsizei>(b.indices.size());
+        glGenVertexArrays(1, &batch.vao);
+        glBindVertexArray(batch.vao);
+        glGenBuffers(1, &batch.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, batch.vbo);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(b.vertices.size() * sizeof(StillVertex)),
+                     b.vertices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &batch.ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(b.indices.size() * sizeof(std::uint32_t)),
+                     b.indices.data(), GL_STATIC_DRAW);
+        const struct {
+            GLuint index;
+            GLint size;
+            std::size_t offset;
+        } attributes[] = {
+            {0, 3, offsetof(StillVertex, position)}, {1, 3, offsetof(StillVertex, normal)},
+            {2, 2, offsetof(StillVertex, uv)},       {3, 4, offsetof(StillVertex, color)},
+            {4, 3, offsetof(StillVertex, emission)}, {5, 2, offsetof(StillVertex, tiling)},
+        };
+        for (const auto& a : attributes) {
+            glEnableVertexAttribArray(a.index);
+            glVertexAttribPointer(a.index, a.size, GL_FLOAT, GL_FALSE, sizeof(StillVertex),
+                                  reinterpret_cast<void*>(a.offset));
+        }
+        _batches.push_back(batch);
+    }
+    glBindVertexArray(0);
+    _staticDirty = false;
+    _bakedValid = false;
+    ++_staticBuilds;
+}
+
+void SceneRenderer::BakeShadows(const glm::mat4& lightViewProj) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _bakedFbo);
+    glViewport(0, 0, _shadowSize, _shadowSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    _depth.Use();
+    GlProgram::Set(_depthAt.lightViewProj, lightViewProj);
+    GlProgram::Set(_depthAt.model, glm::mat4(1.0f));
+    const Frustum light(lightViewProj);
+    for (const Batch& batch : _batches) {
+        if (batch.casters && light.Sees(batch.centre, batch.radius)) {
+            glBindVertexArray(batch.vao);
+            glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr);
+            ++_drawCalls;
+        }
+    }
+    _bakedLightViewProj = lightViewProj;
+    _bakedValid = true;
+    ++_shadowBakes;
+}
+
+void SceneRenderer::DrawShadows(const glm::mat4& lightViewProj, bool sunShines) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    if (!sunShines) {
+        return;
+    }
+    if (!_bakedValid || lightViewProj != _bakedLightViewProj) {
+        BakeShadows(lightViewProj);
+    }
+    const Frustum light(lightViewProj);
+    bool copied = false;
+    for (const Item& item : _items) {
+        if (item.still || !item.renderer->CastsShadows() || item.renderer->GetColor().A < 0.999f ||
+            !light.Sees(item.centre, item.radius)) {
+            continue;
+        }
+        if (!copied) {
+            // What moves is drawn over a copy of the kept map.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, _bakedFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _shadowFbo);
+            glBlitFramebuffer(0, 0, _shadowSize, _shadowSize, 0, 0, _shadowSize, _shadowSize,
+                              GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+            glViewport(0, 0, _shadowSize, _shadowSize);
+            _depth.Use();
+            GlProgram::Set(_depthAt.lightViewProj, lightViewProj);
+            copied = true;
+        }
+        GlProgram::Set(_depthAt.model, item.model);
+        _meshes.Draw(item.renderer->GetShape());
+        ++_drawCalls;
+    }
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, copied ? _shadowTexture : _bakedTexture);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void SceneRenderer::DrawSky(const engine::Scene& scene, const engine::Camera& camera, int width,
@@ -246,19 +591,45 @@ void SceneRenderer::DrawSky(const engine::Scene& scene, const engine::Camera& ca
     const auto* settings = scene.FindService<engine::RenderSettings>();
     const engine::RenderSettings defaults;
     const engine::RenderSettings& s = settings ? *settings : defaults;
-    const glm::vec3 zenith = Rgb(camera.BackgroundColor());
     const glm::mat4 inverse =
         glm::inverse(camera.ViewProjection(static_cast<float>(width) / static_cast<float>(height)));
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     _sky.Use();
-    _sky.Set("uInverseViewProj", inverse);
-    _sky.Set("uZenith", zenith);
-    _sky.Set("uHorizon", Rgb(s.fogColor));
-    _sky.Set("uHaze", Rgb(s.fogColor) * 0.92f);
+    GlProgram::Set(_skyAt.inverseViewProj, inverse);
+    GlProgram::Set(_skyAt.zenith, Rgb(camera.BackgroundColor()));
+    GlProgram::Set(_skyAt.horizon, Rgb(s.fogColor));
+    GlProgram::Set(_skyAt.haze, Rgb(s.fogColor) * 0.92f);
     glBindVertexArray(_skyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_drawCalls;
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void SceneRenderer::BindMaterial(const Material& m) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m.texture);
+    GlProgram::Set(_litAt.useLightmap, m.useLightmap ? 1 : 0);
+    if (m.useLightmap) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, m.lightmap);
+        GlProgram::Set(_litAt.lightmapTint, m.tint);
+        glActiveTexture(GL_TEXTURE0);
+    }
+}
+
+void SceneRenderer::DrawItem(const engine::Scene& scene, const Item& item) {
+    const engine::ShapeRenderer& r = *item.renderer;
+    GlProgram::Set(_litAt.model, item.model);
+    GlProgram::Set(_litAt.normalMatrix, glm::transpose(glm::inverse(item.model)));
+    SetShapeAttributes(r);
+    BindMaterial(MaterialOf(scene, r));
+    _meshes.Draw(r.GetShape());
+    ++_drawCalls;
 }
 
 void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camera, int width,
@@ -266,40 +637,22 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     if (engine::ViewWatch* watch = scene.FindService<engine::ViewWatch>()) {
         watch->MarkDrawn(scene.GetTime().frameCount);
     }
+    ++_frame;
+    _drawCalls = 0;
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const glm::mat4 viewProjection = camera.ViewProjection(aspect);
-    const engine::Vector3 cameraPosition = camera.GetTransform().Position();
-    const engine::Vector3 cameraForward = camera.GetTransform().Forward();
+    const glm::vec3 cameraPosition = camera.GetTransform().Position();
+    const glm::vec3 cameraForward = camera.GetTransform().Forward();
 
     // Gather what is to be drawn, and the sun.
-    std::vector<Item> opaque;
-    std::vector<Item> transparent;
-    const engine::Light* sun = nullptr;
-    for (const auto& object : scene.Objects()) {
-        if (!object || object->IsDestroyed() || !object->ActiveInHierarchy()) {
-            continue;
-        }
-        for (const auto& component : object->Components()) {
-            if (auto* r = dynamic_cast<const engine::ShapeRenderer*>(component.get())) {
-                if (!r->IsActiveAndEnabled() || !r->Visible()) {
-                    continue;
-                }
-                const glm::mat4 model = object->GetTransform().LocalToWorldMatrix();
-                const glm::vec3 centre(model[3]);
-                const float depth = glm::dot(centre - cameraPosition, cameraForward);
-                // Every unit shape fits in a sphere of half its diagonal.
-                const float radius =
-                    0.5f * glm::length(glm::vec3(glm::length(glm::vec3(model[0])),
-                                                 glm::length(glm::vec3(model[1])),
-                                                 glm::length(glm::vec3(model[2]))));
-                (r->GetColor().A < 0.999f ? transparent : opaque)
-                    .push_back({r, model, depth, centre, radius});
-            } else if (auto* light = dynamic_cast<const engine::Light*>(component.get())) {
-                if (sun == nullptr && light->IsActiveAndEnabled()) {
-                    sun = light;
-                }
-            }
-        }
+    const engine::Light* sun = Gather(scene, cameraPosition, cameraForward);
+    if (const auto* lightmaps = scene.FindService<engine::LightmapSettings>();
+        lightmaps != nullptr && lightmaps->Revision() != _lightmapRevision) {
+        _lightmapRevision = lightmaps->Revision();
+        _staticDirty = true;
+    }
+    if (_staticDirty) {
+        BuildStatic(scene);
     }
 
     const auto* settingsService = scene.FindService<engine::RenderSettings>();
@@ -309,88 +662,45 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
                                        : glm::normalize(glm::vec3(0.4f, -1.0f, 0.6f));
     const glm::vec3 sunColor = sun ? Rgb(sun->GetColor()) * sun->Intensity() : glm::vec3(0.0f);
 
-    // The sun's view of the part of the street in front of the camera.
+    // The sun's view of the part of the street in front of the camera, in
+    // steps (see kShadowStep).
     glm::vec3 focus = cameraPosition + cameraForward * 18.0f;
+    focus.x = std::round(focus.x / kShadowStep) * kShadowStep;
+    focus.z = std::round(focus.z / kShadowStep) * kShadowStep;
     focus.y = 0.0f;
     const glm::mat4 lightView =
         glm::lookAt(focus - sunDirection * 60.0f, focus,
                     std::abs(sunDirection.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));
-    const glm::mat4 lightViewProj =
-        glm::ortho(-26.0f, 26.0f, -26.0f, 26.0f, 1.0f, 140.0f) * lightView;
+    const glm::mat4 lightViewProj = glm::ortho(-kShadowHalfSize, kShadowHalfSize, -kShadowHalfSize,
+                                               kShadowHalfSize, 1.0f, 140.0f) *
+                                    lightView;
 
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     GLint framebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
-    glViewport(0, 0, _shadowSize, _shadowSize);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_CULL_FACE);
-    _depth.Use();
-    _depth.Set("uLightViewProj", lightViewProj);
-    const Frustum lightFrustum(lightViewProj);
-    if (sun != nullptr) {
-        for (const Item& item : opaque) {
-            if (item.renderer->CastsShadows() && lightFrustum.Sees(item.centre, item.radius)) {
-                _depth.Set("uModel", item.model);
-                _meshes.Draw(item.renderer->GetShape());
-            }
-        }
-    }
+    DrawShadows(lightViewProj, sun != nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
-    DrawSky(scene, camera, width, height);
-
-    const auto* lightmaps = scene.FindService<engine::LightmapSettings>();
-    const auto* library = scene.FindService<engine::TextureLibrary>();
     _lit.Use();
-    _lit.Set("uViewProj", viewProjection);
-    _lit.Set("uLightViewProj", lightViewProj);
-    _lit.Set("uSunDirection", sunDirection);
-    _lit.Set("uSunColor", sunColor);
-    _lit.Set("uShadowStrength", sun ? sun->ShadowStrength() : 0.0f);
-    _lit.Set("uShadowTexel", 1.0f / static_cast<float>(_shadowSize));
-    _lit.Set("uShadowTaps", _shadowTaps);
-    _lit.Set("uSkyAmbient", Rgb(settings.ambientSky));
-    _lit.Set("uGroundAmbient", Rgb(settings.ambientGround));
-    _lit.Set("uCameraPosition", cameraPosition);
-    _lit.Set("uFogColor", Rgb(settings.fogColor));
-    _lit.Set("uFogRange", glm::vec2(settings.fogStart, settings.fogEnd));
-    _lit.Set("uTexture", 0);
-    _lit.Set("uLightmap", 1);
-    _lit.Set("uShadowMap", 2);
-    glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-
-    auto drawItem = [&](const Item& item) {
-        const engine::ShapeRenderer& r = *item.renderer;
-        _lit.Set("uModel", item.model);
-        _lit.Set("uNormalMatrix", glm::transpose(glm::inverse(item.model)));
-        const engine::Color& c = r.GetColor();
-        _lit.Set("uColor", glm::vec4(c.R, c.G, c.B, c.A));
-        _lit.Set("uEmission", Rgb(r.Emission()));
+    GlProgram::Set(_litAt.viewProj, viewProjection);
+    GlProgram::Set(_litAt.lightViewProj, lightViewProj);
+    GlProgram::Set(_litAt.sunDirection, sunDirection);
+    GlProgram::Set(_litAt.sunColor, sunColor);
+    GlProgram::Set(_litAt.shadowStrength, sun ? sun->ShadowStrength() : 0.0f);
+    GlProgram::Set(_litAt.shadowTexel, 1.0f / static_cast<float>(_shadowSize));
+    GlProgram::Set(_litAt.shadowTaps, _shadowTaps);
+    GlProgram::Set(_litAt.skyAmbient, Rgb(settings.ambientSky));
+    GlProgram::Set(_litAt.groundAmbient, Rgb(settings.ambientGround));
+    GlProgram::Set(_litAt.cameraPosition, cameraPosition);
+    GlProgram::Set(_litAt.fogColor, Rgb(settings.fogColor));
+    GlProgram::Set(_litAt.fogRange, glm::vec2(settings.fogStart, settings.fogEnd));
+    if (sun == nullptr) {
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, _bakedTexture);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D,
-                      r.GetTexture() ? _textures.Get(*r.GetTexture()) : _textures.White());
-        _lit.Set("uTiling", glm::vec2(r.Tiling().x, r.Tiling().y));
-        const engine::LightmapData* entry =
-            lightmaps ? lightmaps->Find(r.LightmapIndex()) : nullptr;
-        _lit.Set("uUseLightmap", entry ? 1 : 0);
-        if (entry != nullptr) {
-            const engine::Texture2D* baked =
-                library ? library->Find(entry->lightmapColor.name) : nullptr;
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, baked ? _textures.Get(*baked) : _textures.White());
-            const engine::Vector4& tint = entry->lightmapColor.tint;
-            // A found picture already holds the colour; the tint stands in
-            // for a missing one.
-            _lit.Set("uLightmapTint", baked ? glm::vec3(1.0f) : glm::vec3(tint.x, tint.y, tint.z));
-        }
-        _meshes.Draw(r.GetShape());
-    };
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -400,28 +710,57 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     const Frustum view(viewProjection);
     const std::int64_t frame = scene.GetTime().frameCount;
     int drawn = 0;
-    for (const Item& item : opaque) {
-        if (view.Sees(item.centre, item.radius)) {
-            drawItem(item);
-            item.renderer->MarkDrawn(frame);
-            ++drawn;
+    // Opaque, nearest first, so the depth test spares the pixels behind.
+    std::vector<std::pair<float, const Batch*>> batches;
+    for (const Batch& batch : _batches) {
+        if (!batch.casters && view.Sees(batch.centre, batch.radius)) {
+            batches.emplace_back(glm::dot(batch.centre - cameraPosition, cameraForward), &batch);
         }
     }
+    std::sort(batches.begin(), batches.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    GlProgram::Set(_litAt.model, glm::mat4(1.0f));
+    GlProgram::Set(_litAt.normalMatrix, glm::mat4(1.0f));
+    for (const auto& [depth, batch] : batches) {
+        BindMaterial(batch->material);
+        glBindVertexArray(batch->vao);
+        glDrawElements(GL_TRIANGLES, batch->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++_drawCalls;
+    }
+    std::vector<const Item*> opaque;
+    std::vector<const Item*> transparent;
+    for (const Item& item : _items) {
+        if (!view.Sees(item.centre, item.radius)) {
+            continue;
+        }
+        item.renderer->MarkDrawn(frame);
+        ++drawn;
+        if (item.still) {
+            continue;
+        }
+        (item.renderer->GetColor().A < 0.999f ? transparent : opaque).push_back(&item);
+    }
+    std::sort(opaque.begin(), opaque.end(),
+              [](const Item* a, const Item* b) { return a->depth < b->depth; });
+    for (const Item* item : opaque) {
+        DrawItem(scene, *item);
+    }
+    DrawSky(scene, camera, width, height);
+    _lit.Use();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
     std::sort(transparent.begin(), transparent.end(),
-              [](const Item& a, const Item& b) { return a.depth > b.depth; });
+              [](const Item* a, const Item* b) { return a->depth > b->depth; });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& item : transparent) {
-        if (view.Sees(item.centre, item.radius)) {
-            drawItem(item);
-            item.renderer->MarkDrawn(frame);
-            ++drawn;
-        }
+    for (const Item* item : transparent) {
+        DrawItem(scene, *item);
     }
     _drawn = drawn;
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
 }
 

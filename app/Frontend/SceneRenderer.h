@@ -1,20 +1,37 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
 #include "app/Frontend/GlProgram.h"
 #include "app/Frontend/Meshes.h"
 #include "app/Frontend/TextureCache.h"
+#include "engine/Render/Color.h"
 
 namespace rue::engine {
 class Camera;
+class Light;
 class Scene;
+class ShapeRenderer;
 }  // namespace rue::engine
 
 namespace rue::frontend {
 
-// Draws the 3D street: a sky that fades into the haze at the horizon, then
-// every shape renderer of the scene lit by the sun (with soft shadows) and
-// the sky's ambient light, or by its baked lightmap entry when it has one,
-// with distance fog.
+// Draws the 3D street: every shape renderer of the scene lit by the sun
+// (with soft shadows) and the sky's ambient light, or by its baked lightmap
+// entry when it has one, with distance fog; then the sky, which fades into
+// the haze at the horizon, where nothing covers it.
+//
+// What stands still costs what changes: a shape that has kept its place and
+// its look for half a second joins merged buffers of the street, built once
+// (one draw per material and stretch of street), and the sun's shadows of
+// those shapes are drawn once into a kept shadow map, again only when they
+// or the sun's view change. Each frame then draws only what moves (walkers,
+// cars, what they carry) one by one, and their shadows over a copy of the
+// kept map. A shape that has moved once is drawn one by one from then on.
 class SceneRenderer {
 public:
     explicit SceneRenderer(TextureCache& textures);
@@ -26,14 +43,80 @@ public:
     // hard edge, 4 or 9).
     void SetShadows(int size, int taps);
 
+    // Draws into the bound framebuffer; `width` x `height` is the screen
+    // the camera's aspect follows.
     void Draw(const engine::Scene& scene, const engine::Camera& camera, int width, int height);
 
     // Shape renderers drawn in the last frame, after leaving out those
     // outside the view (for diagnostics).
     int DrawnShapes() const { return _drawn; }
+    // Draw calls of the last frame's street and shadows, and how many times
+    // the kept buffers and shadow map were made (for diagnostics).
+    int DrawCalls() const { return _drawCalls; }
+    int StaticBuilds() const { return _staticBuilds; }
+    int ShadowBakes() const { return _shadowBakes; }
 
 private:
+    // What a renderer shows besides its pose.
+    struct Look {
+        int shape = 0;
+        engine::Color color{};
+        engine::Color emission{};
+        const void* texture = nullptr;
+        float tilingX = 1.0f;
+        float tilingY = 1.0f;
+        int lightmapIndex = -1;
+        bool castsShadows = true;
+        bool operator==(const Look& other) const;
+    };
+    // What the renderer knows of a shape renderer across frames.
+    struct History {
+        std::uint64_t poseVersion = 0;
+        Look look;
+        std::int64_t stillSince = 0;  // frame since which pose and look held
+        std::int64_t seen = 0;        // last frame it was gathered
+        bool moved = false;
+        bool merged = false;  // in the kept buffers
+    };
+    struct Item {
+        const engine::ShapeRenderer* renderer;
+        glm::mat4 model;
+        float depth;
+        glm::vec3 centre;
+        float radius;  // of a sphere around the whole shape
+        bool still;
+    };
+    // What a shape is drawn with besides its own values.
+    struct Material {
+        GLuint texture = 0;
+        GLuint lightmap = 0;
+        bool useLightmap = false;
+        glm::vec3 tint{1.0f};
+    };
+    // One merged buffer: the still shapes of one material along one stretch
+    // of street, in world space.
+    struct Batch {
+        GLuint vao = 0;
+        GLuint vbo = 0;
+        GLuint ibo = 0;
+        GLsizei indexCount = 0;
+        Material material;  // none for the casters
+        glm::vec3 centre{0.0f};
+        float radius = 0.0f;
+        bool casters = false;  // the shadow casters' batch of the stretch
+    };
+
+    // Gathers the frame's shapes and follows which stand still; the sun.
+    const engine::Light* Gather(const engine::Scene& scene, const glm::vec3& cameraPosition,
+                                const glm::vec3& cameraForward);
+    Material MaterialOf(const engine::Scene& scene, const engine::ShapeRenderer& renderer);
+    void BuildStatic(const engine::Scene& scene);
+    void ClearBatches();
+    void BakeShadows(const glm::mat4& lightViewProj);
+    void DrawShadows(const glm::mat4& lightViewProj, bool sunShines);
     void DrawSky(const engine::Scene& scene, const engine::Camera& camera, int width, int height);
+    void DrawItem(const engine::Scene& scene, const Item& item);
+    void BindMaterial(const Material& material);
 
     TextureCache& _textures;
     int _shadowSize = 0;
@@ -42,10 +125,38 @@ private:
     GlProgram _lit;
     GlProgram _depth;
     GlProgram _sky;
+    struct {
+        GLint model, normalMatrix, viewProj, lightViewProj, useLightmap, lightmapTint;
+        GLint sunDirection, sunColor, shadowStrength, shadowTexel, shadowTaps;
+        GLint skyAmbient, groundAmbient, cameraPosition, fogColor, fogRange;
+        GLint texture, lightmap, shadowMap;
+    } _litAt{};
+    struct {
+        GLint model, lightViewProj;
+    } _depthAt{};
+    struct {
+        GLint inverseViewProj, zenith, horizon, haze;
+    } _skyAt{};
     GLuint _skyVao = 0;
+    // The kept map of the still casters' shadows, and the frame's map: a
+    // copy of it with what moves drawn over.
+    GLuint _bakedFbo = 0;
+    GLuint _bakedTexture = 0;
     GLuint _shadowFbo = 0;
     GLuint _shadowTexture = 0;
+    bool _bakedValid = false;
+    glm::mat4 _bakedLightViewProj{0.0f};
+
+    std::unordered_map<const engine::ShapeRenderer*, History> _history;
+    std::vector<Item> _items;
+    std::vector<Batch> _batches;
+    bool _staticDirty = true;
+    std::uint64_t _lightmapRevision = 0;
+    std::int64_t _frame = 0;
     int _drawn = 0;
+    int _drawCalls = 0;
+    int _staticBuilds = 0;
+    int _shadowBakes = 0;
 };
 
 }  // namespace rue::frontend

@@ -28,7 +28,7 @@
 namespace rue::frontend {
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -46,7 +46,7 @@ void main() {
 
 // Clipping happens here rather than with a scissor, because a world
 // canvas's clip rectangle is not a rectangle on the screen.
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec2 vPos;
 in vec2 vUv;
 in vec4 vColor;
@@ -313,6 +313,10 @@ UiRenderer::UiRenderer(FontSet& fonts, TextureCache& textures)
       _textures(textures),
       _program("ui", kVertex, kFragment),
       _list(std::make_unique<ImDrawList>(fonts.SharedData())) {
+    _matrixAt = _program.Location("uMatrix");
+    _clipAt = _program.Location("uClip");
+    _program.Use();
+    GlProgram::Set(_program.Location("uTexture"), 0);
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
     glGenBuffers(1, &_vbo);
@@ -342,8 +346,7 @@ void UiRenderer::Render(const ImDrawList& list, const glm::mat4& matrix) {
         return;
     }
     _program.Use();
-    _program.Set("uMatrix", matrix);
-    _program.Set("uTexture", 0);
+    GlProgram::Set(_matrixAt, matrix);
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size) * sizeof(ImDrawVert),
@@ -357,8 +360,8 @@ void UiRenderer::Render(const ImDrawList& list, const glm::mat4& matrix) {
         if (cmd.ElemCount == 0 || cmd.UserCallback != nullptr) {
             continue;
         }
-        _program.Set("uClip",
-                     glm::vec4(cmd.ClipRect.x, cmd.ClipRect.y, cmd.ClipRect.z, cmd.ClipRect.w));
+        GlProgram::Set(_clipAt,
+                       glm::vec4(cmd.ClipRect.x, cmd.ClipRect.y, cmd.ClipRect.z, cmd.ClipRect.w));
         glBindTexture(GL_TEXTURE_2D,
                       static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.TextureId)));
         glDrawElementsBaseVertex(

@@ -51,6 +51,8 @@ private:
     FontSet& _fonts;
     TextureCache& _textures;
     GlProgram _program;
+    GLint _matrixAt = -1;
+    GLint _clipAt = -1;
     GLuint _vao = 0;
     GLuint _vbo = 0;
     GLuint _ibo = 0;
