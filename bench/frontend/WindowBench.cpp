@@ -183,10 +183,12 @@ int Draw(const Options& options) {
     // Blocks of about a second each; each block's mean is one sample.
     std::vector<double> drawMs;
     std::vector<double> fps;
+    std::vector<double> cpuMs;
     for (int block = 0; block < 5; ++block) {
         double drawing = 0.0;
         int frames = 0;
         const Clock::time_point start = Clock::now();
+        const double cpuStart = ProcessCpuSeconds();
         while (frames < options.frames && (frames < 10 || SecondsSince(start) < 1.0)) {
             StepScene(street, false);
             const Clock::time_point before = Clock::now();
@@ -199,6 +201,7 @@ int Draw(const Options& options) {
             ++frames;
         }
         const double wall = SecondsSince(start);
+        cpuMs.push_back(1000.0 * (ProcessCpuSeconds() - cpuStart) / frames);
         drawMs.push_back(1000.0 * drawing / frames);
         fps.push_back(frames / wall);
     }
@@ -206,11 +209,11 @@ int Draw(const Options& options) {
     std::printf(
         "{\"mode\":\"draw\",\"width\":%d,\"height\":%d,\"quality\":\"%s\",\"empty\":%s,"
         "\"threads\":\"%s\",\"drawMsMin\":%.3f,\"drawMsMedian\":%.3f,\"fpsMedian\":%.2f,"
-        "\"fpsMax\":%.2f,\"peakRssMiB\":%.1f}\n",
+        "\"fpsMax\":%.2f,\"cpuMsMedian\":%.3f,\"peakRssMiB\":%.1f}\n",
         options.width, options.height, options.high ? "high" : "low",
         options.empty ? "true" : "false", threads ? threads : "",
         *std::min_element(drawMs.begin(), drawMs.end()), Median(drawMs), Median(fps),
-        *std::max_element(fps.begin(), fps.end()), PeakRssMiB());
+        *std::max_element(fps.begin(), fps.end()), Median(cpuMs), PeakRssMiB());
     return 0;
 }
 
