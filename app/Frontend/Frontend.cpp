@@ -364,6 +364,7 @@ void Frontend::Draw(const engine::Scene& scene) {
     glClearColor(0.12f, 0.12f, 0.14f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const engine::Camera* camera = engine::Camera::Main(scene);
+    _uiRenderer->BeginFrame();
     if (camera != nullptr) {
         _sceneRenderer->Draw(scene, *camera, _width, _height);
         _uiRenderer->DrawSigns(scene, *camera, _width, _height);
@@ -375,11 +376,13 @@ void Frontend::Draw(const engine::Scene& scene) {
     _lastShown = start;
     if (const auto* overlay = scene.FindService<engine::DebugOverlay>();
         overlay != nullptr && overlay->enabled) {
-        char pacing[96];
-        std::snprintf(pacing, sizeof pacing, "quality %s%s  cap %.0f fps (%s)%s",
+        char pacing[160];
+        std::snprintf(pacing, sizeof pacing,
+                      "quality %s%s  cap %.0f fps (%s)%s\ndraws %d street, %d interface",
                       _quality.Current().name, _options.adaptive ? " (adapting)" : "", _pacer.Cap(),
                       _pacer.VsyncPaces() ? "vsync" : "sleep",
-                      _batterySaver ? "  battery saver" : "");
+                      _batterySaver ? "  battery saver" : "", _sceneRenderer->DrawCalls(),
+                      _uiRenderer->DrawCalls());
         _uiRenderer->DrawDebugOverlay(scene, camera, _frameTimes, _sceneRenderer->DrawnShapes(),
                                       pacing, _width, _height);
     }

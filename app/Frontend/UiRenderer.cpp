@@ -8,6 +8,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "app/Frontend/LabelLayout.h"
 #include "app/Frontend/TextLayout.h"
@@ -28,19 +29,26 @@
 namespace rue::frontend {
 namespace {
 
+// Many draw lists share one stream: each vertex names the matrix of its
+// list and carries the clip rectangle of its command, so draws break only
+// where the texture changes.
 const char* kVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-uniform mat4 uMatrix;
+layout(location = 3) in vec4 aClip;
+layout(location = 4) in float aMatrix;
+uniform mat4 uMatrices[16];
 out vec2 vPos;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vClip;
 void main() {
     vPos = aPos;
     vUv = aUv;
     vColor = aColor;
-    gl_Position = uMatrix * vec4(aPos, 0.0, 1.0);
+    vClip = aClip;
+    gl_Position = uMatrices[int(aMatrix)] * vec4(aPos, 0.0, 1.0);
 }
 )";
 
@@ -50,11 +58,11 @@ const char* kFragment = R"(
 in vec2 vPos;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vClip;
 uniform sampler2D uTexture;
-uniform vec4 uClip;
 out vec4 fragColor;
 void main() {
-    if (vPos.x < uClip.x || vPos.y < uClip.y || vPos.x > uClip.z || vPos.y > uClip.w) {
+    if (vPos.x < vClip.x || vPos.y < vClip.y || vPos.x > vClip.z || vPos.y > vClip.w) {
         discard;
     }
     vec4 c = vColor * texture(uTexture, vUv);
@@ -64,6 +72,9 @@ void main() {
     fragColor = c;
 }
 )";
+
+// Matrices one stream can hold (the size of uMatrices).
+constexpr std::size_t kStreamMatrices = 16;
 
 constexpr float kSignUnitsPerMetre = 100.0f;
 
@@ -313,8 +324,7 @@ UiRenderer::UiRenderer(FontSet& fonts, TextureCache& textures)
       _textures(textures),
       _program("ui", kVertex, kFragment),
       _list(std::make_unique<ImDrawList>(fonts.SharedData())) {
-    _matrixAt = _program.Location("uMatrix");
-    _clipAt = _program.Location("uClip");
+    _matricesAt = _program.Location("uMatrices");
     _program.Use();
     GlProgram::Set(_program.Location("uTexture"), 0);
     glGenVertexArrays(1, &_vao);
@@ -323,15 +333,24 @@ UiRenderer::UiRenderer(FontSet& fonts, TextureCache& textures)
     glGenBuffers(1, &_ibo);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
-                          reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
-                          reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
-                          reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+    const struct {
+        GLuint index;
+        GLint size;
+        GLenum type;
+        GLboolean normalized;
+        std::size_t offset;
+    } attributes[] = {
+        {0, 2, GL_FLOAT, GL_FALSE, offsetof(StreamVertex, position)},
+        {1, 2, GL_FLOAT, GL_FALSE, offsetof(StreamVertex, uv)},
+        {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(StreamVertex, color)},
+        {3, 4, GL_FLOAT, GL_FALSE, offsetof(StreamVertex, clip)},
+        {4, 1, GL_FLOAT, GL_FALSE, offsetof(StreamVertex, matrix)},
+    };
+    for (const auto& attribute : attributes) {
+        glEnableVertexAttribArray(attribute.index);
+        glVertexAttribPointer(attribute.index, attribute.size, attribute.type, attribute.normalized,
+                              sizeof(StreamVertex), reinterpret_cast<void*>(attribute.offset));
+    }
     glBindVertexArray(0);
 }
 
@@ -341,36 +360,66 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &_vao);
 }
 
-void UiRenderer::Render(const ImDrawList& list, const glm::mat4& matrix) {
+void UiRenderer::Append(const ImDrawList& list, const glm::mat4& matrix) {
     if (list.CmdBuffer.Size == 0 || list.IdxBuffer.Size == 0) {
         return;
     }
-    _program.Use();
-    GlProgram::Set(_matrixAt, matrix);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size) * sizeof(ImDrawVert),
-                 list.VtxBuffer.Data, GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(list.IdxBuffer.Size) * sizeof(ImDrawIdx),
-                 list.IdxBuffer.Data, GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE0);
+    if (_matrices.size() == kStreamMatrices) {
+        Flush();
+    }
+    const auto matrixIndex = static_cast<float>(_matrices.size());
+    _matrices.push_back(matrix);
     for (const ImDrawCmd& cmd : list.CmdBuffer) {
         if (cmd.ElemCount == 0 || cmd.UserCallback != nullptr) {
             continue;
         }
-        GlProgram::Set(_clipAt,
-                       glm::vec4(cmd.ClipRect.x, cmd.ClipRect.y, cmd.ClipRect.z, cmd.ClipRect.w));
-        glBindTexture(GL_TEXTURE_2D,
-                      static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.TextureId)));
-        glDrawElementsBaseVertex(
-            GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
-            sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-            reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))),
-            static_cast<GLint>(cmd.VtxOffset));
+        // The command's vertices, copied with its clip rectangle.
+        const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+        const auto [low, high] = std::minmax_element(indices, indices + cmd.ElemCount);
+        const auto base = static_cast<std::uint32_t>(_vertices.size());
+        for (unsigned v = *low; v <= *high; ++v) {
+            const ImDrawVert& vertex = list.VtxBuffer[static_cast<int>(cmd.VtxOffset + v)];
+            _vertices.push_back({vertex.pos, vertex.uv, vertex.col, cmd.ClipRect, matrixIndex});
+        }
+        const auto first = static_cast<std::uint32_t>(_indices.size());
+        for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+            _indices.push_back(base + indices[i] - *low);
+        }
+        const auto texture = static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.TextureId));
+        if (!_runs.empty() && _runs.back().texture == texture) {
+            _runs.back().count += cmd.ElemCount;
+        } else {
+            _runs.push_back({texture, first, cmd.ElemCount});
+        }
     }
-    glBindVertexArray(0);
+}
+
+void UiRenderer::Flush() {
+    if (!_runs.empty()) {
+        _program.Use();
+        glUniformMatrix4fv(_matricesAt, static_cast<GLsizei>(_matrices.size()), GL_FALSE,
+                           glm::value_ptr(_matrices[0]));
+        glBindVertexArray(_vao);
+        glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(_vertices.size() * sizeof(StreamVertex)),
+                     _vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)),
+                     _indices.data(), GL_STREAM_DRAW);
+        glActiveTexture(GL_TEXTURE0);
+        for (const Run& run : _runs) {
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(run.first * sizeof(std::uint32_t)));
+            ++_drawCalls;
+        }
+        glBindVertexArray(0);
+    }
+    _vertices.clear();
+    _indices.clear();
+    _runs.clear();
+    _matrices.clear();
 }
 
 bool UiRenderer::BuildCanvas(const engine::UICanvasView& view, const engine::Camera* camera,
@@ -437,9 +486,10 @@ void UiRenderer::DrawCanvases(const engine::Scene& scene, const engine::Camera* 
     for (const engine::UICanvasView& view : engine::CollectUI(scene, camera)) {
         glm::mat4 matrix(1.0f);
         if (BuildCanvas(view, camera, width, height, *_list, matrix)) {
-            Render(*_list, matrix);
+            Append(*_list, matrix);
         }
     }
+    Flush();
 }
 
 void UiRenderer::DrawSigns(const engine::Scene& scene, const engine::Camera& camera, int width,
@@ -497,9 +547,10 @@ void UiRenderer::DrawSigns(const engine::Scene& scene, const engine::Camera& cam
                 viewProjection * t.LocalToWorldMatrix() *
                 glm::scale(glm::mat4(1.0f),
                            glm::vec3(1.0f / kSignUnitsPerMetre, -1.0f / kSignUnitsPerMetre, 1.0f));
-            Render(list, matrix);
+            Append(list, matrix);
         }
     }
+    Flush();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
 }
@@ -542,7 +593,8 @@ void UiRenderer::DrawDebugOverlay(const engine::Scene& scene, const engine::Came
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Render(list, glm::ortho(0.0f, screen.x, screen.y, 0.0f, -1.0f, 1.0f));
+    Append(list, glm::ortho(0.0f, screen.x, screen.y, 0.0f, -1.0f, 1.0f));
+    Flush();
 }
 
 }  // namespace rue::frontend

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include <imgui.h>
 
 #include <glm/mat4x4.hpp>
 
 #include "app/Frontend/FontSet.h"
 #include "app/Frontend/GlProgram.h"
 #include "app/Frontend/TextureCache.h"
-
-struct ImDrawList;
 
 namespace rue::engine {
 class Camera;
@@ -30,6 +32,11 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
+    // Starts a frame's count of draw calls.
+    void BeginFrame() { _drawCalls = 0; }
+    // Draw calls since BeginFrame (for diagnostics).
+    int DrawCalls() const { return _drawCalls; }
+
     // World text signs, depth-tested against the street already drawn.
     void DrawSigns(const engine::Scene& scene, const engine::Camera& camera, int width, int height);
     // Every canvas, world panels first, over everything.
@@ -46,17 +53,40 @@ private:
     // Builds one canvas; false when it cannot be seen.
     bool BuildCanvas(const engine::UICanvasView& view, const engine::Camera* camera, int width,
                      int height, ImDrawList& list, glm::mat4& matrix);
-    void Render(const ImDrawList& list, const glm::mat4& matrix);
+    // Adds a built draw list, to be drawn through `matrix`, to the stream.
+    void Append(const ImDrawList& list, const glm::mat4& matrix);
+    // Draws the stream in the current state and empties it.
+    void Flush();
+
+    // A vertex of the stream: a draw list's, with its command's clip
+    // rectangle and the index of its list's matrix.
+    struct StreamVertex {
+        ImVec2 position;
+        ImVec2 uv;
+        ImU32 color;
+        ImVec4 clip;
+        float matrix;
+    };
+    // Consecutive commands with one texture: one draw.
+    struct Run {
+        GLuint texture;
+        std::size_t first;
+        std::size_t count;
+    };
 
     FontSet& _fonts;
     TextureCache& _textures;
     GlProgram _program;
-    GLint _matrixAt = -1;
-    GLint _clipAt = -1;
+    GLint _matricesAt = -1;
     GLuint _vao = 0;
     GLuint _vbo = 0;
     GLuint _ibo = 0;
     std::unique_ptr<ImDrawList> _list;
+    std::vector<StreamVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Run> _runs;
+    std::vector<glm::mat4> _matrices;
+    int _drawCalls = 0;
 };
 
 }  // namespace rue::frontend
