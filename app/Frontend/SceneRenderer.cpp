@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -218,15 +220,49 @@ constexpr float kStretch = 12.0f;
 constexpr float kShadowStep = 2.0f;
 constexpr float kShadowHalfSize = 27.0f;
 
-// A vertex of the merged buffers: in world space, with the shape's values.
-struct StillVertex {
-    glm::vec3 position;
-    glm::vec3 normal;
-    glm::vec2 uv;
-    glm::vec4 color;
-    glm::vec3 emission;
-    glm::vec2 tiling;
-};
+using StillVertex = SceneRenderer::MergedVertex;
+
+// Appends a shape in world space; widens [low, high] around it.
+void AppendShape(const Meshes::Geometry& shape, const glm::mat4& model,
+                 const engine::ShapeRenderer& r, std::vector<StillVertex>& vertices,
+                 std::vector<std::uint32_t>& indices, glm::vec3& low, glm::vec3& high) {
+    const glm::mat3 normalMatrix(glm::transpose(glm::inverse(model)));
+    const engine::Color& c = r.GetColor();
+    const engine::Color& e = r.Emission();
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    for (const Meshes::Vertex& v : shape.vertices) {
+        const glm::vec3 p(model * glm::vec4(v.position, 1.0f));
+        vertices.push_back({p,
+                            normalMatrix * v.normal,
+                            v.uv,
+                            {c.R, c.G, c.B, c.A},
+                            {e.R, e.G, e.B},
+                            {r.Tiling().x, r.Tiling().y}});
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    for (const std::uint32_t index : shape.indices) {
+        indices.push_back(base + index);
+    }
+}
+
+// Points the bound vertex array at merged vertices in the bound buffer.
+void DescribeStillVertices() {
+    const struct {
+        GLuint index;
+        GLint size;
+        std::size_t offset;
+    } attributes[] = {
+        {0, 3, offsetof(StillVertex, position)}, {1, 3, offsetof(StillVertex, normal)},
+        {2, 2, offsetof(StillVertex, uv)},       {3, 4, offsetof(StillVertex, color)},
+        {4, 3, offsetof(StillVertex, emission)}, {5, 2, offsetof(StillVertex, tiling)},
+    };
+    for (const auto& a : attributes) {
+        glEnableVertexAttribArray(a.index);
+        glVertexAttribPointer(a.index, a.size, GL_FLOAT, GL_FALSE, sizeof(StillVertex),
+                              reinterpret_cast<void*>(a.offset));
+    }
+}
 
 void SetShapeAttributes(const engine::ShapeRenderer& r) {
     const engine::Color& c = r.GetColor();
@@ -287,6 +323,18 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     GlProgram::Set(_litAt.texture, 0);
     GlProgram::Set(_litAt.lightmap, 1);
     GlProgram::Set(_litAt.shadowMap, 2);
+    glGenBuffers(1, &_moving.vbo);
+    glGenBuffers(1, &_moving.ibo);
+    glGenBuffers(1, &_moving.casterIbo);
+    for (const auto& [vao, ibo] :
+         {std::pair{&_moving.vao, _moving.ibo}, std::pair{&_moving.casterVao, _moving.casterIbo}}) {
+        glGenVertexArrays(1, vao);
+        glBindVertexArray(*vao);
+        glBindBuffer(GL_ARRAY_BUFFER, _moving.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        DescribeStillVertices();
+    }
+    glBindVertexArray(0);
     glGenVertexArrays(1, &_skyVao);
     glGenTextures(1, &_bakedTexture);
     glGenFramebuffers(1, &_bakedFbo);
@@ -297,6 +345,11 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
 
 SceneRenderer::~SceneRenderer() {
     ClearBatches();
+    glDeleteVertexArrays(1, &_moving.vao);
+    glDeleteVertexArrays(1, &_moving.casterVao);
+    glDeleteBuffers(1, &_moving.vbo);
+    glDeleteBuffers(1, &_moving.ibo);
+    glDeleteBuffers(1, &_moving.casterIbo);
     glDeleteFramebuffers(1, &_shadowFbo);
     glDeleteTextures(1, &_shadowTexture);
     glDeleteFramebuffers(1, &_bakedFbo);
@@ -460,31 +513,13 @@ void SceneRenderer::BuildStatic(const engine::Scene& scene) {
             continue;
         }
         const engine::ShapeRenderer& r = *item.renderer;
-        const Meshes::Geometry& shape = _meshes.GeometryOf(r.GetShape());
-        const glm::mat3 normalMatrix(glm::transpose(glm::inverse(item.model)));
-        const engine::Color& c = r.GetColor();
-        const engine::Color& e = r.Emission();
         const int stretch = static_cast<int>(std::floor(item.centre.x / kStretch));
         const Material material = MaterialOf(scene, r);
         for (const bool casters : {false, true}) {
-            if (casters && !r.CastsShadows()) {
-                continue;
-            }
-            Building& b = find(material, stretch, casters);
-            const auto base = static_cast<std::uint32_t>(b.vertices.size());
-            for (const Meshes::Vertex& v : shape.vertices) {
-                const glm::vec3 p(item.model * glm::vec4(v.position, 1.0f));
-                b.vertices.push_back({p,
-                                      normalMatrix * v.normal,
-                                      v.uv,
-                                      {c.R, c.G, c.B, c.A},
-                                      {e.R, e.G, e.B},
-                                      {r.Tiling().x, r.Tiling().y}});
-                b.low = glm::min(b.low, p);
-                b.high = glm::max(b.high, p);
-            }
-            for (const std::uint32_t index : shape.indices) {
-                b.indices.push_back(base + index);
+            if (!casters || r.CastsShadows()) {
+                Building& b = find(material, stretch, casters);
+                AppendShape(_meshes.GeometryOf(r.GetShape()), item.model, r, b.vertices, b.indices,
+                            b.low, b.high);
             }
         }
     }
@@ -505,26 +540,81 @@ void SceneRenderer::BuildStatic(const engine::Scene& scene) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(b.indices.size() * sizeof(std::uint32_t)),
                      b.indices.data(), GL_STATIC_DRAW);
-        const struct {
-            GLuint index;
-            GLint size;
-            std::size_t offset;
-        } attributes[] = {
-            {0, 3, offsetof(StillVertex, position)}, {1, 3, offsetof(StillVertex, normal)},
-            {2, 2, offsetof(StillVertex, uv)},       {3, 4, offsetof(StillVertex, color)},
-            {4, 3, offsetof(StillVertex, emission)}, {5, 2, offsetof(StillVertex, tiling)},
-        };
-        for (const auto& a : attributes) {
-            glEnableVertexAttribArray(a.index);
-            glVertexAttribPointer(a.index, a.size, GL_FLOAT, GL_FALSE, sizeof(StillVertex),
-                                  reinterpret_cast<void*>(a.offset));
-        }
+        DescribeStillVertices();
         _batches.push_back(batch);
     }
     glBindVertexArray(0);
     _staticDirty = false;
     _bakedValid = false;
     ++_staticBuilds;
+}
+
+void SceneRenderer::BuildMoving(const engine::Scene& scene, const glm::mat4& viewProjection,
+                                const glm::mat4& lightViewProj, bool sunShines) {
+    Moving& m = _moving;
+    m.vertices.clear();
+    m.indices.clear();
+    m.casterIndices.clear();
+    m.runs.clear();
+    const Frustum view(viewProjection);
+    const Frustum light(lightViewProj);
+    struct Entry {
+        const Item* item;
+        Material material;
+        bool seen;
+        bool casts;
+    };
+    std::vector<Entry> entries;
+    for (const Item& item : _items) {
+        if (item.still || item.renderer->GetColor().A < 0.999f) {
+            continue;
+        }
+        const bool seen = view.Sees(item.centre, item.radius);
+        const bool casts =
+            sunShines && item.renderer->CastsShadows() && light.Sees(item.centre, item.radius);
+        if (seen || casts) {
+            entries.push_back({&item, MaterialOf(scene, *item.renderer), seen, casts});
+        }
+    }
+    // By material, then nearest first.
+    auto key = [](const Material& a) {
+        return std::tuple(a.texture, a.lightmap, a.useLightmap, a.tint.x, a.tint.y, a.tint.z);
+    };
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        return key(a.material) != key(b.material) ? key(a.material) < key(b.material)
+                                                  : a.item->depth < b.item->depth;
+    });
+    std::vector<std::uint32_t> shape;
+    glm::vec3 low{0.0f};
+    glm::vec3 high{0.0f};
+    for (const Entry& e : entries) {
+        shape.clear();
+        AppendShape(_meshes.GeometryOf(e.item->renderer->GetShape()), e.item->model,
+                    *e.item->renderer, m.vertices, shape, low, high);
+        if (e.casts) {
+            m.casterIndices.insert(m.casterIndices.end(), shape.begin(), shape.end());
+        }
+        if (!e.seen) {
+            continue;
+        }
+        if (m.runs.empty() || key(m.runs.back().material) != key(e.material)) {
+            m.runs.push_back({e.material, m.indices.size(), 0});
+        }
+        m.runs.back().count += shape.size();
+        m.indices.insert(m.indices.end(), shape.begin(), shape.end());
+    }
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(StillVertex)),
+                 m.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)),
+                 m.indices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.casterIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(m.casterIndices.size() * sizeof(std::uint32_t)),
+                 m.casterIndices.data(), GL_STREAM_DRAW);
 }
 
 void SceneRenderer::BakeShadows(const glm::mat4& lightViewProj) {
@@ -558,27 +648,21 @@ void SceneRenderer::DrawShadows(const glm::mat4& lightViewProj, bool sunShines) 
     if (!_bakedValid || lightViewProj != _bakedLightViewProj) {
         BakeShadows(lightViewProj);
     }
-    const Frustum light(lightViewProj);
-    bool copied = false;
-    for (const Item& item : _items) {
-        if (item.still || !item.renderer->CastsShadows() || item.renderer->GetColor().A < 0.999f ||
-            !light.Sees(item.centre, item.radius)) {
-            continue;
-        }
-        if (!copied) {
-            // What moves is drawn over a copy of the kept map.
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, _bakedFbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _shadowFbo);
-            glBlitFramebuffer(0, 0, _shadowSize, _shadowSize, 0, 0, _shadowSize, _shadowSize,
-                              GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-            glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
-            glViewport(0, 0, _shadowSize, _shadowSize);
-            _depth.Use();
-            GlProgram::Set(_depthAt.lightViewProj, lightViewProj);
-            copied = true;
-        }
-        GlProgram::Set(_depthAt.model, item.model);
-        _meshes.Draw(item.renderer->GetShape());
+    const bool copied = !_moving.casterIndices.empty();
+    if (copied) {
+        // What moves is drawn over a copy of the kept map.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _bakedFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _shadowFbo);
+        glBlitFramebuffer(0, 0, _shadowSize, _shadowSize, 0, 0, _shadowSize, _shadowSize,
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+        glViewport(0, 0, _shadowSize, _shadowSize);
+        _depth.Use();
+        GlProgram::Set(_depthAt.lightViewProj, lightViewProj);
+        GlProgram::Set(_depthAt.model, glm::mat4(1.0f));
+        glBindVertexArray(_moving.casterVao);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_moving.casterIndices.size()),
+                       GL_UNSIGNED_INT, nullptr);
         ++_drawCalls;
     }
     glActiveTexture(GL_TEXTURE2);
@@ -679,6 +763,7 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     glGetIntegerv(GL_VIEWPORT, viewport);
     GLint framebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    BuildMoving(scene, viewProjection, lightViewProj, sun != nullptr);
     DrawShadows(lightViewProj, sun != nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -727,7 +812,13 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
         glDrawElements(GL_TRIANGLES, batch->indexCount, GL_UNSIGNED_INT, nullptr);
         ++_drawCalls;
     }
-    std::vector<const Item*> opaque;
+    glBindVertexArray(_moving.vao);
+    for (const Moving::Run& run : _moving.runs) {
+        BindMaterial(run.material);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(run.first * sizeof(std::uint32_t)));
+        ++_drawCalls;
+    }
     std::vector<const Item*> transparent;
     for (const Item& item : _items) {
         if (!view.Sees(item.centre, item.radius)) {
@@ -735,15 +826,9 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
         }
         item.renderer->MarkDrawn(frame);
         ++drawn;
-        if (item.still) {
-            continue;
+        if (item.renderer->GetColor().A < 0.999f) {
+            transparent.push_back(&item);
         }
-        (item.renderer->GetColor().A < 0.999f ? transparent : opaque).push_back(&item);
-    }
-    std::sort(opaque.begin(), opaque.end(),
-              [](const Item* a, const Item* b) { return a->depth < b->depth; });
-    for (const Item* item : opaque) {
-        DrawItem(scene, *item);
     }
     DrawSky(scene, camera, width, height);
     _lit.Use();

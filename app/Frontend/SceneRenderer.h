@@ -29,9 +29,11 @@ namespace rue::frontend {
 // its look for half a second joins merged buffers of the street, built once
 // (one draw per material and stretch of street), and the sun's shadows of
 // those shapes are drawn once into a kept shadow map, again only when they
-// or the sun's view change. Each frame then draws only what moves (walkers,
-// cars, what they carry) one by one, and their shadows over a copy of the
-// kept map. A shape that has moved once is drawn one by one from then on.
+// or the sun's view change. Each frame then merges only what moves (walkers,
+// cars, what they carry) into one stream, drawn in a call per material, and
+// their shadows over a copy of the kept map; a shape that has moved once
+// stays in that stream. Transparent shapes are drawn one by one, farthest
+// first.
 class SceneRenderer {
 public:
     explicit SceneRenderer(TextureCache& textures);
@@ -55,6 +57,16 @@ public:
     int DrawCalls() const { return _drawCalls; }
     int StaticBuilds() const { return _staticBuilds; }
     int ShadowBakes() const { return _shadowBakes; }
+
+    // A vertex of the merged buffers: in world space, with the shape's values.
+    struct MergedVertex {
+        glm::vec3 position;
+        glm::vec3 normal;
+        glm::vec2 uv;
+        glm::vec4 color;
+        glm::vec3 emission;
+        glm::vec2 tiling;
+    };
 
 private:
     // What a renderer shows besides its pose.
@@ -112,6 +124,10 @@ private:
     Material MaterialOf(const engine::Scene& scene, const engine::ShapeRenderer& renderer);
     void BuildStatic(const engine::Scene& scene);
     void ClearBatches();
+    // Merges the frame's moving opaque shapes: those in view by material,
+    // and the shadow casters in the sun's view.
+    void BuildMoving(const engine::Scene& scene, const glm::mat4& viewProjection,
+                     const glm::mat4& lightViewProj, bool sunShines);
     void BakeShadows(const glm::mat4& lightViewProj);
     void DrawShadows(const glm::mat4& lightViewProj, bool sunShines);
     void DrawSky(const engine::Scene& scene, const engine::Camera& camera, int width, int height);
@@ -150,6 +166,24 @@ private:
     std::unordered_map<const engine::ShapeRenderer*, History> _history;
     std::vector<Item> _items;
     std::vector<Batch> _batches;
+    // What moves, merged anew every frame: one draw per material, one for
+    // the shadows.
+    struct Moving {
+        GLuint vbo = 0;
+        GLuint ibo = 0;
+        GLuint casterIbo = 0;
+        GLuint vao = 0;
+        GLuint casterVao = 0;
+        std::vector<MergedVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        std::vector<std::uint32_t> casterIndices;
+        struct Run {
+            Material material;
+            std::size_t first;
+            std::size_t count;
+        };
+        std::vector<Run> runs;
+    } _moving;
     bool _staticDirty = true;
     std::uint64_t _lightmapRevision = 0;
     std::int64_t _frame = 0;
