@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cstddef>
+#include <new>
 #include <span>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "engine/Core/Log.h"
 #include "engine/Files/Files.h"
@@ -48,22 +50,29 @@ Prefs::Prefs(const Files& files, Log& log, std::string_view fileName)
 Prefs::Prefs(Log& log) : _log(&log) {}
 
 void Prefs::Read() {
-    std::string text;
+    std::vector<std::byte> bytes;
     try {
         if (!_files->Exists(_path)) {
             return;
         }
         const auto file = _files->OpenRead(_path);
-        std::byte buffer[4096];
-        while (const std::size_t n = file->Read(buffer)) {
-            text.append(reinterpret_cast<const char*>(buffer), n);
+        if (!ReadAtMost(*file, MaxFileSize, bytes)) {
+            _log->Warning("Preferences file " + _path + " is larger than " +
+                          std::to_string(MaxFileSize) +
+                          " bytes, far more than any settings; using default preferences");
+            return;
         }
     } catch (const FileError& error) {
         _log->Warning("Preferences file " + _path + " cannot be read (" + error.what() +
                       "); using default preferences");
         return;
+    } catch (const std::bad_alloc&) {
+        _log->Warning("Preferences file " + _path +
+                      " does not fit in memory; using default preferences");
+        return;
     }
     std::string error;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!Parse(text, error)) {
         _log->Warning("Preferences file " + _path + " " + error + "; using default preferences");
     }
@@ -204,6 +213,18 @@ void Prefs::DeleteAll() {
     Write();
 }
 
+void Prefs::SyncFolder() {
+    try {
+        _files->SyncDataFolder();
+    } catch (const FileError& error) {
+        // Renamed in place already; a file system without folder sync makes
+        // it as durable as it can.
+        if (!IsFolderSyncUnsupported(error.ErrorCode())) {
+            throw;
+        }
+    }
+}
+
 void Prefs::Write() {
     if (!_files) {
         return;
@@ -219,7 +240,7 @@ void Prefs::Write() {
         file->Sync();
         file->Close();
         _files->Rename(temp, _path);
-        _files->SyncDataFolder();
+        SyncFolder();
     } catch (const FileError& error) {
         _log->Warning(std::string("Preferences not saved: ") + error.what());
         try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -23,14 +24,17 @@ class Log;
 // A key holds one value of one type; reading it as the other type gives the
 // caller's default, and setting it with the other type replaces it.
 //
-// A missing file is an empty store. A file that cannot be read or parsed is
-// treated as empty too and reported once on the log; it is replaced at the
-// next change. A failed write is reported on the log and the value is kept in
-// memory for the rest of the run.
+// A missing file is an empty store. A file that cannot be read or parsed, or
+// is larger than MaxFileSize, is treated as empty too and reported once on the log; it is replaced
+// at the next change. A failed write is reported on the log and the value is kept in memory for the
+// rest of the run.
 class Prefs {
 public:
     // The usual name of the file in the data folder.
     static constexpr const char* DefaultFileName = "prefs";
+    // A larger file is not read (a few settings take some hundred bytes), so
+    // a huge file costs no more than this.
+    static constexpr std::size_t MaxFileSize = 1024 * 1024;
 
     // Reads the file `fileName` of the data folder if it exists. The file
     // system behind `files` and `log` must outlive the store.
@@ -72,6 +76,7 @@ private:
     void Set(std::string_view key, Value value);
     void Read();
     void Write();
+    void SyncFolder();
 
     std::optional<Files> _files;  // none: in memory only
     std::string _path;

@@ -1,10 +1,11 @@
 #include "game/Content/JsonDocument.h"
 
-#include <fstream>
+#include <new>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/Files/FileSystem.h"
 
 namespace rue {
 namespace {
@@ -13,18 +14,27 @@ std::string JoinKey(const std::string& path, const std::string& key) {
     return path.empty() ? key : path + "." + key;
 }
 
+// Raised from the parser's callback when the document nests too deep.
+struct TooDeep {};
+
 // Follows the parser's events to know the JSON path of every key, so that a
-// key written twice can be named precisely.
+// key written twice can be named precisely. Each open object or array keeps
+// only its own key or index; a path is put together only when a duplicate
+// is reported, so memory grows with the depth, not with its square.
 class DuplicateKeyFinder {
 public:
     explicit DuplicateKeyFinder(ContentReport& report) : _report(report) {}
 
-    void OnEvent(nlohmann::json::parse_event_t event, const Json& parsed) {
+    void OnEvent(int depth, nlohmann::json::parse_event_t event, const Json& parsed) {
         using Event = nlohmann::json::parse_event_t;
         switch (event) {
             case Event::object_start:
             case Event::array_start:
-                _frames.push_back({event == Event::array_start, ChildPath(), {}, {}, 0});
+                if (depth >= MaxJsonDepth) {
+                    throw TooDeep{};
+                }
+                StartChild();
+                _frames.push_back({event == Event::array_start, {}, {}, -1});
                 break;
             case Event::object_end:
             case Event::array_end:
@@ -36,7 +46,7 @@ public:
                 OnKey(parsed.get<std::string>());
                 break;
             case Event::value:
-                ChildPath();
+                StartChild();
                 break;
         }
     }
@@ -44,22 +54,27 @@ public:
 private:
     struct Frame {
         bool isArray;
-        std::string path;
         std::set<std::string> keys;
         std::string currentKey;
-        int nextIndex;
+        int index;  // of the current element of an array
     };
 
-    // The path of the value that starts now, moving an array on by one element.
-    std::string ChildPath() {
-        if (_frames.empty()) {
-            return "";
+    // A value starts in the innermost frame: an array moves on one element.
+    void StartChild() {
+        if (!_frames.empty() && _frames.back().isArray) {
+            ++_frames.back().index;
         }
-        Frame& parent = _frames.back();
-        if (parent.isArray) {
-            return parent.path + "[" + std::to_string(parent.nextIndex++) + "]";
+    }
+
+    // The path of the innermost open object or array.
+    std::string PathOf(std::size_t frames) const {
+        std::string path;
+        for (std::size_t i = 0; i + 1 < frames; ++i) {
+            const Frame& frame = _frames[i];
+            path = frame.isArray ? path + "[" + std::to_string(frame.index) + "]"
+                                 : JoinKey(path, frame.currentKey);
         }
-        return JoinKey(parent.path, parent.currentKey);
+        return path;
     }
 
     void OnKey(const std::string& key) {
@@ -68,7 +83,8 @@ private:
         }
         Frame& frame = _frames.back();
         if (!frame.keys.insert(key).second) {
-            _report.Fail(JoinKey(frame.path, key), "is written twice in the same object");
+            _report.Fail(JoinKey(PathOf(_frames.size()), key),
+                         "is written twice in the same object");
         }
         frame.currentKey = key;
     }
@@ -100,11 +116,18 @@ std::optional<Json> ParseJson(std::string_view text, ContentReport& report) {
     try {
         return Json::parse(
             text.begin(), text.end(),
-            [&finder](int, nlohmann::json::parse_event_t event, Json& parsed) {
-                finder.OnEvent(event, parsed);
+            [&finder](int depth, nlohmann::json::parse_event_t event, Json& parsed) {
+                finder.OnEvent(depth, event, parsed);
                 return true;
             },
             /*allow_exceptions=*/true, /*ignore_comments=*/false);
+    } catch (const TooDeep&) {
+        report.FailFile("nests objects and arrays more than " + std::to_string(MaxJsonDepth) +
+                        " deep; content needs a handful of levels");
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        report.FailFile("is too large to read into memory");
+        return std::nullopt;
     } catch (const nlohmann::json::parse_error& error) {
         report.FailFile("is not valid JSON: " + std::string(WithoutTag(error.what())));
         return std::nullopt;
@@ -122,14 +145,24 @@ std::optional<Json> ReadJsonFile(const std::filesystem::path& path, ContentRepor
         report.FailFile("is missing (looked for " + path.string() + ")");
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        report.FailFile("cannot be read (" + path.string() + ")");
+    engine::PosixFileSystem files;
+    std::vector<std::byte> bytes;
+    try {
+        const auto file = files.OpenRead(path.string());
+        if (!engine::ReadAtMost(*file, MaxJsonFileSize, bytes)) {
+            report.FailFile("is larger than " + std::to_string(MaxJsonFileSize) +
+                            " bytes, far more than any content (" + path.string() + ")");
+            return std::nullopt;
+        }
+    } catch (const engine::FileError& failure) {
+        report.FailFile("cannot be read (" + std::string(failure.what()) + ")");
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        report.FailFile("is too large to read into memory (" + path.string() + ")");
         return std::nullopt;
     }
-    return ParseJson(text.str(), report);
+    return ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                     report);
 }
 
 }  // namespace rue

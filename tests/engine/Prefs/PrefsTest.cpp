@@ -127,6 +127,20 @@ TEST_F(PrefsTest, DamagedFilesGiveDefaultsAndOneLogLine) {
     }
 }
 
+TEST_F(PrefsTest, AHugeFileIsNotReadAndGivesDefaults) {
+    // Sparse: four gigabytes that cost no disk, and would cost as much memory
+    // if read whole.
+    WriteFile("rue-prefs 1\nint 1 Terms\n");
+    fs::resize_file(file, 4ULL << 30);
+    Prefs prefs(DataFolder(), log);
+    EXPECT_FALSE(prefs.HasKey("Terms"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("is larger than 1048576 bytes"), std::string::npos)
+        << log.Lines()[0].text;
+    prefs.SetInt("Terms", 1);
+    EXPECT_LT(fs::file_size(file), 100u) << "the next change replaces it";
+}
+
 TEST_F(PrefsTest, AFileThatCannotBeReadGivesDefaultsAndOneLogLine) {
     Prefs(DataFolder(), log).SetInt("Terms", 1);
     FaultInjectingFileSystem faulty(posix);
