@@ -1,21 +1,26 @@
 #include "engine/Core/Clock.h"
 
-#include <chrono>
+#include <time.h>
+
 #include <cmath>
 #include <ctime>
 
 namespace rue::engine {
 std::int64_t SystemClock::NowTicks() const {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::int64_t unixTicks =
-        duration_cast<duration<std::int64_t, std::ratio<1, TicksPerSecond>>>(now.time_since_epoch())
-            .count();
+    // Not std::chrono::system_clock: it counts nanoseconds in 64 bits, which
+    // wrap to 1677 in the year 2262.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
     // The zone's offset right now, daylight saving included.
-    const std::time_t seconds = system_clock::to_time_t(now);
+    const std::time_t seconds = now.tv_sec;
     std::tm local{};
     localtime_r(&seconds, &local);
-    return UnixEpochTicks + unixTicks + static_cast<std::int64_t>(local.tm_gmtoff) * TicksPerSecond;
+    return TicksOf(now.tv_sec, now.tv_nsec, local.tm_gmtoff);
+}
+
+std::int64_t SystemClock::TicksOf(std::int64_t unixSeconds, std::int64_t nanoseconds,
+                                  std::int64_t zoneOffsetSeconds) {
+    return UnixEpochTicks + (unixSeconds + zoneOffsetSeconds) * TicksPerSecond + nanoseconds / 100;
 }
 
 void FakeClock::AdvanceSeconds(double seconds) {

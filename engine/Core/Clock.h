@@ -32,6 +32,12 @@ public:
 class SystemClock final : public Clock {
 public:
     std::int64_t NowTicks() const override;
+
+    // The tick count of a system time given as seconds and nanoseconds since
+    // 1970 (UTC) in a zone `zoneOffsetSeconds` east of UTC. Worked in ticks
+    // throughout: a count of nanoseconds in 64 bits ends in the year 2262.
+    static std::int64_t TicksOf(std::int64_t unixSeconds, std::int64_t nanoseconds,
+                                std::int64_t zoneOffsetSeconds);
 };
 
 // A clock that stands still until told to move.
