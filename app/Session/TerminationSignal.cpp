@@ -24,8 +24,9 @@ void InstallTerminationHandler() {
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : TerminationSignals) {
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 bool TerminationRequested() {
