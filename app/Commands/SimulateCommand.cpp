@@ -59,7 +59,7 @@ constexpr const char* Help =
     "                     optimal  greedy, resets for reputation once a reset at\n"
     "                              least doubles its profit multiplier, and saves\n"
     "                              for the next shop once it is close\n"
-    "  --frame-time F   the longest frame in seconds, above 0 and at most 3600\n"
+    "  --frame-time F   the longest frame in seconds, from 0.001 to 3600\n"
     "                   (default 1/60); frames end sooner when the bot has\n"
     "                   something to do, so long frames play the same game\n"
     "  --seed N         seed of the scene's random numbers (default 1)\n"
@@ -153,9 +153,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (option == "--frame-time") {
             const auto text = value();
             float frameTime = 0.0f;
-            if (!text || !ParseNumber(*text, frameTime) || !(frameTime > 0.0f) ||
-                frameTime > 3600.0f) {
-                return fail("--frame-time must be a number of seconds above 0 and at most 3600");
+            if (!text || !ParseNumber(*text, frameTime) ||
+                !(frameTime >= SimulationSettings::MinFrameTime) || frameTime > 3600.0f) {
+                return fail(
+                    "--frame-time must be a number of seconds from 0.001 (a thousand frames a "
+                    "second) to 3600");
             }
             options.Settings.FrameTime = frameTime;
         } else if (option == "--seed") {

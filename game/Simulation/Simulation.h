@@ -29,6 +29,9 @@ struct SimulationSettings {
     // something to do sooner (see Bot::SecondsToNextTurn), on a grid of
     // 1/60 s, so a long frame time plays the same game with fewer frames.
     float FrameTime = 1.0f / 60.0f;
+    // Shorter frames than this would take ages to play any time at all, and
+    // below some 1e-29 s the engine time stops moving altogether.
+    static constexpr float MinFrameTime = 0.001f;
     std::uint64_t Seed = 1;              // the scene's random numbers
     Bot::Kind Player = Bot::Kind::Idle;  // who plays
     // Points of money kept for a plot, spaced evenly in log time from 1 s.
