@@ -1,5 +1,6 @@
 #include "game/Simulation/BalanceChecks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -83,6 +84,28 @@ void CheckFastCycles(const EconomyContent& economy, double frameSeconds,
     }
 }
 
+void ReportLoggedFaults(const engine::MemoryLog& log, BalanceReport& report) {
+    // In the order first seen, each with how often it came.
+    std::vector<std::pair<std::string, long long>> faults;
+    for (const engine::MemoryLog::Line& line : log.Lines()) {
+        if (line.level == engine::Log::Level::Info) {
+            continue;
+        }
+        auto it = std::find_if(faults.begin(), faults.end(),
+                               [&](const auto& fault) { return fault.first == line.text; });
+        if (it == faults.end()) {
+            faults.emplace_back(line.text, 1);
+        } else {
+            ++it->second;
+        }
+    }
+    for (const auto& [text, count] : faults) {
+        report.Errors.push_back(
+            "content: the optimal player's game reported " +
+            (count == 1 ? std::string("once") : std::to_string(count) + " times") + ": " + text);
+    }
+}
+
 void CheckWaits(const GameContent& content, const BalanceCheckSettings& settings,
                 BalanceReport& report) {
     SimulationSettings play;
@@ -94,6 +117,7 @@ void CheckWaits(const GameContent& content, const BalanceCheckSettings& settings
     play.Log = &quiet;
     Simulation simulation(content, play);
     simulation.Run();
+    ReportLoggedFaults(quiet, report);
     report.PlayedSeconds = simulation.SimulatedSeconds();
     report.LongestWaits = simulation.GetBot().LongestUnitWaits();
     for (std::size_t s = 0; s < report.LongestWaits.size(); ++s) {

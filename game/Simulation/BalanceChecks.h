@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Core/Log.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Simulation/Bot.h"
 
@@ -41,9 +42,15 @@ void CheckFastCycles(const EconomyContent& economy, double frameSeconds,
                      std::vector<std::string>& errors);
 
 // Plays the real game with the optimal bot and reports every shop whose
-// next unit the bot had to save for longer than the limit.
+// next unit the bot had to save for longer than the limit, and every error
+// the game logged meanwhile (a value that overflows every frame passes every
+// check of one value, and only shows when the game reaches it).
 void CheckWaits(const GameContent& content, const BalanceCheckSettings& settings,
                 BalanceReport& report);
+
+// The warnings and errors of `log`, one report line per distinct text with
+// how often it came.
+void ReportLoggedFaults(const engine::MemoryLog& log, BalanceReport& report);
 
 // All of the above.
 BalanceReport CheckBalance(const GameContent& content, const BalanceCheckSettings& settings = {});

@@ -91,5 +91,22 @@ TEST(BalanceChecksTest, AShopOutOfReachOrAWallIsReported) {
     EXPECT_TRUE(Mentions(strict.Errors, ": the optimal player saved ")) << Joined(strict.Errors);
 }
 
+TEST(BalanceChecksTest, AValueThatOverflowsEveryFrameIsReportedOnceWithItsCount) {
+    GameContent content = ShippedGameContent();
+    // A speed milestone of 3e38 at the bakery's 25th unit: its cycle becomes
+    // too short to count in ticks, and every frame after fails.
+    auto& milestones = content.Economy.Shops[0].Milestones;
+    milestones[0] = LevelMultiplier(milestones[0].Level(), 3e38f, MultiplierType::Speed);
+    BalanceCheckSettings settings;
+    settings.PlaySeconds = 3600.0;
+    BalanceReport report;
+    CheckWaits(content, settings, report);
+    ASSERT_EQ(report.Errors.size(), 1u) << Joined(report.Errors);
+    EXPECT_TRUE(report.Errors[0].starts_with("content: the optimal player's game reported "));
+    EXPECT_NE(report.Errors[0].find(" times: rue::Generator.Update on 'Bakery': "),
+              std::string::npos)
+        << report.Errors[0];
+}
+
 }  // namespace
 }  // namespace rue
