@@ -51,7 +51,8 @@ std::unique_ptr<DataFolder> DataFolder::Open(const std::optional<std::string>& o
 DataFolder::DataFolder(const std::string& path, engine::LockFile lock, const engine::Clock& clock)
     : _files(_fileSystem, path),
       _lock(std::move(lock)),
-      _fileLog(_fileSystem, clock, _files.PathOf(LogFileName), _files.PathOf(PreviousLogFileName)) {
+      _fileLog(_fileSystem, clock, _files.PathOf(LogFileName), _files.PathOf(PreviousLogFileName)),
+      _limited(_log, clock) {
     _log.Add(_stderr);
     _log.Add(_fileLog);
 }

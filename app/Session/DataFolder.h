@@ -19,7 +19,7 @@ namespace rue::app {
 // The folder where the game keeps its saves, preferences and log, opened for
 // one run: created if missing, locked so a second copy of the game cannot
 // use it at the same time, and with the engine log going to stderr and to
-// `rue.log` inside it.
+// `rue.log` inside it (at most 4 MiB, then moved to `rue.log.1`).
 class DataFolder {
 public:
     static constexpr const char* LockFileName = "rue.lock";
@@ -39,8 +39,9 @@ public:
     const std::string& Path() const { return _files.DataFolder(); }
     const engine::Files& GetFiles() const { return _files; }
     engine::FileSystem& GetFileSystem() { return _fileSystem; }
-    // stderr and the log file.
-    engine::Log& GetLog() { return _log; }
+    // stderr and the log file, a line that repeats within a minute counted
+    // instead of written again.
+    engine::Log& GetLog() { return _limited; }
 
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
@@ -54,6 +55,7 @@ private:
     engine::StderrLog _stderr;
     engine::FileLog _fileLog;
     engine::TeeLog _log;
+    engine::RepeatLimitingLog _limited;  // last: its counts go out before the others close
 };
 
 }  // namespace rue::app

@@ -24,8 +24,8 @@ std::string Stamp(std::int64_t ticks) {
 }  // namespace
 
 FileLog::FileLog(FileSystem& fileSystem, const Clock& clock, std::string path,
-                 std::string previousPath)
-    : _clock(&clock), _path(std::move(path)) {
+                 std::string previousPath, std::size_t maxBytes)
+    : _fileSystem(&fileSystem), _clock(&clock), _path(std::move(path)), _maxBytes(maxBytes) {
     try {
         if (fileSystem.Exists(_path)) {
             fileSystem.Rename(_path, previousPath);
@@ -57,10 +57,22 @@ void FileLog::Write(Level level, std::string_view message) {
     line += message;
     line += '\n';
     try {
+        if (_written > 0 && _written + line.size() > _maxBytes) {
+            Rotate();
+        }
         _file->Write(std::as_bytes(std::span(line.data(), line.size())));
+        _written += line.size();
     } catch (const std::exception& error) {
         Drop(error);
     }
+}
+
+void FileLog::Rotate() {
+    _file->Close();
+    _file.reset();
+    _fileSystem->Rename(_path, _path + ".1");
+    _file = _fileSystem->CreateTruncate(_path);
+    _written = 0;
 }
 
 void FileLog::Drop(const std::exception& error) {
