@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/Frontend/PictureFile.h"
 #include "game/Generators/GeneratorNames.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Simulation/BalanceChecks.h"
@@ -13,6 +14,16 @@ std::vector<std::string> RunContentDataChecks(const ContentDirectory& directory)
     std::vector<std::string> errors;
     const auto content = LoadGameContent(directory, errors);
     if (!content) {
+        return errors;
+    }
+    // Decoded here, so a picture the game could not afford to draw is a
+    // content error rather than gigabytes of memory later.
+    for (const engine::Sprite& icon : content->Economy.Icons) {
+        if (const auto problem = frontend::CheckPicture(directory.FileNamed(icon.Path))) {
+            errors.push_back(directory.DisplayNameOf(icon.Path) + ": " + *problem);
+        }
+    }
+    if (!errors.empty()) {
         return errors;
     }
     const BalanceCheckSettings settings;

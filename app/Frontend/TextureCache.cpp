@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include "app/Frontend/PictureFile.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/Texture2D.h"
@@ -70,6 +71,13 @@ const TextureCache::SpriteTexture* TextureCache::Get(const engine::Sprite& sprit
         SpriteTexture loaded;
         const std::filesystem::path file = _contentDir / sprite.Path;
         int channels = 0;
+        // Refused before decoding: a huge picture would cost gigabytes.
+        if (stbi_info(file.c_str(), &loaded.width, &loaded.height, &channels) != 0 &&
+            (loaded.width > MaxPictureSide || loaded.height > MaxPictureSide)) {
+            _log.Warning("picture not drawn, " + file.string() + " " + *CheckPicture(file));
+            it = _sprites.emplace(sprite.Path, SpriteTexture{}).first;
+            return nullptr;
+        }
         unsigned char* pixels =
             stbi_load(file.c_str(), &loaded.width, &loaded.height, &channels, 4);
         if (pixels == nullptr) {
