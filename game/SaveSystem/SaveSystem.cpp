@@ -171,28 +171,40 @@ void SaveSystem::Load(std::int64_t& lastSaveDateTicks) {
     }
 }
 
-std::optional<DecodedSave> SaveSystem::ReadSlot(int slot) const {
-    const std::string path = _slots->PathOf(slot);
+std::optional<DecodedSave> SaveSystem::ReadSaveFile(const engine::Files& files,
+                                                    const std::string& path) {
     try {
-        if (!_slots->GetFiles().Exists(path)) {
+        if (!files.Exists(path)) {
             return std::nullopt;
         }
         std::vector<std::byte> bytes;
         {
-            auto file = _slots->GetFiles().OpenRead(path);
+            auto file = files.OpenRead(path);
             if (!engine::ReadAtMost(*file, SaveFile::MaxFileSize, bytes)) {
                 return std::nullopt;  // larger than any save
             }
         }
         DecodedSave save = SaveFile::Decode(bytes);
-        if (save.footer == FooterState::Mismatch || !save.data.HasFiniteMoney()) {
+        if (save.footer == FooterState::Mismatch || !save.data.HasFiniteMoney() ||
+            save.data.IsAllZero()) {
             return std::nullopt;
         }
-        CheckFits(save.data);
         return save;
     } catch (const std::exception&) {
         // Every failure of one file (bad_alloc included) sends the load on to
         // the next older one.
+        return std::nullopt;
+    }
+}
+
+std::optional<DecodedSave> SaveSystem::ReadSlot(int slot) const {
+    auto save = ReadSaveFile(_slots->GetFiles(), _slots->PathOf(slot));
+    try {
+        if (save) {
+            CheckFits(save->data);
+        }
+        return save;
+    } catch (const SaveFormatError&) {
         return std::nullopt;
     }
 }
@@ -207,11 +219,6 @@ bool SaveSystem::BelievableWithoutFooter(const SaveData& data,
 }
 
 void SaveSystem::CheckFits(const SaveData& data) const {
-    // Bytes that never reached the disk read as a game with nothing in it,
-    // saved in year 1: never let that replace the player's progress.
-    if (data.IsAllZero()) {
-        throw SaveFormatError(0, "every byte is zero");
-    }
     if (const auto extra = FirstTrueBeyond(data.bonusFlags, _buyableBonuses->GetCount());
         extra >= 0) {
         throw SaveFormatError(0, "upgrade " + std::to_string(extra) + " is not in the game");

@@ -121,6 +121,14 @@ public:
     // only when its save time is at most this far after the present.
     static constexpr std::int64_t FooterlessFutureTicks = 86'400LL * engine::Clock::TicksPerSecond;
 
+    // Reads and decodes the save file at `path`, at most MaxFileSize bytes
+    // of it; nothing when it is missing, unreadable, damaged (its footer does
+    // not match), holds money that is no number, or is all zeros (bytes that
+    // never reached the disk: a game with nothing in it, saved in year 1).
+    // Whether it fits the game's lists is not checked here.
+    static std::optional<DecodedSave> ReadSaveFile(const engine::Files& files,
+                                                   const std::string& path);
+
 private:
     // Reads and decodes one slot; nothing when it is missing, unreadable,
     // damaged or does not fit.

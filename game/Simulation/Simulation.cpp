@@ -129,24 +129,17 @@ std::int64_t SecondsToTicks(double seconds) {
 
 // The save time of the newest save in the folder that reads as a save, or 0.
 // Read-only and quiet: only when the run starts matters here; the game's own
-// load decides what it takes.
-std::int64_t NewestSaveTicks(const engine::Files& files) {
+// load decides what it takes. A file without a footer saved more than a day
+// after `present` is taken for damage, as the game takes it beside a newer
+// save: no reason to move the whole run into its future.
+std::int64_t NewestSaveTicks(const engine::Files& files, std::int64_t present) {
     engine::MemoryLog quiet;  // only leftovers are logged, and this removes none
     const SaveSlots slots(files, quiet);
     for (int slot = 0; slot < SaveSlots::Count; ++slot) {
-        try {
-            const std::string path = slots.PathOf(slot);
-            if (!files.Exists(path)) {
-                continue;
-            }
-            auto file = files.OpenRead(path);
-            engine::BinaryReader reader(*file);
-            const SaveData data = SaveFile::Read(reader);
-            if (!data.IsAllZero()) {
-                return data.saveTicks;
-            }
-        } catch (const std::exception&) {
-            // An unreadable file: the game falls back to the next one too.
+        const auto save = SaveSystem::ReadSaveFile(files, slots.PathOf(slot));
+        if (save && (save->footer == FooterState::Matches ||
+                     save->data.saveTicks <= present + SaveSystem::FooterlessFutureTicks)) {
+            return save->data.saveTicks;
         }
     }
     return 0;
@@ -166,7 +159,7 @@ Simulation::Simulation(const GameContent& content, const SimulationSettings& set
     // A save set played after the time the run would start would stand
     // still until the clock caught up with its save: start from the save.
     const std::int64_t saved =
-        settings.Session.DataFolder ? NewestSaveTicks(*settings.Session.DataFolder) : 0;
+        settings.Session.DataFolder ? NewestSaveTicks(*settings.Session.DataFolder, end) : 0;
     _startTicks = std::max(end - SecondsToTicks(TotalSeconds()), saved);
     _clock.Set(_startTicks);
     Launch();
