@@ -38,12 +38,14 @@ test: test-deps build
 	@tests/reliability/figures $(FIGURES)
 
 # The long forms, by hand (an hour or so): every bad-content case through
-# the executable and the other long test cases, a thousand kills, power cuts
+# the executable and the other long test cases, bit flips and random files
+# in the newest save through the executable, a thousand kills, power cuts
 # on a loop-mounted ext4 (as root), valgrind on ten minutes of play and two
 # minutes of fuzzing per target.
 soak: test-deps build
 	@mkdir -p build && rm -f $(SOAK_FIGURES)
 	@RUE_SOAK=1 RUE_FIGURES=$(SOAK_FIGURES) ctest --preset $(PRESET)
+	@RUE_FIGURES=$(SOAK_FIGURES) tests/reliability/hostile-files $(BUILD)/app/rue 2000 1000
 	@RUE_FIGURES=$(SOAK_FIGURES) tests/reliability/kill-during-saves $(BUILD)/app/rue 1000
 	@RUE_FIGURES=$(SOAK_FIGURES) tests/reliability/power-cut $(BUILD)/app/rue 60
 	@RUE_FIGURES=$(SOAK_FIGURES) tests/reliability/valgrind-simulation $(BUILD)/app/rue 600
