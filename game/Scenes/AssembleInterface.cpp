@@ -155,6 +155,7 @@ void AssembleInterface(GameScene& game) {
     assets.buyableBonuses = &economy.BuyableBonuses();
     assets.buyableManagers = &economy.BuyableManagers();
     assets.reputation = &economy.Reputation();
+    assets.generators = &game.Generators();
     ui.Hud = BuildHud(hudObject.GetTransform(), assets, std::move(panelRefs));
 
     // The windows behind the main menu, and the music. The mixer comes from

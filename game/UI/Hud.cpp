@@ -7,7 +7,9 @@
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "game/Generators/GeneratorsManager.h"
 #include "game/UI/BuyOptionSelector.h"
+#include "game/UI/ClockBackNotice.h"
 #include "game/UI/CurrencyDisplay.h"
 #include "game/UI/GeneratorUI.h"
 #include "game/UI/Layout.h"
@@ -75,6 +77,22 @@ engine::GameObject& EdgeArrow(engine::Transform& root, const std::string& name, 
     return arrow.GetGameObject();
 }
 
+// A line over the bottom buttons, shown while the device's clock is behind
+// the shops; under every menu, which covers it.
+void BuildClockBackNotice(engine::Transform& root, GeneratorsManager& generators) {
+    engine::Image& bar = widgets::Panel(root, "Clock Notice", kBar, 30.0f);
+    RectOf(bar).Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 215.0f}, {1000.0f, 110.0f});
+    bar.SetRaycastTarget(false);
+    engine::Label& text =
+        widgets::Text(bar.GetGameObject().GetTransform(), "Text", "", 38.0f, kCream);
+    text.SetWordWrap(true);
+    text.SetAutoSize(true, 24.0f);
+    RectOf(text).Stretch(24, 8, 24, 8);
+    bar.GetGameObject().SetActive(false);
+    engine::RectTransform& holder = widgets::Element(root, "Clock Back Notice");
+    holder.GetGameObject().AddComponent<ClockBackNotice>(&generators, &bar.GetGameObject(), &text);
+}
+
 engine::Button& MenuEntry(engine::Transform& body, const std::string& caption, float y,
                           const Color& color) {
     engine::Button& button = widgets::TextButton(body, caption + " Button", caption, color, 52.0f);
@@ -117,6 +135,9 @@ HudObjects BuildHud(engine::Transform& canvas, const HudAssets& assets,
     engine::GameObject& left = EdgeArrow(root, "Left Arrow", true);
     engine::GameObject& right = EdgeArrow(root, "Right Arrow", false);
     safe.GetGameObject().AddComponent<OffScreenIndicators>(&left, &right, std::move(panels));
+    if (assets.generators != nullptr) {
+        BuildClockBackNotice(root, *assets.generators);
+    }
 
     // The main menu and the badges of its entries.
     widgets::MenuWindow window =

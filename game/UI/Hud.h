@@ -16,6 +16,7 @@ class BuyableBonuses;
 class BuyableManagers;
 class Currency;
 class GeneratorUI;
+class GeneratorsManager;
 class Reputation;
 
 // The head-up display's pieces that the rest of the interface reaches: the
@@ -37,12 +38,16 @@ struct HudAssets {
     const BuyableBonuses* buyableBonuses = nullptr;
     const BuyableManagers* buyableManagers = nullptr;
     const Reputation* reputation = nullptr;
+    // The shops, for the line that says when they resume after the clock
+    // went back; none: no such line.
+    GeneratorsManager* generators = nullptr;
 };
 
 // Builds the head-up display under the screen canvas `canvas`, fitted to the
 // safe area: the money at the top, the main menu button with its badge and
 // the buy-option selector at the bottom, the two edge arrows pointing to
-// waiting shops out of view, and the main menu window with its upgrades,
+// waiting shops out of view, the line shown while the clock is behind the
+// shops, and the main menu window with its upgrades,
 // managers, reputation and settings buttons and their badges.
 HudObjects BuildHud(engine::Transform& canvas, const HudAssets& assets,
                     std::vector<engine::Ref<GeneratorUI>> panels);
