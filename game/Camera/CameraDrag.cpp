@@ -81,4 +81,18 @@ void GlideStep(engine::Transform& object, engine::Transform& camera, engine::Vec
                        (goal - position) * std::clamp(SpringRate * deltaTime, 0.0f, 1.0f));
 }
 
+bool GlideTowards(engine::Transform& object, float target, float deltaTime) {
+    engine::Vector3 position = object.Position();
+    const float gap = target - position.x;
+    if (std::fabs(gap) <= GlideArrival) {
+        position.x = target;
+        object.SetPosition(position);
+        return true;
+    }
+    const float reach = GlideMaxSpeed * deltaTime;
+    position.x += std::clamp(gap * std::clamp(GlideRate * deltaTime, 0.0f, 1.0f), -reach, reach);
+    object.SetPosition(position);
+    return false;
+}
+
 }  // namespace rue::camera_drag

@@ -20,6 +20,12 @@ namespace camera_drag {
 
 inline constexpr float HardLimitMargin = 10.0f;  // world units past a soft limit
 inline constexpr float SpringRate = 10.0f;       // share of the gap closed per second
+// A glide to a chosen place (GlideTowards) closes this share of the gap per
+// second, at most `GlideMaxSpeed` world units per second, and ends within
+// `GlideArrival` units of the place.
+inline constexpr float GlideRate = 4.0f;
+inline constexpr float GlideMaxSpeed = 60.0f;
+inline constexpr float GlideArrival = 0.01f;
 
 // The scene's main camera, kept in `cache` between frames (finding it walks
 // the scene's objects); looked up again once it is gone or no longer main.
@@ -47,6 +53,10 @@ float DragStep(engine::Camera& camera, const engine::Plane& plane,
 // damped by `drag` per second, and the spring back inside the soft limits.
 void GlideStep(engine::Transform& object, engine::Transform& camera, engine::Vector3& velocity,
                float drag, float minimumX, float maximumX, float deltaTime);
+
+// One step of `object`'s glide to the world x `target`, easing in as it
+// nears it; returns true once it is there (it is then put exactly there).
+bool GlideTowards(engine::Transform& object, float target, float deltaTime);
 
 }  // namespace camera_drag
 }  // namespace rue

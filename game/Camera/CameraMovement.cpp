@@ -1,5 +1,7 @@
 #include "game/Camera/CameraMovement.h"
 
+#include <algorithm>
+
 #include "engine/Input/Touch.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/DebugOverlay.h"
@@ -27,8 +29,15 @@ void CameraMovement::OnDisable() {
         _touch->onFingerUp.RemoveListener(_upHandle);
         _touch->Disable();
     }
-    // Its lift would go unheard: a disabled camera holds no drag.
+    // Its lift would go unheard: a disabled camera holds no drag, nor a
+    // glide the other camera may since have made pointless.
     _currentFinger = nullptr;
+    _glideTarget.reset();
+}
+
+void CameraMovement::GlideTo(float x) {
+    _glideTarget = std::clamp(x, _minimumX, _maximumX);
+    _velocity = engine::Vector3{0.0f};
 }
 
 void CameraMovement::OnFingerDown(engine::Finger& finger) {
@@ -41,6 +50,7 @@ void CameraMovement::OnFingerDown(engine::Finger& finger) {
     }
     _currentFinger = &finger;
     _lastScreenPoint = finger.ScreenPosition();
+    _glideTarget.reset();
 }
 
 void CameraMovement::OnFingerUp(engine::Finger& finger) {
@@ -68,6 +78,12 @@ void CameraMovement::LateUpdate() {
         _lastScreenPoint = current;
         if (dt > 0.0f) {
             _velocity = engine::Vector3{dx / dt, 0.0f, 0.0f};
+        }
+        return;
+    }
+    if (_glideTarget) {
+        if (camera_drag::GlideTowards(GetTransform(), *_glideTarget, dt)) {
+            _glideTarget.reset();
         }
         return;
     }

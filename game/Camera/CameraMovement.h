@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Core/Event.h"
@@ -47,6 +48,12 @@ public:
     // Clamps the main camera to 10 units beyond the soft limits.
     void CheckHardLimits();
 
+    // Glides the camera to the world x `x` (kept within the soft limits),
+    // easing in as it nears it, instead of gliding on; the player's next
+    // drag takes over.
+    void GlideTo(float x);
+    bool IsGlidingTo() const { return _glideTarget.has_value(); }
+
 private:
     float _drag = 0.8f;
     float _minimumX = 0.0f;
@@ -56,6 +63,7 @@ private:
     engine::Vector2 _lastScreenPoint{0.0f};
     std::vector<engine::RaycastResult> _raycastResults;
     engine::Vector3 _velocity{0.0f};
+    std::optional<float> _glideTarget;        // world x, while gliding to a place
     engine::Ref<engine::Camera> _mainCamera;  // found once, kept while it is main
 
     engine::Touch* _touch = nullptr;

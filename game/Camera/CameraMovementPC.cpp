@@ -1,5 +1,7 @@
 #include "game/Camera/CameraMovementPC.h"
 
+#include <algorithm>
+
 #include "engine/Render/Camera.h"
 #include "engine/Render/DebugOverlay.h"
 #include "engine/Scene/Scene.h"
@@ -20,6 +22,12 @@ void CameraMovementPC::Awake() {
         [this](const engine::InputCallbackContext& c) { OnFingerDown(c); });
     _canceledHandle = _press->canceled.AddListener(
         [this](const engine::InputCallbackContext& c) { OnFingerUp(c); });
+}
+
+void CameraMovementPC::OnDisable() {
+    // The touch camera takes over from here; this glide would wait for its
+    // return and surprise the player then.
+    _glideTarget.reset();
 }
 
 void CameraMovementPC::OnDestroy() {
@@ -43,6 +51,13 @@ void CameraMovementPC::OnFingerDown(const engine::InputCallbackContext& /*contex
     _isDragging = true;
     _settled = false;
     _lastScreenPoint = position;
+    _glideTarget.reset();
+}
+
+void CameraMovementPC::GlideTo(float x) {
+    _glideTarget = std::clamp(x, _minimumX, _maximumX);
+    _velocity = engine::Vector3{0.0f};
+    _settled = false;
 }
 
 void CameraMovementPC::OnFingerUp(const engine::InputCallbackContext& /*context*/) {
@@ -73,6 +88,12 @@ void CameraMovementPC::Update() {
     }
     engine::Transform& rig = GetTransform();
     engine::Transform& camera = main->GetTransform();
+    if (_glideTarget) {
+        if (camera_drag::GlideTowards(rig, *_glideTarget, dt)) {
+            _glideTarget.reset();
+        }
+        return;
+    }
     const bool still = _velocity == engine::Vector3{0.0f};
     if (still && _settled && rig.Version() == _settledRig && camera.Version() == _settledCamera) {
         return;

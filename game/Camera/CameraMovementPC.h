@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Core/Event.h"
@@ -39,6 +40,7 @@ public:
     bool IsDragging() const { return _isDragging; }
 
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
 
@@ -47,6 +49,12 @@ public:
     void OnFingerUp(const engine::InputCallbackContext& context);
     // Clamps the main camera to 10 units beyond the soft limits.
     void CheckHardLimits();
+
+    // Glides the camera to the world x `x` (kept within the soft limits),
+    // easing in as it nears it, instead of gliding on; the player's next
+    // drag takes over.
+    void GlideTo(float x);
+    bool IsGlidingTo() const { return _glideTarget.has_value(); }
 
 private:
     float _drag = 0.8f;
@@ -58,6 +66,7 @@ private:
     engine::Vector2 _lastScreenPoint{0.0f};
     std::vector<engine::RaycastResult> _raycastResults;
     engine::Vector3 _velocity{0.0f};
+    std::optional<float> _glideTarget;        // world x, while gliding to a place
     engine::Ref<engine::Camera> _mainCamera;  // found once, kept while it is main
     bool _isDragging = false;
     // A glide without speed that moved nothing, and the poses it left: the

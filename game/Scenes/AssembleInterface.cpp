@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/Animation/Animator.h"
@@ -16,6 +17,8 @@
 #include "game/Audio/GameSounds.h"
 #include "game/Audio/SFXPlayer.h"
 #include "game/Audio/SceneAudio.h"
+#include "game/Camera/CameraMovement.h"
+#include "game/Camera/CameraMovementPC.h"
 #include "game/Environment/AlwaysFaceCamera.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
@@ -27,6 +30,7 @@
 #include "game/UI/GeneratorUI.h"
 #include "game/UI/Hud.h"
 #include "game/UI/Layout.h"
+#include "game/UI/MenuBackKey.h"
 #include "game/UI/MenusContent.h"
 #include "game/UI/MilestonesList.h"
 #include "game/UI/ShopPanel.h"
@@ -101,6 +105,18 @@ void BuildIndicator(engine::Scene& scene, engine::Transform& root, Generator& sh
     });
 }
 
+// Glides the panning camera in use to a world x along the street.
+std::function<void(float)> CameraGlide(const GameSceneObjects& objects) {
+    return [touch = objects.TouchCamera, pointer = objects.PointerCamera](float x) {
+        if (CameraMovement* camera = touch.Get(); camera && camera->IsActiveAndEnabled()) {
+            camera->GlideTo(x);
+        }
+        if (CameraMovementPC* camera = pointer.Get(); camera && camera->IsActiveAndEnabled()) {
+            camera->GlideTo(x);
+        }
+    };
+}
+
 }  // namespace
 
 void AssembleInterface(GameScene& game) {
@@ -112,6 +128,7 @@ void AssembleInterface(GameScene& game) {
 
     GameObject& root = scene.CreateGameObject("Interface");
     BuildSoundPlayer(scene, root.GetTransform());
+    root.AddComponent<MenuBackKey>();
 
     // The panels face the camera the way it looks at the street.
     const engine::Quaternion facing = engine::EulerRotation(street.Camera.Pitch, 0.0f, 0.0f);
@@ -156,6 +173,7 @@ void AssembleInterface(GameScene& game) {
     assets.buyableManagers = &economy.BuyableManagers();
     assets.reputation = &economy.Reputation();
     assets.generators = &game.Generators();
+    const std::function<void(float)> glide = CameraGlide(game.Objects());
     ui.Hud = BuildHud(hudObject.GetTransform(), assets, std::move(panelRefs));
 
     // The windows behind the main menu, and the music. The mixer comes from
@@ -174,6 +192,10 @@ void AssembleInterface(GameScene& game) {
         menuAssets.Offers.Generators = &game.Generators();
         menuAssets.Content = menus;
         menuAssets.Mixer = mixer;
+        // A new run begins at the bakery: the camera goes back there from
+        // wherever the player had got to.
+        const float firstShopX = street.Shops.front().Position.x;
+        menuAssets.AfterStartOver = [glide, firstShopX] { glide(firstShopX); };
         BuildGameMenus(ui.Hud.root->GetTransform(), ui.Hud, menuAssets);
         AddSceneAudio(root.GetTransform(), *menus, *mixer);
     }

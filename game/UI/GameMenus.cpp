@@ -29,8 +29,8 @@ engine::Label& ValueBlock(engine::Transform& body, const std::string& name,
     return value;
 }
 
-engine::GameObject& BuildReputationWindow(engine::Transform& parent,
-                                          const OfferListAssets& assets) {
+engine::GameObject& BuildReputationWindow(engine::Transform& parent, const OfferListAssets& assets,
+                                          const std::function<void()>& afterStartOver) {
     const widgets::MenuWindow window =
         widgets::Window(parent, "ReputationMenu", "Reputation", {960.0f, 1380.0f});
     engine::Transform& body = *window.Body;
@@ -56,6 +56,9 @@ engine::GameObject& BuildReputationWindow(engine::Transform& parent,
             ref->ResetGame();
         }
     });
+    if (afterStartOver) {
+        claim.OnClick().AddListener(afterStartOver);
+    }
     return *window.Window;
 }
 
@@ -86,7 +89,8 @@ GameMenus BuildGameMenus(engine::Transform& parent, const HudObjects& hud,
         BuildUpgradesWindow(parent, assets.Offers, content.MaxShownBonuses);
     engine::GameObject& managers =
         BuildManagersWindow(parent, assets.Offers, content.MaxShownManagers);
-    engine::GameObject& reputation = BuildReputationWindow(parent, assets.Offers);
+    engine::GameObject& reputation =
+        BuildReputationWindow(parent, assets.Offers, assets.AfterStartOver);
     engine::GameObject& settings = BuildSettingsPanel(parent, content, *assets.Mixer);
     menus.upgrades = &upgrades;
     menus.managers = &managers;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Scene/Ref.h"
 #include "game/UI/Hud.h"
 #include "game/UI/MenusContent.h"
@@ -26,6 +28,9 @@ struct GameMenusAssets {
     OfferListAssets Offers;
     const MenusContent* Content = nullptr;
     engine::AudioMixer* Mixer = nullptr;
+    // What the scene does once Start Over has reset the run (the street's
+    // camera goes back to the first shop); may be empty.
+    std::function<void()> AfterStartOver;
 };
 
 // Builds the upgrades, managers, reputation and settings windows under

@@ -10,6 +10,7 @@
 #include "engine/UI/ScrollRect.h"
 #include "engine/UI/VerticalLayoutGroup.h"
 #include "game/UI/Layout.h"
+#include "game/UI/MenuCloser.h"
 #include "game/UI/SpawnUnlocks.h"
 #include "game/UI/UnlockUI.h"
 #include "game/UI/Widgets.h"
@@ -123,6 +124,7 @@ SpawnUnlocks& BuildMilestonesList(engine::Transform& canvas, const MilestonesLis
             }
         }
     });
+    backgroundObject.AddComponent<MenuCloser>(&close);
     listObject.SetActive(false);
     return spawn;
 }

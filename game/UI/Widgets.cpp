@@ -7,6 +7,7 @@
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
+#include "game/UI/MenuCloser.h"
 
 namespace rue::widgets {
 
@@ -75,9 +76,11 @@ engine::GameObject& Badge(engine::Transform& owner, const std::string& name) {
 
 MenuWindow Window(engine::Transform& parent, const std::string& name, const std::string& title,
                   const engine::Vector2& size) {
-    engine::RectTransform& backdrop = Filling(parent, name);
-    engine::GameObject& window = backdrop.GetGameObject();
-    window.AddComponent<engine::Image>().SetColor(Palette::Backdrop);
+    engine::GameObject& window = Filling(parent, name).GetGameObject();
+    // The backdrop is the panel's sibling, not its parent, so that a tap on
+    // the panel never reaches the backdrop's closing.
+    engine::GameObject& backdrop = Filling(window.GetTransform(), "Backdrop").GetGameObject();
+    backdrop.AddComponent<engine::Image>().SetColor(Palette::Backdrop);
 
     engine::Image& panel = Panel(window.GetTransform(), "Panel", Palette::Panel, 36.0f);
     panel.GetGameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
@@ -98,6 +101,7 @@ MenuWindow Window(engine::Transform& parent, const std::string& name, const std:
             target->SetActive(false);
         }
     });
+    backdrop.AddComponent<MenuCloser>(&close);
     window.SetActive(false);
     return MenuWindow{&window, &body, &close};
 }

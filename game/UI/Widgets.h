@@ -66,7 +66,9 @@ engine::GameObject& Badge(engine::Transform& owner, const std::string& name);
 
 // A menu window: a dimmed backdrop over the whole screen that takes every
 // tap, a panel of `size` with `title` at its top and a close button in its
-// top-right corner that hides the window. Built hidden.
+// top-right corner that hides the window. A tap on the backdrop outside the
+// panel and the back key close it as the button does (MenuCloser). Built
+// hidden.
 struct MenuWindow {
     engine::GameObject* Window = nullptr;
     engine::Transform* Body = nullptr;  // the panel, where the content goes

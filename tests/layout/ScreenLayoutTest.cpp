@@ -211,7 +211,7 @@ TEST_P(WelcomeBackLayoutTest, NothingRunsOutOfItsPlaceOrHidesWhatTakesTaps) {
     LayoutGame game(shape, folder.Path(), clock);
     game.Frames(10);
     const engine::UIDump dump = game.Dump();
-    ASSERT_NE(dump.Find("Welcome Back Window"), nullptr) << "no welcome back screen";
+    ASSERT_NE(dump.Find("Welcome Back Window/Panel"), nullptr) << "no welcome back screen";
     std::string report;
     for (const std::string& problem : LayoutProblems(dump)) {
         report += "\n  " + problem;

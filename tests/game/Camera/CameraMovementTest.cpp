@@ -138,6 +138,40 @@ TEST_F(CameraMovementTest, GlideDampsByPointEightPerSecondAndAStillFingerDoesNot
     EXPECT_EQ(CameraX(), x);
 }
 
+TEST_F(CameraMovementTest, AGlideToAPlaceEasesInStaysWithinTheLimitsAndYieldsToADrag) {
+    // Asked beyond the street's end, it goes to the end and no further.
+    movement->GlideTo(kMax + 50.0f);
+    float last = CameraX();
+    float lastStep = 1e9f;
+    for (int i = 0; i < 240 && movement->IsGlidingTo(); ++i) {
+        Frame();
+        const float step = CameraX() - last;
+        EXPECT_GT(step, 0.0f) << "frame " << i;
+        EXPECT_LE(step, camera_drag::GlideMaxSpeed * kFrame + 1e-4f);
+        if (movement->IsGlidingTo()) {  // the last step puts it exactly there
+            EXPECT_LE(step, lastStep + 1e-5f) << "it slows down as it nears, frame " << i;
+        }
+        last = CameraX();
+        lastStep = step;
+    }
+    EXPECT_FALSE(movement->IsGlidingTo());
+    EXPECT_EQ(CameraX(), kMax);
+    EXPECT_EQ(movement->Velocity(), Vector3(0.0f));
+
+    // A finger on the street mid-way takes over from the glide.
+    movement->GlideTo(kMin);
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+    }
+    Touch().TouchDown(1, {540, 900});
+    EXPECT_FALSE(movement->IsGlidingTo());
+    const float held = CameraX();
+    Frame();
+    Frame();
+    EXPECT_EQ(CameraX(), held) << "a finger held still keeps the street still";
+    EXPECT_GT(held, kMin);
+}
+
 TEST_F(CameraMovementTest, DisabledCameraStopsListening) {
     movement->SetEnabled(false);
     EXPECT_FALSE(Touch().Enabled());

@@ -222,10 +222,10 @@ private:
         content.MaxShownManagers = maxShown;
         ConfigureGameMixer(mixer, content);
         AddSceneAudio(root.GetTransform(), content, mixer);
-        hud = BuildHud(root.GetTransform(), HudAssets{&currency, &bonuses, &managers, &reputation},
-                       {});
+        hud = BuildHud(root.GetTransform(),
+                       HudAssets{&currency, &bonuses, &managers, &reputation, nullptr}, {});
         menus = BuildGameMenus(hud.root->GetTransform(), hud,
-                               GameMenusAssets{assets, &content, &mixer});
+                               GameMenusAssets{assets, &content, &mixer, {}});
         upgradesWindow = menus.upgrades.Get();
         managersWindow = menus.managers.Get();
     }
