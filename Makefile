@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: play test build deps test-deps bench asan format soak clean
+.PHONY: play test build deps test-deps web web-deps serve-web bench asan format soak clean
 
 deps:
 	@tools/install-deps build
@@ -15,6 +15,18 @@ test-deps:
 build: deps
 	@cmake --preset $(PRESET) >/dev/null
 	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+# The WebAssembly build (build/web): the browser's page in build/web/site/,
+# and the command line and the test suite for node. It compiles SDL2, Dear
+# ImGui and Recast/Detour from Debian's source packages, fetched once into
+# build/web-sources/.
+web-deps:
+	@tools/install-deps web
+
+web: web-deps
+	@tools/fetch-web-sources build/web-sources
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS)
 
 # Where no window can be opened, rue says so in one line (status 3).
 play: build

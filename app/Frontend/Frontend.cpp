@@ -45,6 +45,7 @@ void PickWindowSize(const FrontendOptions& options, int& width, int& height) {
 
 std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine::Log& log,
                                          std::string& error) {
+#ifndef __EMSCRIPTEN__  // a page always has its canvas
     // With no display to show on, SDL would fall back to drawing off
     // screen, unseen; say there is none instead (unless a driver was asked
     // for by name).
@@ -56,6 +57,7 @@ std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine:
         error = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
         return nullptr;
     }
+#endif
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -66,9 +68,16 @@ std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine:
     std::unique_ptr<Frontend> frontend(new Frontend());
     frontend->_options = options;
     frontend->_log = &log;
+#ifdef __EMSCRIPTEN__
+    // WebGL 2, the browser's OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     int width = 0;

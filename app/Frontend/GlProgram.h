@@ -17,7 +17,17 @@ class GlProgram {
 public:
     // The version line (and anything else every shader needs) put before
     // every source.
+#ifdef __EMSCRIPTEN__
+    // WebGL 2: GLSL ES 3.00, with the precisions ES asks for.
+    static constexpr const char* ShaderPrefix =
+        "#version 300 es\n"
+        "precision highp float;\n"
+        "precision highp int;\n"
+        "precision highp sampler2D;\n"
+        "precision highp sampler2DShadow;\n";
+#else
     static constexpr const char* ShaderPrefix = "#version 330 core\n";
+#endif
 
     // Compiles and links; throws std::runtime_error with the driver's log.
     GlProgram(const char* name, const char* vertexSource, const char* fragmentSource);

@@ -274,8 +274,9 @@ void SetShapeAttributes(const engine::ShapeRenderer& r) {
 
 void AllocateShadowMap(GLuint texture, GLuint framebuffer, int size) {
     glBindTexture(GL_TEXTURE_2D, texture);
+    // Unsigned integers: the one type OpenGL ES (WebGL) takes for this format.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                 GL_FLOAT, nullptr);
+                 GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

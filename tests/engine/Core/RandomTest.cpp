@@ -35,5 +35,21 @@ TEST(Random, SameSeedSameSequence) {
     }
 }
 
+// A seed gives the same numbers in every build, whatever its standard
+// library's distributions do: these are the draws the desktop build has
+// always made (GCC's std::uniform_int_distribution over std::mt19937_64).
+TEST(Random, ASeedDrawsTheSameNumbersInEveryBuild) {
+    Random random(42);
+    for (const int expected : {753, 637, 750, 131, 902, 89}) {
+        EXPECT_EQ(random.Range(-5, 1000), expected);
+    }
+    for (const float expected : {9639690.0f, 6256017.0f, 4594845.0f, 6547659.0f}) {
+        EXPECT_EQ(random.Value(), expected / 16777216.0f);
+    }
+    for (const int expected : {-2094300051, 101814728, 795734116}) {
+        EXPECT_EQ(random.Range(-2147483647 - 1, 2147483647), expected);
+    }
+}
+
 }  // namespace
 }  // namespace rue::engine

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/NotInWasm.h"
 #include "tests/support/TempFolder.h"
 
 namespace rue::engine {
@@ -21,6 +22,7 @@ std::string Content(const std::string& path) {
 }
 
 TEST(LockFileTest, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+    RUE_NOT_IN_WASM("a file lock");
     testing::TempFolder folder;
     std::string why;
     auto first = LockFile::TryAcquire(folder.Path(), "rue.lock", why);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include "tests/support/NotInWasm.h"
 
 namespace rue::engine {
 namespace {
@@ -30,6 +31,7 @@ TEST(Culture, UnknownLocalesFallBackToInvariant) {
 // happens in a child process: it changes the environment, and the C library
 // keeps what it loads for good.
 TEST(Culture, ReadsTheSeparatorOfARealLocale) {
+    RUE_NOT_IN_WASM("compiling a locale in a child process");
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("rue-locale-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

@@ -12,10 +12,10 @@
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/Text/Culture.h"
+#include "tests/support/Exhaustive.h"
 
 namespace rue::engine {
 namespace {
@@ -169,7 +169,7 @@ TEST(FormatFixed, MatchesAnIndependentReferenceOnManyFloats) {
 TEST(FormatFixed, ShortcutMatchesTheFullRoundingOnEveryDisplayFloat) {
     const std::uint32_t first = std::bit_cast<std::uint32_t>(0x1p-16f);
     const std::uint32_t end = std::bit_cast<std::uint32_t>(1000.0f);
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const unsigned threads = testing::ExhaustiveParts();
     std::atomic<int> failures{0};
     const auto check = [&](float x) {
         for (const auto pattern : {Format::TwoDecimals, Format::ThreeDecimals}) {
@@ -186,20 +186,14 @@ TEST(FormatFixed, ShortcutMatchesTheFullRoundingOnEveryDisplayFloat) {
         const std::uint64_t span = end - first;
         const auto from = static_cast<std::uint32_t>(first + span * index / threads);
         const auto to = static_cast<std::uint32_t>(first + span * (index + 1) / threads);
-        for (std::uint32_t bits = from; bits < to; ++bits) {
+        for (std::uint32_t bits = from; bits < to; bits += testing::ExhaustiveStride) {
             check(std::bit_cast<float>(bits));
             if (bits % 16 == 0) {
                 check(-std::bit_cast<float>(bits));
             }
         }
     };
-    std::vector<std::thread> pool;
-    for (unsigned i = 0; i < threads; ++i) {
-        pool.emplace_back(work, i);
-    }
-    for (auto& thread : pool) {
-        thread.join();
-    }
+    testing::RunParts(threads, work);
     for (std::uint32_t bits = 0; bits < first; bits += 4099) {
         check(std::bit_cast<float>(bits));
         check(-std::bit_cast<float>(bits));

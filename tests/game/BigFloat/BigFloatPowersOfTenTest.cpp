@@ -4,11 +4,11 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 #include "game/BigFloat/PowersOfTen.h"
 #include "tests/game/BigFloat/LiteralBigFloat.h"
+#include "tests/support/Exhaustive.h"
 
 namespace rue {
 namespace {
@@ -23,7 +23,7 @@ struct Mismatch {
 // library's, for x and -x alike. The proof also needs the step function to
 // rise monotonically and to be 0 exactly on the normal range.
 TEST(BigFloatPowersOfTen, FloorLog10MatchesTheLibraryOnEveryFloat) {
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const unsigned threads = testing::ExhaustiveParts();
     constexpr std::uint64_t Magnitudes = 0x7F800000u;  // every finite non-negative pattern
     std::atomic<std::uint64_t> mismatches{0};
     std::atomic<std::uint64_t> nonMonotonic{0};
@@ -39,7 +39,8 @@ TEST(BigFloatPowersOfTen, FloorLog10MatchesTheLibraryOnEveryFloat) {
         std::uint64_t localNonMonotonic = 0;
         std::uint64_t localOutside = 0;
         std::int32_t previous = std::numeric_limits<std::int32_t>::min();
-        for (std::uint64_t b = std::max<std::uint64_t>(begin, 1); b < end; ++b) {
+        for (std::uint64_t b = std::max<std::uint64_t>(begin, 1); b < end;
+             b += testing::ExhaustiveStride) {
             const auto bits = static_cast<std::uint32_t>(b);
             const float x = std::bit_cast<float>(bits);
             const std::int32_t literal = literal::FloorToInt(literal::Log10(x));
@@ -62,13 +63,7 @@ TEST(BigFloatPowersOfTen, FloorLog10MatchesTheLibraryOnEveryFloat) {
         nonMonotonic += localNonMonotonic;
         outsideNormalRange += localOutside;
     };
-    std::vector<std::thread> pool;
-    for (unsigned i = 0; i < threads; ++i) {
-        pool.emplace_back(work, i);
-    }
-    for (auto& thread : pool) {
-        thread.join();
-    }
+    testing::RunParts(threads, work);
     for (const Mismatch& m : first) {
         if (m.bits != 0) {
             ADD_FAILURE() << "bits 0x" << std::hex << m.bits << std::dec << ": table " << m.fast

@@ -26,6 +26,7 @@
 #include "game/Content/ContentDirectory.h"
 #include "game/Content/JsonDocument.h"
 #include "tests/support/Figures.h"
+#include "tests/support/NotInWasm.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;
@@ -311,7 +312,7 @@ TEST_F(BadContentTest, EveryFieldBrokenGivesOneClearMessageAndStatusTwo) {
                     continue;
                 }
                 EXPECT_TRUE(Names(errors.front(), broken)) << errors.front();
-                if (cases % processEvery == 0) {
+                if (testing::CanStartProcesses && cases % processEvery == 0) {
                     ExpectRefusedByTheExecutable(scratch, cases, broken, errors.front());
                     ++runs;
                 }

@@ -27,6 +27,7 @@
 #include "tests/game/SaveSystem/RestartedGame.h"
 #include "tests/game/SaveSystem/SessionFixture.h"
 #include "tests/support/Figures.h"
+#include "tests/support/NotInWasm.h"
 
 namespace rue {
 namespace {
@@ -164,6 +165,7 @@ void FillUp(const std::string& path) {
 }
 
 TEST_F(FullDiskTest, NoBlockLeftOnATmpfs) {
+    RUE_NOT_IN_WASM("mounting a tmpfs");
     if (!MountTmpfs("size=256k,mode=0700")) {
         GTEST_SKIP() << "needs root and a kernel that lets it mount a tmpfs";
     }
@@ -175,6 +177,7 @@ TEST_F(FullDiskTest, NoBlockLeftOnATmpfs) {
 }
 
 TEST_F(FullDiskTest, NoInodeLeftOnATmpfs) {
+    RUE_NOT_IN_WASM("mounting a tmpfs");
     if (!MountTmpfs("size=1m,nr_inodes=64,mode=0700")) {
         GTEST_SKIP() << "needs root and a kernel that lets it mount a tmpfs";
     }
@@ -200,6 +203,7 @@ TEST_F(FullDiskTest, NoInodeLeftOnATmpfs) {
 // kernel would stop the process with SIGXFSZ unless it is ignored, as the
 // game does; the write then fails with EFBIG after writing what fits.
 TEST_F(FullDiskTest, FileSizeLimitBelowASave) {
+    RUE_NOT_IN_WASM("a file size limit");
     StartWithFiveSaves();
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
