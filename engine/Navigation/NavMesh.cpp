@@ -167,6 +167,9 @@ struct NavMesh::Impl {
     // polygon the crowd's own placement finds (remembered per point).
     std::vector<int> freeCrowd;
     mutable FlatMemo<PointKey, Snapped, KeyHash, kMaxCached> placements;
+    // Corners of a walk being planned, kept so planning allocates only the
+    // route it keeps.
+    mutable std::vector<Vector3> scratchCorners;
     std::uint64_t stamp = 0;  // moves on whenever agents may have moved
     std::int64_t lastFrame = -1;
     std::int64_t steps = 0;         // steps made
@@ -589,6 +592,46 @@ struct NavMesh::Impl {
         routes.Put(key, s.route);
     }
 
+    // Where a shortest walk ends: whether one was found at all, whether it
+    // reaches the end's polygon (or stops short, on another island), and
+    // the point it ends on (the end, or the nearest point of the last
+    // polygon reached).
+    struct PathEnd {
+        bool found = false;
+        bool reachesEnd = false;
+        Vector3 goal{0.0f};
+    };
+    // The corners of the shortest walk from `start` on polygon `startRef`
+    // to `end` on `endRef`, the first where it starts, at most `maxCorners`
+    // of them; none when either polygon is missing or no walk is found.
+    PathEnd StraightPath(dtPolyRef startRef, const float* start, dtPolyRef endRef, const float* end,
+                         int maxCorners, std::vector<Vector3>& corners) const {
+        corners.clear();
+        dtPolyRef path[kMaxPathPolygons];
+        int count = 0;
+        if (startRef == 0 || endRef == 0 ||
+            dtStatusFailed(query->findPath(startRef, endRef, start, end, &filter, path, &count,
+                                           kMaxPathPolygons)) ||
+            count == 0) {
+            return {};
+        }
+        float goal[3];
+        dtVcopy(goal, end);
+        if (path[count - 1] != endRef) {
+            query->closestPointOnPoly(path[count - 1], end, goal, nullptr);
+        }
+        float straight[3 * kMaxPathPolygons];
+        unsigned char flags[kMaxPathPolygons];
+        dtPolyRef refs[kMaxPathPolygons];
+        int straightCount = 0;
+        query->findStraightPath(start, goal, path, count, straight, flags, refs, &straightCount,
+                                std::min(maxCorners, kMaxPathPolygons));
+        for (int i = 0; i < straightCount; ++i) {
+            corners.push_back(ToVector(straight + 3 * i));
+        }
+        return {true, path[count - 1] == endRef, ToVector(goal)};
+    }
+
     // The corners of the walk from `from` (where an agent stands) to the
     // snapped destination `to` on polygon `endRef`; null when there is none.
     std::shared_ptr<const Route> MakeRoute(const Vector3& from, const Vector3& to,
@@ -604,33 +647,20 @@ struct NavMesh::Impl {
         }
         float end[3];
         FromVector(to, end);
-        dtPolyRef path[kMaxPathPolygons];
-        int count = 0;
-        if (startRef == 0 || endRef == 0 ||
-            dtStatusFailed(query->findPath(startRef, endRef, start, end, &filter, path, &count,
-                                           kMaxPathPolygons)) ||
-            count == 0) {
+        const PathEnd walk =
+            StraightPath(startRef, start, endRef, end, kMaxMeasuredCorners, scratchCorners);
+        if (!walk.found) {
             return nullptr;
         }
-        float goal[3];
-        dtVcopy(goal, end);
-        if (path[count - 1] != endRef) {
-            query->closestPointOnPoly(path[count - 1], end, goal, nullptr);
-        }
-        float corners[3 * kMaxMeasuredCorners];
-        unsigned char flags[kMaxMeasuredCorners];
-        dtPolyRef refs[kMaxMeasuredCorners];
-        int cornerCount = 0;
-        query->findStraightPath(start, goal, path, count, corners, flags, refs, &cornerCount,
-                                kMaxMeasuredCorners);
+        const Vector3 goal = walk.goal;
         auto route = std::make_shared<Route>();
-        for (int i = 1; i < cornerCount; ++i) {  // the first is where it stands
-            route->corners.push_back(ToVector(corners + 3 * i));
+        // The first corner is where it stands.
+        route->corners.assign(scratchCorners.begin() + (scratchCorners.empty() ? 0 : 1),
+                              scratchCorners.end());
+        if (route->corners.empty() || glm::length(route->corners.back() - goal) > 1e-4f) {
+            route->corners.push_back(goal);  // a walk longer than the corners kept
         }
-        if (route->corners.empty() || glm::length(route->corners.back() - ToVector(goal)) > 1e-4f) {
-            route->corners.push_back(ToVector(goal));  // a walk longer than the corners kept
-        }
-        route->end = ToVector(goal);
+        route->end = goal;
         route->left.assign(route->corners.size(), 0.0f);
         for (std::size_t i = route->corners.size() - 1; i > 0; --i) {
             route->left[i - 1] =
@@ -857,36 +887,11 @@ bool NavMesh::SamplePosition(const Vector3& point, Vector3& onMesh) const {
 
 bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to,
                             std::vector<Vector3>& corners) const {
-    corners.clear();
     float start[3];
     float end[3];
     const dtPolyRef startRef = _impl->Snap(from, start);
     const dtPolyRef endRef = _impl->Snap(to, end);
-    if (startRef == 0 || endRef == 0) {
-        return false;
-    }
-    dtPolyRef path[kMaxPathPolygons];
-    int count = 0;
-    if (dtStatusFailed(_impl->query->findPath(startRef, endRef, start, end, &_impl->filter, path,
-                                              &count, kMaxPathPolygons)) ||
-        count == 0) {
-        return false;
-    }
-    float goal[3];
-    dtVcopy(goal, end);
-    if (path[count - 1] != endRef) {
-        _impl->query->closestPointOnPoly(path[count - 1], end, goal, nullptr);
-    }
-    std::vector<float> straight(3 * kMaxPathPolygons);
-    std::vector<unsigned char> flags(kMaxPathPolygons);
-    std::vector<dtPolyRef> refs(kMaxPathPolygons);
-    int straightCount = 0;
-    _impl->query->findStraightPath(start, goal, path, count, straight.data(), flags.data(),
-                                   refs.data(), &straightCount, kMaxPathPolygons);
-    for (int i = 0; i < straightCount; ++i) {
-        corners.push_back(ToVector(&straight[static_cast<std::size_t>(3 * i)]));
-    }
-    return path[count - 1] == endRef;
+    return _impl->StraightPath(startRef, start, endRef, end, kMaxPathPolygons, corners).reachesEnd;
 }
 
 void NavMesh::Step(float deltaTime) {
