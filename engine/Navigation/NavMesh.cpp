@@ -1,10 +1,11 @@
 #include "engine/Navigation/NavMesh.h"
 
+#include "engine/Navigation/CrowdAgents.h"
 #include "engine/Navigation/FlatMemo.h"
+#include "engine/Navigation/MeshPoints.h"
 #include "engine/Navigation/NavMeshBuild.h"
 
 #include <DetourCommon.h>
-#include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
@@ -24,49 +25,6 @@ constexpr int kMaxPathPolygons = 256;
 // fewer, and past this the rest is counted as a straight line.
 constexpr int kMaxMeasuredCorners = 32;
 
-struct CrowdDeleter {
-    void operator()(dtCrowd* p) const { dtFreeCrowd(p); }
-};
-using CrowdPtr = std::unique_ptr<dtCrowd, CrowdDeleter>;
-
-Vector3 ToVector(const float* v) {
-    return {v[0], v[1], v[2]};
-}
-
-void FromVector(const Vector3& v, float* out) {
-    out[0] = v.x;
-    out[1] = v.y;
-    out[2] = v.z;
-}
-
-bool IsPending(unsigned char state) {
-    return state == DT_CROWDAGENT_TARGET_REQUESTING ||
-           state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
-}
-
-dtCrowdAgentParams CrowdParams(const NavAgentParams& p) {
-    dtCrowdAgentParams out{};
-    out.radius = std::max(0.0f, p.radius);
-    out.height = std::max(0.01f, p.height);
-    out.maxAcceleration = std::max(0.0f, p.acceleration);
-    out.maxSpeed = std::max(0.0f, p.speed);
-    out.collisionQueryRange = out.radius * 6.0f;
-    out.pathOptimizationRange = out.radius * 30.0f;
-    out.separationWeight = 1.0f;
-    // Agents always keep apart (separation, and the crowd's collision
-    // pass); sampled avoidance, which steers early round others, is the
-    // expensive part and optional.
-    out.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
-    if (p.avoidOthers) {
-        out.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-    }
-    out.obstacleAvoidanceType = 0;
-    out.queryFilterType = 0;
-    out.userData = nullptr;
-    return out;
-}
-
 }  // namespace
 
 struct NavMesh::Impl {
@@ -77,43 +35,18 @@ struct NavMesh::Impl {
         std::vector<float> left;       // walk from corners[i] to the end
         Vector3 end{0.0f};
     };
-    // Exact points as keys: agents leave from where the last walk ended
-    // and head for the same waypoints, to the bit.
-    struct PointKey {
-        std::uint32_t bits[3];
-        bool operator==(const PointKey&) const = default;
-    };
     struct RouteKey {
         PointKey from;
         PointKey to;
         bool operator==(const RouteKey&) const = default;
     };
-    struct KeyHash {
-        std::size_t operator()(const PointKey& k) const {
-            std::uint64_t h = 1469598103934665603ULL;
-            for (const std::uint32_t b : k.bits) {
-                h = (h ^ b) * 1099511628211ULL;
-            }
-            return static_cast<std::size_t>(h);
-        }
+    struct RouteKeyHash {
         std::size_t operator()(const RouteKey& k) const {
-            return (*this)(k.from) * 31u + (*this)(k.to);
+            return PointKeyHash{}(k.from) * 31u + PointKeyHash{}(k.to);
         }
     };
-    struct Snapped {
-        dtPolyRef ref = 0;
-        Vector3 nearest{0.0f};
-    };
-    static PointKey KeyOf(const Vector3& p) {
-        PointKey k;
-        std::memcpy(&k.bits[0], &p.x, sizeof(float));
-        std::memcpy(&k.bits[1], &p.y, sizeof(float));
-        std::memcpy(&k.bits[2], &p.z, sizeof(float));
-        return k;
-    }
-    // Past this many entries a cache starts again: agents moved by hand
-    // (or warped) could fill it with points used once.
-    static constexpr std::size_t kMaxCached = 4096;
+    static PointKey KeyOf(const Vector3& p) { return PointKey::Of(p); }
+    static constexpr std::size_t kMaxCached = kMaxRememberedPoints;
     // How near the end of its last walk an agent still leaves from that end.
     static constexpr float kNearLastEnd = 1.0f;
 
@@ -128,12 +61,7 @@ struct NavMesh::Impl {
         Vector3 destination{0.0f};  // snapped
         Vector3 requestedDestination{0.0f};
         mutable float remaining = 0.0f;
-        // Length of the path beyond the corners the crowd keeps, measured
-        // from corner `tailFrom` to the path's end `tailTo`.
-        mutable bool tailValid = false;
-        mutable Vector3 tailFrom{0.0f};
-        mutable Vector3 tailTo{0.0f};
-        mutable float tailLength = 0.0f;
+        mutable CrowdAgents::Tail tail;  // see CrowdAgents::PathLength
         // The coarse walk (see EnterCoarse), as it stood after the coarse
         // step `walkedTo`: the steps since are walked when somebody asks.
         bool coarse = false;
@@ -152,21 +80,15 @@ struct NavMesh::Impl {
     NavMeshSettings settings;
     NavMeshPtr nav;
     QueryPtr query;
-    CrowdPtr crowd;
+    std::unique_ptr<CrowdAgents> crowd;
     int capacity = 0;
     int polygonCount = 0;
     dtQueryFilter filter;
     std::vector<Slot> slots;
     std::vector<int> freeSlots;
     int agentCount = 0;
-    mutable FlatMemo<PointKey, Snapped, KeyHash, kMaxCached> snaps;
-    mutable FlatMemo<RouteKey, std::shared_ptr<const Route>, KeyHash, kMaxCached> routes;
-    // Crowd places given back, kept as a heap with the lowest on top: a
-    // newcomer takes the lowest, as the crowd's own search for a free place
-    // would, and is put down as the crowd puts down a new agent, on the
-    // polygon the crowd's own placement finds (remembered per point).
-    std::vector<int> freeCrowd;
-    mutable FlatMemo<PointKey, Snapped, KeyHash, kMaxCached> placements;
+    mutable FlatMemo<PointKey, Snapped, PointKeyHash, kMaxCached> snaps;
+    mutable FlatMemo<RouteKey, std::shared_ptr<const Route>, RouteKeyHash, kMaxCached> routes;
     // Corners of a walk being planned, kept so planning allocates only the
     // route it keeps.
     mutable std::vector<Vector3> scratchCorners;
@@ -200,9 +122,7 @@ struct NavMesh::Impl {
     Slot& At(AgentId id) { return slots.at(static_cast<std::size_t>(id)); }
     const Slot& At(AgentId id) const { return slots.at(static_cast<std::size_t>(id)); }
 
-    const dtCrowdAgent* CrowdAgent(const Slot& s) const {
-        return (crowd && s.crowdIndex >= 0) ? crowd->getAgent(s.crowdIndex) : nullptr;
-    }
+    bool InCrowd(const Slot& s) const { return crowd && s.crowdIndex >= 0; }
 
     // The nearest polygon to `p` within the snap box, and the point on it;
     // remembered, as the same waypoints are asked for again and again.
@@ -232,24 +152,6 @@ struct NavMesh::Impl {
         return ref;
     }
 
-    CrowdPtr MakeCrowd(int maxAgents) const {
-        CrowdPtr made(dtAllocCrowd());
-        if (!made || !made->init(maxAgents, settings.maxAgentRadius, nav.get())) {
-            throw std::runtime_error("navigation mesh: cannot create a crowd of " +
-                                     std::to_string(maxAgents) + " agents");
-        }
-        // Light avoidance: few velocity samples keep a crowd of a few hundred
-        // pedestrians within a small share of a frame.
-        dtObstacleAvoidanceParams avoidance = *made->getObstacleAvoidanceParams(0);
-        avoidance.velBias = 0.5f;
-        avoidance.adaptiveDivs = 5;
-        avoidance.adaptiveRings = 2;
-        avoidance.adaptiveDepth = 1;
-        made->setObstacleAvoidanceParams(0, &avoidance);
-        *made->getEditableFilter(0) = filter;
-        return made;
-    }
-
     // Puts the agent of `s` on the mesh near `position`, or leaves it off.
     void Place(Slot& s, const Vector3& position) {
         s.crowdIndex = -1;
@@ -259,60 +161,15 @@ struct NavMesh::Impl {
         if (!crowd || Snap(position, nearest) == 0) {
             return;
         }
-        const dtCrowdAgentParams p = CrowdParams(s.params);
-        int index = JoinCrowd(nearest, p);
-        if (index < 0) {
-            Grow();
-            index = crowd->addAgent(nearest, &p);
-        }
-        s.crowdIndex = index;
+        s.crowdIndex = crowd->Join(nearest, s.params, [this](auto&& visit) {
+            for (Slot& other : slots) {
+                if (other.used && other.crowdIndex >= 0) {
+                    visit(other.crowdIndex);
+                }
+            }
+        });
+        capacity = crowd->Capacity();
         entering.push_back(static_cast<AgentId>(&s - slots.data()));
-    }
-
-    // A place in the crowd for an agent at `nearest` (on the mesh), as the
-    // crowd's addAgent gives one; -1 when the crowd is full.
-    int JoinCrowd(const float* nearest, const dtCrowdAgentParams& p) {
-        if (freeCrowd.empty()) {
-            return crowd->addAgent(nearest, &p);
-        }
-        std::pop_heap(freeCrowd.begin(), freeCrowd.end(), std::greater<>{});
-        const int index = freeCrowd.back();
-        freeCrowd.pop_back();
-        crowd->updateAgentParameters(index, &p);
-        const Snapped placed = Placement(nearest);
-        float pos[3];
-        FromVector(placed.nearest, pos);
-        dtCrowdAgent& ag = *crowd->getEditableAgent(index);
-        PutDown(ag, placed.ref, pos);
-        ag.state = placed.ref != 0 ? DT_CROWDAGENT_STATE_WALKING : DT_CROWDAGENT_STATE_INVALID;
-        ag.targetState = DT_CROWDAGENT_TARGET_NONE;
-        ag.active = true;
-        return index;
-    }
-
-    // Where the crowd's own placement search puts an agent added at `p`.
-    Snapped Placement(const float* p) const {
-        const Vector3 at = ToVector(p);
-        const PointKey key = KeyOf(at);
-        if (const Snapped* found = placements.Find(key)) {
-            return *found;
-        }
-        Snapped placed{0, at};
-        float nearest[3];
-        dtVcopy(nearest, p);
-        dtPolyRef ref = 0;
-        if (dtStatusSucceed(query->findNearestPoly(p, crowd->getQueryHalfExtents(),
-                                                   crowd->getFilter(0), &ref, nearest))) {
-            placed = Snapped{ref, ToVector(nearest)};
-        }
-        placements.Put(key, placed);
-        return placed;
-    }
-
-    void LeaveCrowd(int index) {
-        crowd->removeAgent(index);
-        freeCrowd.push_back(index);
-        std::push_heap(freeCrowd.begin(), freeCrowd.end(), std::greater<>{});
     }
 
     void RequestDestination(Slot& s) {
@@ -336,49 +193,10 @@ struct NavMesh::Impl {
             return;
         }
         if (s.destinationValid) {
-            crowd->requestMoveTarget(s.crowdIndex, ref, nearest);
+            crowd->RequestMoveTarget(s.crowdIndex, ref, nearest);
         } else {
-            crowd->resetMoveTarget(s.crowdIndex);
+            crowd->ResetMoveTarget(s.crowdIndex);
         }
-    }
-
-    // Doubles the crowd, carrying every agent over with its path.
-    void Grow() {
-        const int newCapacity = capacity * 2;
-        CrowdPtr bigger = MakeCrowd(newCapacity);
-        for (Slot& s : slots) {
-            if (!s.used || s.crowdIndex < 0) {
-                continue;
-            }
-            const dtCrowdAgent* old = crowd->getAgent(s.crowdIndex);
-            const int index = bigger->addAgent(old->npos, &old->params);
-            dtCrowdAgent* moved = bigger->getEditableAgent(index);
-            if (old->targetState == DT_CROWDAGENT_TARGET_VALID) {
-                moved->corridor.setCorridor(old->corridor.getTarget(), old->corridor.getPath(),
-                                            old->corridor.getPathCount());
-                moved->targetState = DT_CROWDAGENT_TARGET_VALID;
-                moved->targetRef = old->targetRef;
-                dtVcopy(moved->targetPos, old->targetPos);
-                moved->partial = old->partial;
-            } else if (IsPending(old->targetState)) {
-                bigger->requestMoveTarget(index, old->targetRef, old->targetPos);
-            }
-            moved->ncorners = old->ncorners;
-            std::copy(old->cornerVerts, old->cornerVerts + 3 * DT_CROWDAGENT_MAX_CORNERS,
-                      moved->cornerVerts);
-            std::copy(old->cornerFlags, old->cornerFlags + DT_CROWDAGENT_MAX_CORNERS,
-                      moved->cornerFlags);
-            std::copy(old->cornerPolys, old->cornerPolys + DT_CROWDAGENT_MAX_CORNERS,
-                      moved->cornerPolys);
-            dtVcopy(moved->vel, old->vel);
-            dtVcopy(moved->dvel, old->dvel);
-            dtVcopy(moved->nvel, old->nvel);
-            moved->desiredSpeed = old->desiredSpeed;
-            s.crowdIndex = index;
-        }
-        crowd = std::move(bigger);
-        capacity = newCapacity;
-        freeCrowd.clear();  // every agent moved to the lowest places
     }
 
     // Coarse frames. The agent leaves the crowd's steering and walks the
@@ -387,13 +205,12 @@ struct NavMesh::Impl {
     // and only once somebody asks where the agent is (see CatchUp).
     // Entered during coarse step `steps`, which walks it first.
     void EnterCoarse(Slot& s) {
-        const dtCrowdAgent* ag = crowd->getAgent(s.crowdIndex);
         s.coarse = true;
-        s.coarsePos = ToVector(ag->npos);
+        s.coarsePos = crowd->Position(s.crowdIndex);
         s.coarseVel = Vector3{0.0f};
         s.routeStale = true;
         s.walkedTo = steps - 1;
-        s.coarseWalking = ag->state == DT_CROWDAGENT_STATE_WALKING;
+        s.coarseWalking = crowd->IsWalking(s.crowdIndex);
         anyCoarse = true;
     }
 
@@ -560,10 +377,10 @@ struct NavMesh::Impl {
         float nearest[3];
         const dtPolyRef ref = Snap(s.coarsePos, nearest);
         if (ref == 0) {
-            LeaveCrowd(s.crowdIndex);
+            crowd->Leave(s.crowdIndex);
             Place(s, s.coarsePos);
         } else {
-            Reseat(*crowd->getEditableAgent(s.crowdIndex), ref, nearest);
+            crowd->Reseat(s.crowdIndex, ref, nearest);
         }
         RequestDestination(s);
     }
@@ -686,58 +503,6 @@ struct NavMesh::Impl {
         return length + glm::length(s.destination - route.end);
     }
 
-    // Puts a crowd agent down afresh on polygon `ref` at `pos`, as adding it
-    // anew would, without giving up its slot in the crowd.
-    static void Reseat(dtCrowdAgent& ag, dtPolyRef ref, const float* pos) {
-        PutDown(ag, ref, pos);
-        ag.ncorners = 0;
-        ag.state = DT_CROWDAGENT_STATE_WALKING;
-    }
-
-    // Stands a crowd agent on polygon `ref` at `pos`, at rest, with no
-    // memory of a walk: what joining the crowd and being put down afresh
-    // have in common.
-    static void PutDown(dtCrowdAgent& ag, dtPolyRef ref, const float* pos) {
-        ag.corridor.reset(ref, pos);
-        ag.boundary.reset();
-        ag.partial = false;
-        ag.topologyOptTime = 0.0f;
-        ag.targetReplanTime = 0.0f;
-        ag.nneis = 0;
-        dtVset(ag.dvel, 0, 0, 0);
-        dtVset(ag.nvel, 0, 0, 0);
-        dtVset(ag.vel, 0, 0, 0);
-        dtVcopy(ag.npos, pos);
-        ag.desiredSpeed = 0.0f;
-    }
-
-    // The length of the agent's path from its corner `from` to its end.
-    float MeasureTail(const dtCrowdAgent& ag, const Vector3& from) const {
-        float corners[3 * kMaxMeasuredCorners];
-        unsigned char flags[kMaxMeasuredCorners];
-        dtPolyRef polys[kMaxMeasuredCorners];
-        // findCorners only reads the corridor; it is not const in Detour.
-        auto& corridor = const_cast<dtPathCorridor&>(ag.corridor);
-        const int n =
-            corridor.findCorners(corners, flags, polys, kMaxMeasuredCorners, query.get(), &filter);
-        float length = 0.0f;
-        bool counting = false;
-        Vector3 at = from;
-        for (int i = 0; i < n; ++i) {
-            const Vector3 corner = ToVector(corners + 3 * i);
-            if (counting) {
-                length += glm::length(corner - at);
-                at = corner;
-            } else if (glm::length(corner - from) < 1e-3f) {
-                counting = true;
-            }
-        }
-        if (!counting || (n == kMaxMeasuredCorners && (flags[n - 1] & DT_STRAIGHTPATH_END) == 0)) {
-            length += glm::length(ToVector(corridor.getTarget()) - at);
-        }
-        return length;
-    }
-
     float MeasureRemaining(const Slot& s) const {
         if (!s.hasDestination) {
             return 0.0f;
@@ -745,42 +510,21 @@ struct NavMesh::Impl {
         if (s.coarse) {
             return s.destinationValid && s.coarseWalking ? CoarseRemaining(s) : kInfinity;
         }
-        const dtCrowdAgent* ag = CrowdAgent(s);
-        if (!s.destinationValid || ag == nullptr || ag->state != DT_CROWDAGENT_STATE_WALKING) {
+        if (!s.destinationValid || !InCrowd(s) || !crowd->IsWalking(s.crowdIndex)) {
             return kInfinity;
         }
-        if (IsPending(ag->targetState)) {
-            return glm::length(s.destination - ToVector(ag->npos));
+        switch (crowd->TargetOf(s.crowdIndex)) {
+            case CrowdAgents::Target::None:
+                return kInfinity;
+            case CrowdAgents::Target::Pending:
+                return glm::length(s.destination - crowd->Position(s.crowdIndex));
+            case CrowdAgents::Target::Valid:
+                break;
         }
-        if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) {
-            return kInfinity;
-        }
-        // The crowd keeps the next few corners of every path; only a walk
-        // with more corners than that needs the rest, which is measured once
-        // per corner reached and kept.
-        const Vector3 pos = ToVector(ag->npos);
-        const Vector3 pathEnd = ToVector(ag->corridor.getTarget());
-        const int n = ag->ncorners;
-        float length = 0.0f;
-        Vector3 at = pos;
-        for (int i = 0; i < n; ++i) {
-            const Vector3 corner = ToVector(ag->cornerVerts + 3 * i);
-            length += glm::length(corner - at);
-            at = corner;
-        }
-        if (n > 0 && (ag->cornerFlags[n - 1] & DT_STRAIGHTPATH_END) == 0) {
-            if (!s.tailValid || s.tailFrom != at || s.tailTo != pathEnd) {
-                s.tailFrom = at;
-                s.tailTo = pathEnd;
-                s.tailLength = MeasureTail(*ag, at);
-                s.tailValid = true;
-            }
-            length += s.tailLength;
-        }
+        const float length = crowd->PathLength(s.crowdIndex, s.tail);
         // A path that stops short (the destination is on another island)
         // keeps the gap in the distance, so its agent never counts as there.
-        length += glm::length(s.destination - pathEnd);
-        return length;
+        return length + glm::length(s.destination - crowd->PathEnd(s.crowdIndex));
     }
 };
 
@@ -805,8 +549,7 @@ void NavMesh::Build(const std::vector<WalkableArea>& areas, const NavMeshSetting
             if (s.coarse) {
                 m.CatchUp(s);
             }
-            s.offMeshPosition =
-                s.coarse ? s.coarsePos : ToVector(m.crowd->getAgent(s.crowdIndex)->npos);
+            s.offMeshPosition = s.coarse ? s.coarsePos : m.crowd->Position(s.crowdIndex);
         }
         s.crowdIndex = -1;
     }
@@ -814,8 +557,6 @@ void NavMesh::Build(const std::vector<WalkableArea>& areas, const NavMeshSetting
     m.entering.clear();
     m.enterAll = true;
     m.anyCoarse = false;
-    m.freeCrowd.clear();
-    m.placements.Clear();
     m.coarseRuns.clear();
     m.snaps.Clear();
     m.routes.Clear();
@@ -824,7 +565,8 @@ void NavMesh::Build(const std::vector<WalkableArea>& areas, const NavMeshSetting
     m.polygonCount = built.polygonCount;
     if (m.nav) {
         m.capacity = std::max(m.capacity, settings.initialAgentCapacity);
-        m.crowd = m.MakeCrowd(m.capacity);
+        m.crowd = std::make_unique<CrowdAgents>(*m.nav, *m.query, m.filter, m.capacity,
+                                                settings.maxAgentRadius);
     }
     for (auto& s : m.slots) {
         if (s.used) {
@@ -919,7 +661,7 @@ void NavMesh::Step(float deltaTime) {
         m.enterAll = true;
         const int n = std::max(1, substeps);
         for (int i = 0; i < n; ++i) {
-            m.crowd->update(deltaTime / static_cast<float>(n), nullptr);
+            m.crowd->Update(deltaTime / static_cast<float>(n));
         }
         return;
     }
@@ -1005,8 +747,8 @@ void NavMesh::RemoveAgent(AgentId id) {
         return;
     }
     Impl::Slot& s = m.At(id);
-    if (m.crowd && s.crowdIndex >= 0) {
-        m.LeaveCrowd(s.crowdIndex);
+    if (m.InCrowd(s)) {
+        m.crowd->Leave(s.crowdIndex);
     }
     s = Impl::Slot{};
     m.freeSlots.push_back(id);
@@ -1019,9 +761,8 @@ void NavMesh::SetAgentParams(AgentId id, const NavAgentParams& params) {
         _impl->CatchUp(s);  // the steps so far at the old speed
     }
     s.params = params;
-    if (_impl->crowd && s.crowdIndex >= 0) {
-        const dtCrowdAgentParams p = CrowdParams(params);
-        _impl->crowd->updateAgentParameters(s.crowdIndex, &p);
+    if (_impl->InCrowd(s)) {
+        _impl->crowd->SetParams(s.crowdIndex, params);
     }
 }
 
@@ -1045,8 +786,8 @@ void NavMesh::ResetPath(AgentId id) {
     s.destinationValid = false;
     s.remainingStamp = ~std::uint64_t{0};
     s.routeStale = true;
-    if (_impl->crowd && s.crowdIndex >= 0) {
-        _impl->crowd->resetMoveTarget(s.crowdIndex);
+    if (_impl->InCrowd(s)) {
+        _impl->crowd->ResetMoveTarget(s.crowdIndex);
     }
 }
 
@@ -1057,14 +798,14 @@ void NavMesh::Warp(AgentId id, const Vector3& position) {
     float nearest[3];
     const dtPolyRef ref = m.crowd ? m.Snap(position, nearest) : 0;
     if (ref == 0 || s.crowdIndex < 0) {
-        if (m.crowd && s.crowdIndex >= 0) {
-            m.LeaveCrowd(s.crowdIndex);
+        if (m.InCrowd(s)) {
+            m.crowd->Leave(s.crowdIndex);
         }
         m.Place(s, position);
         m.RequestDestination(s);
         return;
     }
-    Impl::Reseat(*m.crowd->getEditableAgent(s.crowdIndex), ref, nearest);
+    m.crowd->Reseat(s.crowdIndex, ref, nearest);
     s.coarseWalking = true;  // reseated on the mesh
     if (s.coarse) {
         m.CatchUp(s);
@@ -1081,8 +822,8 @@ Vector3 NavMesh::Position(AgentId id) const {
         _impl->CatchUp(s);
         return s.coarsePos;
     }
-    if (const dtCrowdAgent* ag = _impl->CrowdAgent(s)) {
-        return ToVector(ag->npos);
+    if (_impl->InCrowd(s)) {
+        return _impl->crowd->Position(s.crowdIndex);
     }
     return s.offMeshPosition;
 }
@@ -1093,8 +834,8 @@ Vector3 NavMesh::Velocity(AgentId id) const {
         _impl->CatchUp(s);
         return s.coarseVel;
     }
-    if (const dtCrowdAgent* ag = _impl->CrowdAgent(s)) {
-        return ToVector(ag->vel);
+    if (_impl->InCrowd(s)) {
+        return _impl->crowd->Velocity(s.crowdIndex);
     }
     return Vector3{0.0f};
 }
@@ -1108,8 +849,8 @@ bool NavMesh::PathPending(AgentId id) const {
         _impl->CatchUp(s);
         return s.routeStale;
     }
-    const dtCrowdAgent* ag = _impl->CrowdAgent(s);
-    return ag != nullptr && IsPending(ag->targetState);
+    return _impl->InCrowd(s) &&
+           _impl->crowd->TargetOf(s.crowdIndex) == CrowdAgents::Target::Pending;
 }
 
 float NavMesh::RemainingDistance(AgentId id) const {
@@ -1122,7 +863,7 @@ float NavMesh::RemainingDistance(AgentId id) const {
 }
 
 bool NavMesh::IsOnMesh(AgentId id) const {
-    return _impl->CrowdAgent(_impl->At(id)) != nullptr;
+    return _impl->InCrowd(_impl->At(id));
 }
 
 int NavMesh::AgentCount() const {
