@@ -10,31 +10,41 @@ struct Word {
     std::string text;
     const engine::RichText::Run* run;
     bool breakAfter;  // a line break follows
+    // No blank comes before it (it continues the word of the run before,
+    // "1%" then ". But"): a line may not start with it.
+    bool glued;
 };
 
 // Splits runs into words that keep their trailing blanks, so that wrapping
-// can happen between any two of them.
+// can happen between any two of them that a blank separates.
 std::vector<Word> SplitWords(const std::vector<engine::RichText::Run>& runs) {
     std::vector<Word> words;
+    bool afterBlank = true;  // the next word may begin a line
+    bool currentGlued = false;
     for (const auto& run : runs) {
         std::string current;
+        currentGlued = !afterBlank;
         for (std::size_t i = 0; i < run.text.size(); ++i) {
             const char c = run.text[i];
             if (c == '\n') {
-                words.push_back({current, &run, true});
+                words.push_back({current, &run, true, currentGlued});
                 current.clear();
+                afterBlank = true;
+                currentGlued = false;
                 continue;
             }
             current.push_back(c);
+            afterBlank = c == ' ';
             const bool nextIsWordStart =
                 c == ' ' && i + 1 < run.text.size() && run.text[i + 1] != ' ';
             if (nextIsWordStart) {
-                words.push_back({current, &run, false});
+                words.push_back({current, &run, false, currentGlued});
                 current.clear();
+                currentGlued = false;
             }
         }
         if (!current.empty()) {
-            words.push_back({current, &run, false});
+            words.push_back({current, &run, false, currentGlued});
         }
     }
     return words;
@@ -75,18 +85,38 @@ TextBlock LayoutText(const FontSet& fonts, const std::vector<engine::RichText::R
         lineDescent = 0.0f;
     };
 
-    for (const Word& word : SplitWords(runs)) {
+    struct Measured {
+        ImFont* font;
+        float size;
+        float width;
+    };
+    const std::vector<Word> words = SplitWords(runs);
+    std::vector<Measured> measured;
+    measured.reserve(words.size());
+    for (const Word& word : words) {
         const float size = word.run->size * scale;
         ImFont* font = fonts.Pick(word.run->bold ? bold : regular, size * pixelsPerUnit);
-        const float k = size / font->FontSize;
         const float width = word.text.empty()
                                 ? 0.0f
                                 : font->CalcTextSizeA(size, FLT_MAX, 0.0f, word.text.c_str(),
                                                       word.text.c_str() + word.text.size())
                                       .x;
-        if (wrapWidth > 0.0f && !line.pieces.empty() && line.width + width > wrapWidth) {
-            // Trailing blanks of the last word do not count against the width.
-            finishLine();
+        measured.push_back({font, size, width});
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const Word& word = words[i];
+        const auto [font, size, width] = measured[i];
+        const float k = size / font->FontSize;
+        if (wrapWidth > 0.0f && !line.pieces.empty() && !word.glued) {
+            // The word and those glued to it move to the next line together.
+            float chunk = width;
+            for (std::size_t j = i + 1;
+                 j < words.size() && words[j].glued && !words[j - 1].breakAfter; ++j) {
+                chunk += measured[j].width;
+            }
+            if (line.width + chunk > wrapWidth) {
+                finishLine();
+            }
         }
         if (!word.text.empty()) {
             const float ascent = font->Ascent * k;
