@@ -248,16 +248,32 @@ void DrawLabel(ImDrawList& list, const FontSet& fonts, const engine::Label& labe
     }
     const engine::Color tint{element.tint.R, element.tint.G, element.tint.B,
                              element.tint.A * element.alpha};
-    const engine::Color& shadow = label.ShadowColor();
-    if (shadow.A > 0.0f) {
-        TextBlock dark = block;
-        for (auto& line : dark.lines) {
+    // The same lines in one colour, keeping each piece's own transparency.
+    auto inColour = [&block](const engine::Color& colour) {
+        TextBlock copy = block;
+        for (auto& line : copy.lines) {
             for (auto& piece : line.pieces) {
-                piece.color = engine::Color{shadow.R, shadow.G, shadow.B, shadow.A * piece.color.A};
+                piece.color = engine::Color{colour.R, colour.G, colour.B, colour.A * piece.color.A};
             }
         }
+        return copy;
+    };
+    const engine::Color& shadow = label.ShadowColor();
+    if (shadow.A > 0.0f) {
         const float offset = std::max(1.0f, label.FontSize() * space.scale * 0.06f);
-        DrawText(list, dark, ImVec2(min.x + offset, y + offset), w, align, tint);
+        DrawText(list, inColour(shadow), ImVec2(min.x + offset, y + offset), w, align, tint);
+    }
+    const engine::Color& outline = label.OutlineColor();
+    if (outline.A > 0.0f && label.OutlineWidth() > 0.0f) {
+        // Eight copies around the text make a ring it stands out from.
+        const TextBlock ring = inColour(outline);
+        const float r = std::max(1.0f, label.OutlineWidth() * space.scale);
+        const float d = r * 0.7071f;
+        const ImVec2 offsets[] = {{r, 0}, {-r, 0}, {0, r},  {0, -r},
+                                  {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+        for (const ImVec2& o : offsets) {
+            DrawText(list, ring, ImVec2(min.x + o.x, y + o.y), w, align, tint);
+        }
     }
     DrawText(list, block, ImVec2(min.x, y), w, align, tint);
 }

@@ -82,6 +82,16 @@ public:
     const Color& ShadowColor() const { return _shadowColor; }
     void SetShadowColor(const Color& color) { _shadowColor = color; }
 
+    // A ring of `width` canvas units around every letter, for text over
+    // bright or striped backgrounds (an awning, a yellow bar); transparent
+    // (the default) for none.
+    const Color& OutlineColor() const { return _outlineColor; }
+    float OutlineWidth() const { return _outlineWidth; }
+    void SetOutline(const Color& color, float width) {
+        _outlineColor = color;
+        _outlineWidth = width;
+    }
+
     // The styled pieces of the text (parsed once per change).
     const std::vector<RichText::Run>& Runs() const;
     // What the player reads: the text without its tags.
@@ -104,6 +114,8 @@ private:
     float _minFontSize = 10.0f;
     bool _richText = true;
     Color _shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    Color _outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float _outlineWidth = 0.0f;
 
     mutable std::vector<RichText::Run> _runs;
     mutable bool _runsValid = false;

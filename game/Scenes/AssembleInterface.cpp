@@ -48,7 +48,11 @@ using engine::GameObject;
 // turned to face the camera.
 constexpr float kPanelHeight = 6.15f;
 constexpr float kPanelForward = 2.2f;
-constexpr float kIndicatorHeight = 8.8f;
+// The milestone sign pops up over the middle of the panel, a little nearer
+// the camera so it is drawn over it: above the panel it ran under the money
+// display and off the top of the screen.
+constexpr float kIndicatorHeight = kPanelHeight + 0.2f;
+constexpr float kIndicatorForward = kPanelForward + 0.4f;
 
 SFXPlayer& BuildSoundPlayer(engine::Scene& scene, engine::Transform& root) {
     GameObject& object = scene.CreateGameObject("SFX Player", &root);
@@ -148,7 +152,7 @@ void AssembleInterface(GameScene& game) {
         panel.GetGameObject().AddComponent<AlwaysFaceCamera>();
         panelRefs.emplace_back(&panel);
         BuildIndicator(scene, panels.GetTransform(), shop,
-                       {plot.Position.x, kIndicatorHeight, plot.Position.z - kPanelForward},
+                       {plot.Position.x, kIndicatorHeight, plot.Position.z - kIndicatorForward},
                        facing);
         // Every purchase made with the quantity button rings the till.
         const engine::AudioClip* buy = &sounds.Buy;

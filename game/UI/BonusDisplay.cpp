@@ -87,6 +87,8 @@ BonusDisplay& BuildBonusDisplay(engine::Transform& canvas, BulleManager& manager
     engine::Label& label = widgets::Text(object.GetTransform(), "Label", "", kFontSize, kGold);
     label.SetBold(true);
     label.SetShadowColor({0.0f, 0.0f, 0.0f, 0.5f});
+    // Gold over the awnings' stripes and the sky reads only with a ring.
+    label.SetOutline({0.25f, 0.12f, 0.02f, 0.9f}, 4.0f);
     auto* labelRect = label.GetGameObject().GetComponent<engine::RectTransform>();
     labelRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     labelRect->SetSizeDelta({0.0f, 0.0f});

@@ -96,7 +96,8 @@ GeneratorFirstBuyButton& BuildFirstBuyView(engine::Transform& root, const Genera
     IconDisc(v, icons, type, 26, 30, 120);
     engine::Label& title = Caption(v, "Unlock Title", 44, kWhite);
     title.SetAlignment(engine::Label::HorizontalAlign::Left, engine::Label::VerticalAlign::Middle);
-    title.SetAutoSize(true, 24);
+    // "Unlock Striped Shirts Shop" takes two lines where "Unlock Bakery" takes one.
+    title.SetBestFit(24);
     title.SetShadowColor(kTextShadow);
     Put(title, 168, 10, 410, 66);
 
@@ -132,7 +133,7 @@ GeneratorRunningUI& BuildRunningView(engine::Transform& root, const GeneratorIco
 
     engine::Label& title = Caption(v, "Title", 40, kWhite);
     title.SetAlignment(engine::Label::HorizontalAlign::Left, engine::Label::VerticalAlign::Middle);
-    title.SetAutoSize(true, 22);
+    title.SetBestFit(22);
     title.SetShadowColor(kTextShadow);
     Put(title, 158, 10, 286, 60);
     w.title = &title;
@@ -188,13 +189,17 @@ GeneratorRunningUI& BuildRunningView(engine::Transform& root, const GeneratorIco
     w.fastProgressBar = &fast.GetGameObject();
     engine::Label& revenue = Caption(b, "Revenue", 38, kWhite);
     revenue.SetShadowColor(Color{0, 0, 0, 0.55f});
-    revenue.SetAutoSize(true, 20);
+    // White on the yellow of a fast shop's full bar reads only with a ring.
+    revenue.SetOutline(Color{0.30f, 0.18f, 0.05f, 0.85f}, 2.5f);
+    revenue.SetBestFit(20);
     RectOf(revenue).Stretch(14, 4, 14, 4);
     w.revenue = &revenue;
 
     engine::Label& remaining = Caption(v, "Remaining Time", 36, kInk);
     remaining.SetAlignment(engine::Label::HorizontalAlign::Center,
                            engine::Label::VerticalAlign::Middle);
+    // Hours of a long cycle ("5h 44m 43s") take more room than seconds.
+    remaining.SetBestFit(18);
     Put(remaining, 150, 196, 150, 60);
     w.remainingTime = &remaining;
 

@@ -39,7 +39,7 @@ AdsSettings ShippedAds() {
 }  // namespace
 
 LayoutGame::LayoutGame(const ScreenShape& shape, const std::string& folder,
-                       engine::FakeClock& clock, bool startScreen)
+                       engine::FakeClock& clock, bool startScreen, const GameContent* content)
     : _shape(shape),
       _clock(clock),
       _files(_faulty, folder),
@@ -59,7 +59,7 @@ LayoutGame::LayoutGame(const ScreenShape& shape, const std::string& folder,
         scene.AttachService(_ads);
         UseSession(scene, SessionSettings{&_files, false});
     });
-    RegisterGameScenes(*_scenes, ShippedGameContent());
+    RegisterGameScenes(*_scenes, content != nullptr ? *content : ShippedGameContent());
     _scenes->LoadScene(startScreen ? SceneNames::StartScreen : SceneNames::Street);
     Frames(2);
 }

@@ -41,9 +41,10 @@ struct ScreenShape {
 class LayoutGame {
 public:
     // `folder` holds the data; it must outlive the game. The clock is the
-    // caller's, so a later game can open the same folder hours later.
+    // caller's, so a later game can open the same folder hours later. The
+    // content is the shipped one unless given (it must outlive the game).
     LayoutGame(const ScreenShape& shape, const std::string& folder, engine::FakeClock& clock,
-               bool startScreen = false);
+               bool startScreen = false, const GameContent* content = nullptr);
     ~LayoutGame();
 
     engine::Scene& Scene();

@@ -16,7 +16,9 @@
 #include "engine/Scene/Scene.h"
 #include "game/DataAssets/Currency.h"
 #include "game/Generators/Generator.h"
+#include "game/Scenes/GameContent.h"
 #include "game/Scenes/GameScene.h"
+#include "tests/game/Simulation/ShippedGameContent.h"
 #include "tests/layout/LayoutCheck.h"
 #include "tests/layout/LayoutGame.h"
 #include "tests/support/TempFolder.h"
@@ -263,6 +265,80 @@ TEST(SaveNoticeTest, SaysWhatKeepsTheGameFromSaving) {
         EXPECT_TRUE(LayoutProblems(dump).empty());
     }
 }
+
+}  // namespace
+}  // namespace rue::testing
+
+namespace rue::testing {
+namespace {
+
+// A shop whose cycle lasts hours shows them in the time left.
+class LongCycleTest : public ::testing::TestWithParam<ScreenShape> {};
+
+TEST_P(LongCycleTest, TheTimeLeftFitsItsPlace) {
+    GameContent content = ShippedGameContent();
+    content.Economy.Shops[11].InitialTimer = BigFloat(20693.0f);  // 5h 44m 53s
+    TempFolder folder;
+    engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
+    LayoutGame game(GetParam(), folder.Path(), clock, false, &content);
+    MidGame(game.Game(), clock);
+    game.LookAtShop(11);
+    clock.AdvanceSeconds(10.0);
+    game.Frames(2);
+    const engine::UIDump dump = game.Dump();
+    const engine::DumpedElement* left = dump.Find("Panel Jewelry Store/Running/Remaining Time");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->text.substr(0, 6), "5h 44m");
+    EXPECT_TRUE(left->fit == engine::TextFit::Fits || left->fit == engine::TextFit::Shrunk)
+        << engine::TextFitName(left->fit);
+    std::string report;
+    for (const std::string& problem : LayoutProblems(dump)) {
+        report += "\n  " + problem;
+    }
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, LongCycleTest, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
+                             return info.param.Name();
+                         });
+
+// A purchase that reaches a milestone raises a sign over the shop's panel:
+// it is seen whole, with nothing drawn over its words.
+class MilestoneSignTest : public ::testing::TestWithParam<ScreenShape> {};
+
+TEST_P(MilestoneSignTest, IsSeenWholeOverItsPanel) {
+    TempFolder folder;
+    engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
+    LayoutGame game(GetParam(), folder.Path(), clock);
+    game.Game().Shop(GeneratorType::Bakery).Init(24, false, false, clock.NowTicks());
+    game.Game().Economy().Currency().SetValue(BigFloat(1.0f, 6));
+    game.Frames(45);
+    game.Tap("Panel Bakery/Running/Buy Button");
+    ASSERT_EQ(game.Game().Shop(GeneratorType::Bakery).Owned(), 25);
+    const engine::UIDump dump = game.Dump();
+    const engine::DumpedElement* sign = dump.Find("Milestone Indicator/Body/Badge/Caption");
+    ASSERT_NE(sign, nullptr) << "no sign after reaching the 25th unit";
+    EXPECT_TRUE(sign->drawn);
+    EXPECT_EQ(sign->fit, engine::TextFit::Fits);
+    const engine::Rect window{0, 0, static_cast<float>(dump.width),
+                              static_cast<float>(dump.height)};
+    EXPECT_EQ(engine::Rect::Intersect(sign->textRect, window), sign->textRect)
+        << "the sign's words run off the screen";
+    for (const engine::DumpedElement& over : dump.elements) {
+        if (&over == sign) {
+            break;  // the rest is drawn under it
+        }
+        const engine::Rect overlap = engine::Rect::Intersect(over.shown, sign->textRect);
+        EXPECT_TRUE(!over.drawn || overlap.width < 2.0f || overlap.height < 2.0f)
+            << over.path << " is drawn over the sign's words";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, MilestoneSignTest, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
+                             return info.param.Name();
+                         });
 
 }  // namespace
 }  // namespace rue::testing
