@@ -1,11 +1,12 @@
 // Cost of the number type's operations, on a ring of varied operands so that
 // neither the compiler nor the branch predictor sees one fixed case.
 // bench/peers/run measures the same operations, on the same operands, in
-// break_infinity.js and prints both side by side.
+// break_infinity.js and prints both side by side; bench/peers/peer.js says
+// how its harness matches this one.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "game/BigFloat/BigFloat.h"
 #include "game/BigFloat/Incremental.h"
@@ -13,7 +14,11 @@
 namespace rue {
 namespace {
 
-constexpr std::size_t RingSize = 256;
+// Large enough that the branch predictor cannot learn the ring: with a few
+// hundred operands it predicts every branch of an operation right, and
+// comparisons and additions look twice as fast as on the game's numbers.
+// A power of two, so the index wraps with a mask.
+constexpr std::size_t RingSize = 16384;
 
 // The operand generator shared with bench/peers/peer.js: xorshift32 from a
 // fixed seed, mantissas in [1, 10), exponents in a chosen range.
@@ -40,9 +45,9 @@ struct Pair {
 };
 
 // a in 10^[0, 300], b within `gapLo`..`gapHi` orders of magnitude of a.
-std::array<Pair, RingSize> MakePairs(std::int32_t gapLo, std::int32_t gapHi) {
+std::vector<Pair> MakePairs(std::int32_t gapLo, std::int32_t gapHi) {
     Operands operands;
-    std::array<Pair, RingSize> pairs;
+    std::vector<Pair> pairs(RingSize);
     for (auto& pair : pairs) {
         const float ma = operands.Mantissa();
         const std::int32_t ea = operands.Exponent(0, 300);
@@ -54,13 +59,20 @@ std::array<Pair, RingSize> MakePairs(std::int32_t gapLo, std::int32_t gapHi) {
 }
 
 template <typename Op>
-void RunPairs(benchmark::State& state, const std::array<Pair, RingSize>& pairs, Op op) {
+void RunPairs(benchmark::State& state, const std::vector<Pair>& pairs, Op op) {
     std::size_t i = 0;
     for (auto _ : state) {
         const Pair& pair = pairs[i++ % RingSize];
         benchmark::DoNotOptimize(op(pair.a, pair.b));
     }
 }
+
+// What the harness itself costs: one operand read and kept.
+void Harness_ReadOperand(benchmark::State& state) {
+    static const auto pairs = MakePairs(-3, 3);
+    RunPairs(state, pairs, [](BigFloat a, BigFloat) { return a; });
+}
+BENCHMARK(Harness_ReadOperand);
 
 void BigFloat_AddClose(benchmark::State& state) {
     static const auto pairs = MakePairs(-3, 3);
@@ -100,9 +112,9 @@ struct Shop {
     BigFloat money;
 };
 
-std::array<Shop, RingSize> MakeShops() {
+std::vector<Shop> MakeShops() {
     Operands operands;
-    std::array<Shop, RingSize> shops;
+    std::vector<Shop> shops(RingSize);
     for (auto& shop : shops) {
         const float cost = operands.Mantissa();
         const std::int32_t costExponent = operands.Exponent(0, 12);
@@ -153,7 +165,7 @@ void Incremental_MaxToBuy(benchmark::State& state) {
 BENCHMARK(Incremental_MaxToBuy);
 
 // The pair made anew, as most callers take it. Most unit names on the ring
-// (185 of the 256, "quattuordecillion" for one) are longer than a string
+// (11,509 of the 16,384, "quattuordecillion" for one) are longer than a string
 // holds without allocating, so for them this includes one allocation and
 // its release.
 void BigFloat_GetStrings(benchmark::State& state) {

@@ -1,32 +1,26 @@
 // Prints bench/run's table from the files bench/run leaves in one folder:
 // the benchmark JSON (ours.json), break_infinity.js's figures (theirs.json),
-// and the long simulation's JSON and `time` line, with the street's life
+// the long simulation's JSON and `time` line, with the street's life
 // (simulation.json, time.txt) and without it (simulation-quiet.json,
-// time-quiet.txt), and the window's measures (window.jsonl) when there are.
+// time-quiet.txt), the window's measures (window.jsonl) when there are, and
+// the machine's load before and after (load.txt).
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
+const { compare, speedups, readOurs } = require('./peers/figures');
 const folder = process.argv[2];
 const file = (name) => path.join(folder, name);
 const oursFile = file('ours.json');
 const theirsFile = file('theirs.json');
 
-const unit = { ns: 1, us: 1e3, ms: 1e6, s: 1e9 };
+// The fastest repetition of each benchmark, and its counters.
 const ours = {};
 const counters = {};
-// Google Benchmark writes NaN for a counter of a benchmark that did not run.
-const oursText = fs.readFileSync(oursFile, 'utf8').replace(/\bNaN\b/g, 'null');
-for (const b of JSON.parse(oursText).benchmarks) {
-  if (b.run_type === 'aggregate') continue;
-  const name = (b.run_name || b.name).replace(/\/real_time$/, '').replace(/\/iterations:\d+/, '');
-  const ns = b.real_time * unit[b.time_unit];
-  if (!(name in ours) || ns < ours[name]) {
-    ours[name] = ns;
-    counters[name] = b;
-  }
+for (const [name, runs] of Object.entries(readOurs(oursFile))) {
+  counters[name] = runs.reduce((best, b) => (b.ns < best.ns ? b : best));
+  ours[name] = counters[name].ns;
 }
-const theirs = JSON.parse(fs.readFileSync(theirsFile, 'utf8'));
 function simulationRun(json, time) {
   const run = JSON.parse(fs.readFileSync(file(json), 'utf8'));
   const [wall, peakKb] = fs.readFileSync(file(time), 'utf8').trim().split(/\s+/).map(Number);
@@ -54,19 +48,16 @@ function boundOf(name, toFloor) {
   if (toFloor < 1.5) return 'the libm floor: one log10f and one powf';
   return 'its powf calls (about ' + Math.round(toFloor) + ' floors)';
 }
-const peers = {
-  BigFloat_AddClose: 'add', BigFloat_AddFar: 'add', BigFloat_Multiply: 'mul',
-  BigFloat_Divide: 'div', BigFloat_CompareTo: 'cmp', BigFloat_Pow: 'pow',
-  Incremental_CostNext: 'mul(pow)', Incremental_Cost100: 'sumGeometricSeries',
-  Incremental_MaxToBuy: 'affordGeometricSeries', BigFloat_GetStrings: 'toString',
-};
-for (const [name, peer] of Object.entries(peers)) {
-  if (!(name in ours) || !(name in theirs)) continue;
-  const speedup = theirs[name] / ours[name];
-  row(`${name} vs break_infinity.js ${peer}`, speedup / 2,
-    `${ours[name].toFixed(1)} ns (theirs ${theirs[name].toFixed(1)}, ${speedup.toFixed(1)}x faster;` +
-      ` ${(ours[name] / floor).toFixed(2)}x the libm floor)`,
-    '2x faster', boundOf(name, ours[name] / floor));
+// Both sides' fastest and median runs; the claim rests on the lower of the
+// two ratios.
+for (const [name, figures] of Object.entries(compare(oursFile, theirsFile))) {
+  if (name.startsWith('Harness_') || name === 'BigFloat_GetStringsRefill') continue;
+  const x = speedups(figures);
+  const pair = (side) => `${side.min.toFixed(1)}/${side.median.toFixed(1)}`;
+  row(`${name} vs break_infinity.js ${figures.peer}`, x.lower / 2,
+    `${pair(figures.ours)} ns min/median (theirs ${pair(figures.theirs)}, ` +
+      `${x.lower.toFixed(1)}x faster; ${(figures.ours.min / floor).toFixed(2)}x the libm floor)`,
+    '2x faster', boundOf(name, figures.ours.min / floor));
 }
 const frameBudget = 1e9 / 60;
 const crowdFrame = ours['Scene_SteadyFrame/100'];
@@ -153,3 +144,4 @@ for (const [i, r] of all.entries()) {
   if (i === 0) console.log(widths.map((w) => '-'.repeat(w)).join('  '));
 }
 console.log('\nvs target: above 1.00x meets it; "-" rows have no target and read 1.00x.');
+if (fs.existsSync(file('load.txt'))) process.stdout.write(fs.readFileSync(file('load.txt'), 'utf8'));

@@ -1,12 +1,30 @@
 // The operations of bench/BigFloatBench.cpp, on the same operands, measured
-// in break_infinity.js. Prints one JSON object: operation name -> ns per op.
+// in break_infinity.js. Prints one JSON object: operation name -> the
+// nanoseconds per operation of every round ({"rounds": [...]}), so a reader
+// can take the fastest and the median as for the C++ side.
+//   node peer.js [--rounds N] [--seconds S] [--only NAME]
+//
+// The harness is built to be as kind to the JIT as the C++ one is to the
+// compiler, so that the comparison is of the two libraries and not of the
+// two harnesses:
+// - every operation runs in a loop of its own, compiled from its own source
+//   text, with the operation written in the loop body: the JIT inlines it
+//   there as the C++ compiler inlines the benchmark's lambda (one shared
+//   measuring function calling a closure per operation stops inlining once
+//   it has seen a few closures, and costs about 12 ns a call);
+// - the operands are a ring of 16,384 pairs drawn at random, as in the C++
+//   benchmarks: a ring of a few hundred is learned by the branch predictor,
+//   and both sides then take every branch right;
+// - each result is read whole (both fields of a number, every character of
+//   a text made flat), so no part of an operation is dead code, and texts
+//   are contiguous bytes as a C++ string is.
 'use strict';
 
 const path = require('path');
 const loaded = require(path.join(__dirname, 'node_modules', 'break_infinity.js'));
 const Decimal = loaded.default || loaded;
 
-const RingSize = 256;
+const RingSize = 16384;  // a power of two: the index wraps with a mask
 
 // xorshift32 from the same seed as the C++ benchmark.
 function makeOperands() {
@@ -24,22 +42,26 @@ function makeOperands() {
   };
 }
 
+// a in 10^[0, 300], b within `gapLo`..`gapHi` orders of magnitude of a.
 function makePairs(gapLo, gapHi) {
   const o = makeOperands();
-  const pairs = [];
+  const a = [];
+  const b = [];
   for (let i = 0; i < RingSize; i++) {
     const ma = o.mantissa();
     const ea = o.exponent(0, 300);
     const mb = o.mantissa();
     const eb = ea + o.exponent(gapLo, gapHi);
-    pairs.push([Decimal.fromMantissaExponent(ma, ea), Decimal.fromMantissaExponent(mb, eb)]);
+    a.push(Decimal.fromMantissaExponent(ma, ea));
+    b.push(Decimal.fromMantissaExponent(mb, eb));
   }
-  return pairs;
+  return { a, b };
 }
 
+// A shop's price base, rate, units owned and the money at hand.
 function makeShops() {
   const o = makeOperands();
-  const shops = [];
+  const shops = { costBase: [], rate: [], owned: [], money: [] };
   for (let i = 0; i < RingSize; i++) {
     const cost = o.mantissa();
     const costExponent = o.exponent(0, 12);
@@ -47,43 +69,37 @@ function makeShops() {
     const owned = o.exponent(1, 500);
     const money = o.mantissa();
     const moneyExponent = o.exponent(5, 60);
-    shops.push({
-      costBase: Decimal.fromMantissaExponent(cost, costExponent),
-      rate: new Decimal(rate),
-      owned,
-      money: Decimal.fromMantissaExponent(money, moneyExponent),
-    });
+    shops.costBase.push(Decimal.fromMantissaExponent(cost, costExponent));
+    shops.rate.push(new Decimal(rate));
+    shops.owned.push(owned);
+    shops.money.push(Decimal.fromMantissaExponent(money, moneyExponent));
   }
   return shops;
 }
 
-let sink = 0;
-function consume(result) {
-  if (typeof result === 'number') sink += result;
-  else if (typeof result === 'string') sink += result.length;
-  else sink += result.exponent;
-}
+// How a result is read so that all of it must be computed.
+const Read = {
+  number: 'r',
+  decimal: 'r.mantissa + r.exponent',
+  // Reading a character of a text made by joining flattens it in V8, and
+  // reading the last one after that is a plain load.
+  text: 'r.charCodeAt(0) + r.charCodeAt(r.length - 1)',
+};
 
-// Runs `op(i)` in rounds of about `seconds`, after a warm-up that lets the
-// JIT settle, and returns the nanoseconds per call of the fastest round: the
-// machine may be shared, and the least disturbed round is the fairest.
-function measure(op, rounds = 7, seconds = 0.1) {
-  const batch = 1 << 14;
-  for (let i = 0; i < 16 * batch; i++) consume(op(i & (RingSize - 1)));
-  const limit = BigInt(Math.round(seconds * 1e9));
-  let best = Infinity;
-  for (let round = 0; round < rounds; round++) {
-    let calls = 0;
-    const start = process.hrtime.bigint();
-    let elapsed = 0n;
-    while (elapsed < limit) {
-      for (let i = 0; i < batch; i++) consume(op(i & (RingSize - 1)));
-      calls += batch;
-      elapsed = process.hrtime.bigint() - start;
+// A function that runs `expression` (over the operands `o` at index `i`)
+// `count` times and returns what it read. Made from source text, so each
+// operation has its own loop, its own type feedback and its own inlining.
+function makeLoop(expression, read) {
+  // eslint-disable-next-line no-new-func
+  return new Function('o', 'Decimal', 'count', `
+    'use strict';
+    let sink = 0;
+    for (let n = 0; n < count; n++) {
+      const i = n & ${RingSize - 1};
+      const r = ${expression};
+      sink += ${read};
     }
-    best = Math.min(best, Number(elapsed) / calls);
-  }
-  return best;
+    return sink;`);
 }
 
 const close = makePairs(-3, 3);
@@ -92,20 +108,64 @@ const wide = makePairs(-100, 100);
 const near = makePairs(-2, 2);
 const shops = makeShops();
 
-const results = {
-  BigFloat_AddClose: measure((i) => close[i][0].add(close[i][1])),
-  BigFloat_AddFar: measure((i) => far[i][0].add(far[i][1])),
-  BigFloat_Multiply: measure((i) => wide[i][0].mul(wide[i][1])),
-  BigFloat_Divide: measure((i) => wide[i][0].div(wide[i][1])),
-  BigFloat_CompareTo: measure((i) => near[i][0].cmp(near[i][1])),
-  BigFloat_Pow: measure((i) => shops[i].rate.pow(shops[i].owned)),
-  Incremental_CostNext: measure((i) => shops[i].costBase.mul(shops[i].rate.pow(shops[i].owned))),
-  Incremental_Cost100: measure((i) =>
-    Decimal.sumGeometricSeries(100, shops[i].costBase, shops[i].rate, shops[i].owned)),
-  Incremental_MaxToBuy: measure((i) =>
-    Decimal.affordGeometricSeries(shops[i].money, shops[i].costBase, shops[i].rate, shops[i].owned)),
-  BigFloat_GetStrings: measure((i) => close[i][0].toString()),
-  BigFloat_GetStringsRefill: measure((i) => close[i][0].toString()),
+// name -> [operands, expression, how the result is read]
+const operations = {
+  Harness_ReadOperand: [close, 'o.a[i]', Read.decimal],
+  BigFloat_AddClose: [close, 'o.a[i].add(o.b[i])', Read.decimal],
+  BigFloat_AddFar: [far, 'o.a[i].add(o.b[i])', Read.decimal],
+  BigFloat_Multiply: [wide, 'o.a[i].mul(o.b[i])', Read.decimal],
+  BigFloat_Divide: [wide, 'o.a[i].div(o.b[i])', Read.decimal],
+  BigFloat_CompareTo: [near, 'o.a[i].cmp(o.b[i])', Read.number],
+  BigFloat_Pow: [shops, 'o.rate[i].pow(o.owned[i])', Read.decimal],
+  Incremental_CostNext: [shops, 'o.costBase[i].mul(o.rate[i].pow(o.owned[i]))', Read.decimal],
+  Incremental_Cost100: [shops,
+    'Decimal.sumGeometricSeries(100, o.costBase[i], o.rate[i], o.owned[i])', Read.decimal],
+  Incremental_MaxToBuy: [shops,
+    'Decimal.affordGeometricSeries(o.money[i], o.costBase[i], o.rate[i], o.owned[i])',
+    Read.number],
+  BigFloat_GetStrings: [close, 'o.a[i].toString()', Read.text],
 };
+
+function parseArguments(argv) {
+  const options = { rounds: 7, seconds: 0.1, only: null };
+  for (let k = 0; k < argv.length; k += 2) {
+    const [flag, value] = [argv[k], argv[k + 1]];
+    if (flag === '--rounds') options.rounds = Number(value);
+    else if (flag === '--seconds') options.seconds = Number(value);
+    else if (flag === '--only') options.only = value;
+    else throw new Error(`unknown argument ${flag}`);
+  }
+  return options;
+}
+
+let sink = 0;
+function seconds(loop, operands, count) {
+  const start = process.hrtime.bigint();
+  sink += loop(operands, Decimal, count);
+  return Number(process.hrtime.bigint() - start) / 1e9;
+}
+
+// Warms the loop up until the JIT has settled, sizes a round to about
+// `roundSeconds`, then times `rounds` rounds.
+function measure(loop, operands, rounds, roundSeconds) {
+  let count = RingSize;
+  while (seconds(loop, operands, count) < roundSeconds / 4) count *= 2;
+  for (let warm = 0; warm < 4; warm++) seconds(loop, operands, count);
+  const perRound = Math.max(RingSize, Math.round(count * roundSeconds /
+    seconds(loop, operands, count)));
+  const times = [];
+  for (let round = 0; round < rounds; round++) {
+    times.push(1e9 * seconds(loop, operands, perRound) / perRound);
+  }
+  return times;
+}
+
+const options = parseArguments(process.argv.slice(2));
+const results = {};
+for (const [name, [operands, expression, read]] of Object.entries(operations)) {
+  if (options.only && name !== options.only) continue;
+  const loop = makeLoop(expression, read);
+  results[name] = { rounds: measure(loop, operands, options.rounds, options.seconds) };
+}
 if (sink === 42.4242) console.error('');  // keeps the results alive
 process.stdout.write(JSON.stringify(results) + '\n');
