@@ -56,16 +56,6 @@ float Pow10(std::int32_t p) {
     return PowersOfTen::Pow(p);
 }
 
-// Exponents far enough from the ends of the 32-bit range that differences of
-// two of them, plus a normalisation step, cannot wrap.
-bool IsSafeExponent(std::int32_t e) {
-    return e > -(1 << 30) && e < (1 << 30);
-}
-
-int Sign(float x) {
-    return x > 0.0f ? 1 : -1;
-}
-
 // The display texts turn every comma into a point, whatever the culture
 // wrote. Digits are never commas, so only the separator needs it: this is
 // the culture's separator with its commas replaced.
@@ -235,43 +225,7 @@ BigFloat BigFloat::Log(float f) const {
     return x.Multiply(y);
 }
 
-int BigFloat::CompareTo(BigFloat other) const {
-    // Normalised, non-zero operands (those normalisation leaves as they are,
-    // so negating `other` is exact) are decided from the fields. The literal
-    // steps below give the same answer for them:
-    // - exponents 2 or more apart: the smaller operand shifted into the
-    //   larger one's place is at most 0.1 in size, the sum keeps the sign of
-    //   the larger operand and at least 0.89 of its size, so the tolerance
-    //   (more than 9 orders below this) cannot apply;
-    // - equal exponents: the sum is the rounded mA - mB, whose sign is exact,
-    //   and which is 0 only when they are equal; non-zero, it is at least
-    //   2^-24, only 8 orders below;
-    // - exponents 1 apart: the one rounded shift is done as the literal
-    //   steps do it; both terms are multiples of 2^-27, so a non-zero sum is
-    //   at least 2^-27, 9 orders below at most.
-    const float low = PowersOfTen::NormalLow();
-    const float high = PowersOfTen::NormalHigh();
-    const float a = std::fabs(_value);
-    const float b = std::fabs(other._value);
-    if (a >= low && a < high && b >= low && b < high && IsSafeExponent(_exponent) &&
-        IsSafeExponent(other._exponent)) {
-        const std::int32_t gap = _exponent - other._exponent;
-        if (gap >= 2) {
-            return Sign(_value);
-        }
-        if (gap <= -2) {
-            return -Sign(other._value);
-        }
-        float sum;
-        if (gap == 0) {
-            sum = _value - other._value;
-        } else if (gap == 1) {
-            sum = -other._value / Pow10(1) + _value;
-        } else {
-            sum = Pow10(-1) * _value - other._value;
-        }
-        return sum == 0.0f ? 0 : Sign(sum);
-    }
+int BigFloat::CompareBySubtracting(BigFloat other) const {
     const BigFloat d = Subtract(other);
     if (d._value == 0.0f) {
         return 0;

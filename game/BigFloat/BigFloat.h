@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
 #include "engine/Text/Culture.h"
+#include "game/BigFloat/PowersOfTen.h"
 
 namespace rue {
 
@@ -112,7 +115,39 @@ public:
     // -1, 0 or 1. Returns 0 when the difference is zero or lies more than nine
     // orders of magnitude below this value (the tolerance is measured against
     // the left operand only).
-    int CompareTo(BigFloat other) const;
+    int CompareTo(BigFloat other) const {
+        // Normalised, non-zero operands (those normalisation leaves as they
+        // are, so negating `other` is exact) are decided from the fields, by
+        // one comparison of two floats that gives what the subtraction gives:
+        // - exponents 2 or more apart: the smaller operand shifted into the
+        //   larger one's place is at most 0.1 in size, the sum keeps the sign
+        //   of the larger operand and at least 0.89 of its size, so the
+        //   tolerance (more than 9 orders below this) cannot apply: the larger
+        //   against 0 decides;
+        // - equal exponents: the sum is the rounded mA - mB, whose sign is
+        //   that of the exact difference, and which is 0 only when they are
+        //   equal; non-zero, it is at least 2^-24, only 8 orders below;
+        // - exponents 1 apart: the smaller operand is shifted as the addition
+        //   shifts it, and the rounded sum again has the sign of the exact
+        //   difference; both terms are multiples of 2^-27, so a non-zero sum
+        //   is at least 2^-27, 9 orders below at most.
+        // Both sides are scaled from a table by the gap, without a branch:
+        // the gaps of the numbers a game compares follow no pattern a branch
+        // predictor could learn.
+        const PowersOfTen::Comparison& table = PowersOfTen::ForComparison();
+        const auto normalised = [&table](float m) {
+            return (std::bit_cast<std::uint32_t>(m) & 0x7FFFFFFFu) - table.lowBits < table.spanBits;
+        };
+        if (!(normalised(_value) & normalised(other._value) & IsSafeExponent(_exponent) &
+              IsSafeExponent(other._exponent))) [[unlikely]] {
+            return CompareBySubtracting(other);
+        }
+        const std::int32_t gap = _exponent - other._exponent;  // safe: cannot wrap
+        const auto index = static_cast<std::size_t>(std::clamp(gap, -2, 2) + 2);
+        const float left = _value * table.leftFactor[index];
+        const float right = other._value / table.rightDivisor[index];
+        return static_cast<int>(left > right) - static_cast<int>(left < right);
+    }
     // 0 unless `other` holds a BigFloat, else `CompareTo` of it.
     int CompareTo(const std::any& other) const;
 
@@ -173,6 +208,14 @@ public:
     friend bool operator<=(BigFloat a, BigFloat b) { return a.CompareTo(b) < 1; }
 
 private:
+    // Exponents far enough from the ends of the 32-bit range that differences
+    // of two of them, plus a normalisation step, cannot wrap.
+    static constexpr bool IsSafeExponent(std::int32_t e) {
+        return (e > -(1 << 30)) & (e < (1 << 30));
+    }
+    // CompareTo by its definition: the difference this - other, 0 when it is
+    // zero or more than nine orders of magnitude below this, else its sign.
+    int CompareBySubtracting(BigFloat other) const;
     // `Pow` for a finite exponent of at most 10, taken directly.
     BigFloat PowAtMostTen(float exponent) const;
 

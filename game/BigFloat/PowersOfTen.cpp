@@ -64,6 +64,14 @@ PowersOfTen::Tables PowersOfTen::Build() {
         tables.floorLog10[126] == -1 && tables.nextDecadeBits[126] != 0xFFFFFFFFu;
     tables.normalLow = zeroBelowOne ? FromBits(tables.nextDecadeBits[126]) : 1.0f;
     tables.normalHigh = FromBits(tables.nextDecadeBits[130]);
+    Comparison& comparison = tables.comparison;
+    comparison.lowBits = std::bit_cast<std::uint32_t>(tables.normalLow);
+    comparison.spanBits = std::bit_cast<std::uint32_t>(tables.normalHigh) - comparison.lowBits;
+    const float tenth = tables.pow10[static_cast<std::size_t>(-1 - TableMin)];
+    const float ten = tables.pow10[static_cast<std::size_t>(1 - TableMin)];
+    const float infinity = std::numeric_limits<float>::infinity();
+    comparison.leftFactor = {0.0f, tenth, 1.0f, 1.0f, 1.0f};
+    comparison.rightDivisor = {1.0f, 1.0f, 1.0f, ten, infinity};
     return tables;
 }
 

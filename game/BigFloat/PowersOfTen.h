@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace rue {
 
@@ -43,6 +44,23 @@ public:
     static float NormalLow() { return Get().normalLow; }
     static float NormalHigh() { return Get().normalHigh; }
 
+    // What comparing two normalised numbers from their fields needs, read
+    // with one check that the tables are built.
+    struct Comparison {
+        // |m| is normalised when its bits less `lowBits` are below `spanBits`.
+        std::uint32_t lowBits = 0;
+        std::uint32_t spanBits = 0;
+        // By the gap g between two exponents, clamped to [-2, 2] (index
+        // g + 2): the factor of the left mantissa and the divisor of the right
+        // one that shift the one with the smaller exponent into the other's
+        // place as addition does, Pow(-1) times it or it over Pow(1), one
+        // place apart; and that make it 0 (a factor 0, a divisor infinity)
+        // two or more places apart, where the larger alone decides.
+        std::array<float, 5> leftFactor{};
+        std::array<float, 5> rightDivisor{};
+    };
+    static const Comparison& ForComparison() { return Get().comparison; }
+
 private:
     struct Tables {
         // floor(log10f) of the smallest float of each binary exponent field,
@@ -53,6 +71,7 @@ private:
         std::array<float, TableMax - TableMin + 1> pow10{};
         float normalLow = 0.0f;
         float normalHigh = 0.0f;
+        Comparison comparison;
     };
 
     static const Tables& Get() {
