@@ -8,6 +8,7 @@
 
 #include "engine/Text/Format.h"
 #include "game/BigFloat/PowersOfTen.h"
+#include "game/BigFloat/TenthPower.h"
 #include "game/BigFloat/Units.h"
 
 namespace rue {
@@ -197,7 +198,7 @@ BigFloat BigFloat::Pow(float exponent) const {
     BigFloat result = PowAtMostTen(exponent);
     for (; tens > 0; --tens) {
         // The steps below for a power of exactly 10: a = 10, b = 0 x e = 0.
-        result = BigFloat(std::pow(result._value, 10.0f), WrapMul(10, result._exponent));
+        result = BigFloat(TenthPower::Of(result._value), WrapMul(10, result._exponent));
     }
     return result;
 }
