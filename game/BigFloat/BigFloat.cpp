@@ -76,31 +76,56 @@ private:
     std::size_t _size = 0;
 };
 
+// A mantissa and its exponent.
+struct Fields {
+    float value;
+    std::int32_t exponent;
+};
+
+// Normalisation of zero, subnormal and non-finite mantissas, which are rare
+// and taken apart from the rest (by value, so that the common case keeps
+// its fields in registers).
+Fields NormaliseUnusual(float value, std::int32_t exponent);
+
 // The normalisation of every constructor and result: a zero mantissa takes
 // exponent 0; otherwise the mantissa is divided by 10^floor(log10|m|) and
 // that power is added to the exponent. Non-finite mantissas stay as they are.
 inline void Normalise(float& value, std::int32_t& exponent) {
-    if (value == 0.0f) {
-        exponent = 0;
+    const std::uint32_t magnitude = std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu;
+    constexpr std::uint32_t SmallestNormal = 0x00800000u;
+    constexpr std::uint32_t Infinity = 0x7F800000u;
+    if (magnitude - SmallestNormal >= Infinity - SmallestNormal) [[unlikely]] {
+        const Fields fields = NormaliseUnusual(value, exponent);
+        value = fields.value;
+        exponent = fields.exponent;
         return;
+    }
+    // One table entry gives the power and both divisors it may take, and
+    // the divisor is picked without a branch: whether a sum or a product
+    // reaches the next power of ten is as likely as not. A division by
+    // 10^0 = 1 changes nothing.
+    const PowersOfTen::Binade& binade = PowersOfTen::BinadeOf(magnitude);
+    const bool up = magnitude >= binade.nextDecadeBits;
+    exponent = WrapAdd(exponent, binade.floorLog10 + static_cast<std::int32_t>(up));
+    value = value / binade.divisors[static_cast<std::size_t>(up)];
+}
+
+Fields NormaliseUnusual(float value, std::int32_t exponent) {
+    if (value == 0.0f) {
+        return {value, 0};
     }
     if (!std::isfinite(value)) {
-        return;
+        return {value, exponent};
     }
-    if (std::fabs(value) < std::numeric_limits<float>::min()) {
-        // A subnormal mantissa (only a damaged save or a tiny literal makes
-        // one) would be divided by a subnormal power of ten, which has too
-        // few digits to bring it into [1, 10): 9.8e-44 became 10.0, and the
-        // next normalisation changed it again. Scaled into the normal range
-        // first, it normalises like any other value.
-        value *= 1e30f;
-        exponent = WrapAdd(exponent, -30);
-    }
-    const std::int32_t p = PowersOfTen::FloorLog10(value);
-    exponent = WrapAdd(exponent, p);
-    if (p != 0) {  // a division by 10^0 = 1 changes nothing
-        value = value / Pow10(p);
-    }
+    // A subnormal mantissa (only a damaged save or a tiny literal makes one)
+    // would be divided by a subnormal power of ten, which has too few digits
+    // to bring it into [1, 10): 9.8e-44 became 10.0, and the next
+    // normalisation changed it again. Scaled into the normal range first, it
+    // normalises like any other value.
+    value *= 1e30f;
+    exponent = WrapAdd(exponent, -30);
+    Normalise(value, exponent);
+    return {value, exponent};
 }
 
 // The number text of a value shown with a unit name, packed, and the unit's

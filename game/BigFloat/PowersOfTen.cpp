@@ -31,15 +31,22 @@ std::int32_t PowersOfTen::FloorLog10Subnormal(float x) {
 
 PowersOfTen::Tables PowersOfTen::Build() {
     Tables tables;
-    for (std::uint32_t binade = 1; binade < 255; ++binade) {
-        const std::uint32_t first = binade << 23;
+    for (std::int32_t p = TableMin; p <= TableMax; ++p) {
+        tables.pow10[static_cast<std::size_t>(p - TableMin)] = LibraryPow10(static_cast<float>(p));
+    }
+    const auto pow10 = [&tables](std::int32_t p) {
+        return tables.pow10[static_cast<std::size_t>(p - TableMin)];
+    };
+    for (std::uint32_t b = 1; b < 255; ++b) {
+        Binade& binade = tables.binades[b];
+        const std::uint32_t first = b << 23;
         const std::uint32_t last = first | 0x7FFFFFu;
         const std::int32_t low = FloorOfLog10(FromBits(first));
-        tables.floorLog10[binade] = low;
+        binade.floorLog10 = low;
+        binade.divisors = {pow10(low), pow10(low + 1)};
         // A binade spans a factor of two, so it crosses at most one power of
         // ten: find the first float past it by bisection.
         if (FloorOfLog10(FromBits(last)) == low) {
-            tables.nextDecadeBits[binade] = 0xFFFFFFFFu;
             continue;
         }
         std::uint32_t below = first;  // still `low`
@@ -52,23 +59,20 @@ PowersOfTen::Tables PowersOfTen::Build() {
                 above = middle;
             }
         }
-        tables.nextDecadeBits[binade] = above;
-    }
-    for (std::int32_t p = TableMin; p <= TableMax; ++p) {
-        tables.pow10[static_cast<std::size_t>(p - TableMin)] = LibraryPow10(static_cast<float>(p));
+        binade.nextDecadeBits = above;
     }
     // Normalised magnitudes start at 1.0, or a hair below it if log10f
     // rounds a float just under 1 up to 0; they end where log10f reaches 1,
     // in the binade from 8 to 16.
-    const bool zeroBelowOne =
-        tables.floorLog10[126] == -1 && tables.nextDecadeBits[126] != 0xFFFFFFFFu;
-    tables.normalLow = zeroBelowOne ? FromBits(tables.nextDecadeBits[126]) : 1.0f;
-    tables.normalHigh = FromBits(tables.nextDecadeBits[130]);
+    const Binade& belowOne = tables.binades[126];
+    const bool zeroBelowOne = belowOne.floorLog10 == -1 && belowOne.nextDecadeBits != 0xFFFFFFFFu;
+    tables.normalLow = zeroBelowOne ? FromBits(belowOne.nextDecadeBits) : 1.0f;
+    tables.normalHigh = FromBits(tables.binades[130].nextDecadeBits);
     Comparison& comparison = tables.comparison;
     comparison.lowBits = std::bit_cast<std::uint32_t>(tables.normalLow);
     comparison.spanBits = std::bit_cast<std::uint32_t>(tables.normalHigh) - comparison.lowBits;
-    const float tenth = tables.pow10[static_cast<std::size_t>(-1 - TableMin)];
-    const float ten = tables.pow10[static_cast<std::size_t>(1 - TableMin)];
+    const float tenth = pow10(-1);
+    const float ten = pow10(1);
     const float infinity = std::numeric_limits<float>::infinity();
     comparison.leftFactor = {0.0f, tenth, 1.0f, 1.0f, 1.0f};
     comparison.rightDivisor = {1.0f, 1.0f, 1.0f, ten, infinity};

@@ -19,16 +19,35 @@ public:
     static constexpr std::int32_t TableMin = -64;
     static constexpr std::int32_t TableMax = 64;
 
+    // What normalising the floats of one binary exponent (one binade, 2^b to
+    // 2^(b+1)) takes. A binade spans a factor of two, so it holds at most one
+    // power of ten.
+    struct Binade {
+        // floor(log10f) of the binade's smallest float.
+        std::int32_t floorLog10 = 0;
+        // The bits of the binade's first float whose floor(log10f) is one
+        // more, or a value no float reaches when there is none.
+        std::uint32_t nextDecadeBits = 0xFFFFFFFFu;
+        // Pow(floorLog10) and Pow(floorLog10 + 1): the divisors that bring a
+        // float below and from `nextDecadeBits` on into [1, 10).
+        std::array<float, 2> divisors{};
+    };
+
+    // The binade of a normal (neither zero nor subnormal) finite float, by
+    // the bits of its magnitude.
+    static const Binade& BinadeOf(std::uint32_t magnitudeBits) {
+        return Get().binades[magnitudeBits >> 23];
+    }
+
     // floor(log10f(|x|)) for finite non-zero x, as the library's log10f gives
     // it. Always between -45 and 38.
     static std::int32_t FloorLog10(float x) {
-        const Tables& tables = Get();
         const std::uint32_t bits = std::bit_cast<std::uint32_t>(x) & 0x7FFFFFFFu;
-        const std::uint32_t binade = bits >> 23;
-        if (binade == 0) {
+        if (bits >> 23 == 0) {
             return FloorLog10Subnormal(x);
         }
-        return tables.floorLog10[binade] + (bits >= tables.nextDecadeBits[binade] ? 1 : 0);
+        const Binade& binade = BinadeOf(bits);
+        return binade.floorLog10 + (bits >= binade.nextDecadeBits ? 1 : 0);
     }
 
     // powf(10, (float)p), as the library's powf gives it.
@@ -63,11 +82,9 @@ public:
 
 private:
     struct Tables {
-        // floor(log10f) of the smallest float of each binary exponent field,
-        // and the bits of the first float of that binade where it has gone up
-        // by one (a value no float reaches when it does not).
-        std::array<std::int32_t, 256> floorLog10{};
-        std::array<std::uint32_t, 256> nextDecadeBits{};
+        // By the binary exponent field; the first and the last (subnormals,
+        // infinities and NaN) are not used.
+        std::array<Binade, 256> binades{};
         std::array<float, TableMax - TableMin + 1> pow10{};
         float normalLow = 0.0f;
         float normalHigh = 0.0f;
