@@ -19,6 +19,7 @@ const ImWchar kRanges[] = {
     0x2190, 0x2193,  // arrows
     0x25B2, 0x25C0,  // triangles pointing up, right, down, left
     0x2605, 0x2606,  // stars
+    0x261C, 0x261F,  // hands pointing left, up, right, down
     0x2630, 0x2630,  // the menu's three bars
     0x2713, 0x2715,  // check mark and cross
     0,

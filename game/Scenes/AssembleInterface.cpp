@@ -25,6 +25,7 @@
 #include "game/Scenes/Assembly.h"
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/StreetLook.h"
+#include "game/UI/FirstLaunchHints.h"
 #include "game/UI/GameInterface.h"
 #include "game/UI/GameMenus.h"
 #include "game/UI/GeneratorUI.h"
@@ -161,6 +162,11 @@ void AssembleInterface(GameScene& game) {
                 player->PlayOneShot(buy);
             }
         });
+    }
+
+    // A new player's first steps, pointed at on the bakery's panel.
+    if (GeneratorUI* bakeryPanel = ui.Panels[0].Get()) {
+        BuildFirstLaunchHints(*bakeryPanel, game.Shop(GeneratorType::Bakery), game.Generators());
     }
 
     GameObject& hudObject = scene.CreateGameObject("HUD", &root.GetTransform());
