@@ -53,7 +53,9 @@ void WriteScientific(const Decimal& d, char* out) {
         std::memcpy(p, d.digits + 1, static_cast<std::size_t>(d.count - 1));
         p += d.count - 1;
     }
-    std::snprintf(p, 8, "e%+03d", d.exponent);
+    // Exponents of a double are within +-324; as a short the compiler can
+    // tell "e+XXXXX" and its terminator fit the 8 bytes.
+    std::snprintf(p, 8, "e%+03d", static_cast<short>(d.exponent));
 }
 
 // One unit more (+1) or less (-1) in the last digit, carrying into the
