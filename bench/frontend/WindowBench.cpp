@@ -300,16 +300,20 @@ int FirstFrame(const Options& options) {
     // The street is assembled when the scene manager loads it.
     street.session->Scenes().ApplyPendingLoad();
     const double started = SecondsSince(start);
-    StepScene(street, true);
+    StepScene(street, false);
+    const double stepped = SecondsSince(start);
+    street.window->Draw(*street.session->Scenes().Current());
     const double first = SecondsSince(start);
     StepScene(street, true);
     const double second = SecondsSince(start);
     std::printf(
         "{\"mode\":\"first-frame\",\"firstFrameMs\":%.1f,"
-        "\"contentMs\":%.1f,\"windowMs\":%.1f,\"sceneMs\":%.1f,\"drawMs\":%.1f,"
+        "\"contentMs\":%.1f,\"windowMs\":%.1f,\"sceneMs\":%.1f,\"firstStepMs\":%.1f,"
+        "\"drawMs\":%.1f,"
         "\"secondFrameMs\":%.1f,\"peakRssMiB\":%.1f}\n",
         1000.0 * first, 1000.0 * loaded, 1000.0 * (opened - loaded), 1000.0 * (started - opened),
-        1000.0 * (first - started), 1000.0 * (second - first), PeakRssMiB());
+        1000.0 * (stepped - started), 1000.0 * (first - stepped), 1000.0 * (second - first),
+        PeakRssMiB());
     return 0;
 }
 
