@@ -1,6 +1,7 @@
 #include "app/Frontend/FontSet.h"
 
 #include <filesystem>
+#include <utility>
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -27,15 +28,29 @@ const ImWchar kRanges[] = {
 
 }  // namespace
 
-FontSet::FontSet(const std::string& fontDir, engine::Log& log, Use use)
-    : _atlas(std::make_unique<ImFontAtlas>()), _shared(std::make_unique<ImDrawListSharedData>()) {
+FontSet::FontSet(Use use)
+    : _atlas(std::make_unique<ImFontAtlas>()),
+      _shared(std::make_unique<ImDrawListSharedData>()),
+      _use(use) {}
+
+FontSet::FontSet(const std::string& fontDir, engine::Log& log, Use use) : FontSet(use) {
+    std::unique_ptr<FontSet> baked = Bake(fontDir, use);
+    std::swap(_atlas, baked->_atlas);
+    std::swap(_shared, baked->_shared);
+    _fonts = baked->_fonts;
+    _missing = std::move(baked->_missing);
+    Upload(log);
+}
+
+std::unique_ptr<FontSet> FontSet::Bake(const std::string& fontDir, Use use) {
+    std::unique_ptr<FontSet> set(new FontSet(use));
     const char* files[3] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSerif-Bold.ttf"};
-    _atlas->TexDesiredWidth = 4096;
+    set->_atlas->TexDesiredWidth = 4096;
     for (std::size_t face = 0; face < 3; ++face) {
         const std::filesystem::path path = std::filesystem::path(fontDir) / files[face];
         const bool present = std::filesystem::exists(path);
         if (!present) {
-            log.Warning(std::string("font not found, using the built-in one: ") + path.string());
+            set->_missing.push_back(path.string());
         }
         for (std::size_t i = 0; i < kSizes.size(); ++i) {
             ImFontConfig config;
@@ -43,24 +58,39 @@ FontSet::FontSet(const std::string& fontDir, engine::Log& log, Use use)
             config.OversampleV = 1;
             config.GlyphRanges = kRanges;
             if (present) {
-                _fonts[face][i] =
-                    _atlas->AddFontFromFileTTF(path.c_str(), kSizes[i], &config, kRanges);
+                set->_fonts[face][i] =
+                    set->_atlas->AddFontFromFileTTF(path.c_str(), kSizes[i], &config, kRanges);
             } else {
                 config.SizePixels = kSizes[i];
-                _fonts[face][i] = _atlas->AddFontDefault(&config);
+                set->_fonts[face][i] = set->_atlas->AddFontDefault(&config);
             }
         }
+    }
+    if (use == Use::MeasureOnly) {
+        // Baking places the glyphs and sets their advances: the metrics
+        // layout reads. Only the pixels are left out.
+        set->_atlas->Build();
+        set->_atlas->ClearTexData();
+    } else {
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        set->_atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
+    }
+    return set;
+}
+
+void FontSet::Upload(engine::Log& log) {
+    for (const std::string& path : _missing) {
+        log.Warning("font not found, using the built-in one: " + path);
+    }
+    _missing.clear();
+    if (_use == Use::MeasureOnly) {
+        return;
     }
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
-    if (use == Use::MeasureOnly) {
-        // Baking places the glyphs and sets their advances: the metrics
-        // layout reads. Only the pixels' upload is left out.
-        _atlas->Build();
-        _atlas->ClearTexData();
-        return;
-    }
     _atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);

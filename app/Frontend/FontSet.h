@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Frontend/Gl.h"
 
@@ -30,6 +31,12 @@ public:
     // Loads the DejaVu faces from `fontDir`; a face that is missing falls
     // back to the built-in font with a warning on `log`.
     FontSet(const std::string& fontDir, engine::Log& log, Use use = Use::Draw);
+    // The same in two steps, so the slow one can run while the window
+    // opens: Bake lays out and draws the atlas (no GL, no log: any thread
+    // may), Upload puts it in a GL texture on the context's thread and
+    // reports the missing faces on `log`.
+    static std::unique_ptr<FontSet> Bake(const std::string& fontDir, Use use = Use::Draw);
+    void Upload(engine::Log& log);
     ~FontSet();
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
@@ -43,12 +50,16 @@ public:
     ImDrawListSharedData* SharedData() const { return _shared.get(); }
 
 private:
+    explicit FontSet(Use use);
+
     static constexpr std::array<float, 6> kSizes{15.0f, 22.0f, 32.0f, 46.0f, 66.0f, 96.0f};
 
     std::unique_ptr<ImFontAtlas> _atlas;
     std::unique_ptr<ImDrawListSharedData> _shared;
     std::array<std::array<ImFont*, kSizes.size()>, 3> _fonts{};
     GLuint _texture = 0;
+    Use _use;
+    std::vector<std::string> _missing;  // faces not found, until Upload reports them
 };
 
 }  // namespace rue::frontend

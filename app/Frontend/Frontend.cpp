@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <optional>
 
 #include "app/Frontend/FontSet.h"
@@ -58,6 +59,15 @@ std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine:
         return nullptr;
     }
 #endif
+    // The fonts' atlas is drawn while SDL and the GL context start (on a
+    // page without threads, when it is needed).
+#ifdef __EMSCRIPTEN__
+    constexpr auto fontsLaunch = std::launch::deferred;
+#else
+    constexpr auto fontsLaunch = std::launch::async;
+#endif
+    std::future<std::unique_ptr<FontSet>> fonts =
+        std::async(fontsLaunch, [dir = options.fontDir] { return FontSet::Bake(dir); });
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -114,7 +124,8 @@ std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine:
     frontend->_quality = engine::AdaptiveQuality(frontend->_ceiling, frontend->_ceiling);
     frontend->_quality.SetAdapting(options.adaptive);
     try {
-        frontend->_fonts = std::make_unique<FontSet>(options.fontDir, log);
+        frontend->_fonts = fonts.get();
+        frontend->_fonts->Upload(log);
         frontend->_textures = std::make_unique<TextureCache>(options.contentDir, log);
         frontend->_sceneRenderer = std::make_unique<SceneRenderer>(*frontend->_textures);
         frontend->_uiRenderer =

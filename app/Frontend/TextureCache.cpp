@@ -2,6 +2,9 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/Frontend/PictureFile.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Sprite.h"
@@ -10,13 +13,50 @@
 namespace rue::frontend {
 namespace {
 
+// The next smaller level of a picture: each texel the mean of the (up to)
+// four below it.
+std::vector<unsigned char> HalfSize(const unsigned char* rgba, int width, int height) {
+    const int w = std::max(1, width / 2);
+    const int h = std::max(1, height / 2);
+    std::vector<unsigned char> half(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 2; ++dy) {
+                    for (int dx = 0; dx < 2; ++dx) {
+                        const int sx = std::min(width - 1, x * 2 + dx);
+                        const int sy = std::min(height - 1, y * 2 + dy);
+                        sum += rgba[(static_cast<std::size_t>(sy) * width + sx) * 4 + c];
+                    }
+                }
+                half[(static_cast<std::size_t>(y) * w + x) * 4 + c] =
+                    static_cast<unsigned char>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 GLuint Upload(int width, int height, const unsigned char* rgba, bool smooth, bool repeat) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // The smaller levels are made here rather than by the driver, whose
+    // way of making them costs a software renderer a shader compile on the
+    // first frame.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    std::vector<unsigned char> level;
+    int levels = 0;
+    for (int w = width, h = height; w > 1 || h > 1;) {
+        level = HalfSize(levels == 0 ? rgba : level.data(), w, h);
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        glTexImage2D(GL_TEXTURE_2D, ++levels, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
@@ -30,8 +70,10 @@ GLuint Upload(int width, int height, const unsigned char* rgba, bool smooth, boo
 
 TextureCache::TextureCache(std::filesystem::path contentDir, engine::Log& log)
     : _contentDir(std::move(contentDir)), _log(log) {
+    // Sampled as the street's pictures and lightmaps are, so drawing a
+    // plain shape needs no shader variant of its own from the driver.
     const unsigned char white[4] = {255, 255, 255, 255};
-    _white = Upload(1, 1, white, false, true);
+    _white = Upload(1, 1, white, true, true);
 }
 
 TextureCache::~TextureCache() {
