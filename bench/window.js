@@ -36,17 +36,17 @@ function windowRows(measures) {
         isTarget && empty ? 3 / ratio : 1,
         `${street.drawMsMedian.toFixed(1)} ms (min ${street.drawMsMin.toFixed(1)}), ` +
           `${street.fpsMedian.toFixed(1)} fps, ${ratio.toFixed(1)}x the empty frame, ` +
-          `peak ${street.peakRssMiB.toFixed(0)} MiB`,
+          `${(street.cpuMsMedian || 0).toFixed(0)} ms of processor, peak ${street.peakRssMiB.toFixed(0)} MiB`,
         isTarget ? 'at most 3x the empty frame' : '-',
-        quality === 'low' ? 'filling the street\'s pixels: lit surfaces, fog, the UI over them'
-          : 'multisampled fill and nine shadow taps a pixel']);
+        quality === 'low' ? 'the software renderer shading every pixel of the street (texture, ' +
+          'lightmap or sun with one shadow tap, fog); ~17 draws' : 'four samples a pixel and nine shadow taps']);
     }
   }
   const four = find(540, 'low', false, '4');
   if (four) {
     rows.push(['street 540x960 Low, LP_NUM_THREADS=4', four.fpsMedian / 60,
       `${four.fpsMedian.toFixed(1)} fps (best block ${four.fpsMax.toFixed(1)}), ` +
-        `${four.drawMsMedian.toFixed(1)} ms a frame`, '60 fps', 'four rasterising threads']);
+        `${four.drawMsMedian.toFixed(1)} ms a frame`, '60 fps', 'four threads shading the pixels']);
   }
   for (const hidden of [false, true]) {
     const idle = measures.find((m) => m.mode === 'idle' && m.hidden === hidden);
@@ -57,7 +57,8 @@ function windowRows(measures) {
       `${idle.cores.toFixed(3)} cores (X server ${idle.xServerCores.toFixed(3)}), ` +
         `${idle.framesPerSecond.toFixed(1)} frames a second, peak ${idle.peakRssMiB.toFixed(0)} MiB`,
       `at most ${target} core${hidden ? '' : ' (60 fps cap)'}`,
-      hidden ? 'the scene\'s steps a few times a second' : 'the frames drawn a second times a frame\'s cost']);
+      hidden ? 'four scene steps a second, nothing drawn'
+        : 'frames a second (the cap, or the drawing\'s own pace) times a frame\'s cost']);
   }
   const firsts = measures.filter((m) => m.mode === 'first-frame');
   for (const [label, list] of [['cold shader cache', firsts.slice(0, 3)], ['warm shader cache', firsts.slice(3)]]) {
@@ -69,7 +70,7 @@ function windowRows(measures) {
       `${first.toFixed(0)} ms (min ${best.toFixed(0)}): content ${typical.contentMs.toFixed(0)}, ` +
         `window ${typical.windowMs.toFixed(0)}, scene ${typical.sceneMs.toFixed(0)}, ` +
         `first draw ${typical.drawMs.toFixed(0)} ms`, 'under 500 ms',
-      'opening the GL context and compiling the shaders']);
+      'the GL context (~100 ms) and the driver compiling shader variants as the first frame draws']);
   }
   return rows;
 }

@@ -227,7 +227,9 @@ int Idle(const Options& options) {
     if (!street.Open(options, o)) {
         return 1;
     }
-    const double warmUp = 2.0;
+    // Long enough for the quality to settle where the frames fit (a step
+    // down takes two seconds of missed frames).
+    const double warmUp = 8.0;
     double cpuStart = 0.0;
     double xStart = 0.0;
     std::int64_t framesStart = 0;
