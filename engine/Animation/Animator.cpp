@@ -20,7 +20,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller)
     : _controller(std::move(controller)) {}
 
 void Animator::Awake() {
-    _view = &GetScene().Service<ViewWatch>();
+    _detail = &DetailLevels::Of(GetScene());
     _time = &GetScene().GetTime();
     SetController(std::move(_controller));
 }
@@ -173,7 +173,7 @@ void Animator::Become(Activity next) {
     }
     if (rests && !_restListed) {
         _restListed = true;
-        _view->WakeOnView(*this, *this);
+        _detail->View().WakeOnView(*this, *this);
     }
     SetResting(rests);
 }
@@ -221,7 +221,7 @@ void Animator::SetCullingMode(CullingMode mode) {
 }
 
 bool Animator::IsSeen() const {
-    if (!_view->DrawnSince(_time->frameCount - 1)) {
+    if (!_detail->Watched()) {
         return false;
     }
     if (_pose != nullptr) {
@@ -370,7 +370,7 @@ bool Animator::IsInState(std::string_view name, int layer) const {
 void Animator::LateUpdate() {
     if (_culling == CullingMode::CullCompletely && !IsSeen()) {
         _wokeFrame = -1;
-        if (!_view->DrawnSince(_time->frameCount - 1)) {
+        if (!_detail->Watched()) {
             // No view at all: nothing to look at frame by frame until one draws.
             Become(Activity::RestingCulled);
         }
@@ -385,7 +385,7 @@ void Animator::LateUpdate() {
             _pose->OnAnimatorEvaluated(*this);
         }
     }
-    if (_activity == Activity::Asleep && !_view->DrawnSince(_time->frameCount - 1)) {
+    if (_activity == Activity::Asleep && !_detail->Watched()) {
         Become(Activity::Resting);
     }
 }

@@ -6,7 +6,7 @@
 
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Animation/StateMachineBehaviour.h"
-#include "engine/Render/ViewWatch.h"
+#include "engine/Render/DetailLevels.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 
@@ -216,7 +216,7 @@ private:
     bool _hasBehaviours = false;  // any at all
     // Any that hears every frame: per-state updates are skipped otherwise.
     bool _framedBehaviours = false;
-    ViewWatch* _view = nullptr;
+    const DetailLevels* _detail = nullptr;
     const struct Time* _time = nullptr;
     // Resting: the engine time its last evaluated frame ended at.
     double _restSince = 0.0;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/Navigation/NavMeshTicker.h"
-#include "engine/Render/ViewWatch.h"
+#include "engine/Render/DetailLevels.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
 
@@ -11,7 +11,7 @@ namespace rue::engine {
 
 void NavAgent::Awake() {
     _mesh = GetScene().FindService<NavMesh>();
-    _view = &GetScene().Service<ViewWatch>();
+    _detail = &DetailLevels::Of(GetScene());
 }
 
 void NavAgent::OnEnable() {
@@ -106,7 +106,7 @@ void NavAgent::Update() {
         _mesh->Warp(_id, transform.Position());
     }
     const std::int64_t frame = GetScene().GetTime().frameCount;
-    if (_view != nullptr && _view->DrawnSince(frame - 1)) {
+    if (_detail != nullptr && _detail->Watched()) {
         _mesh->Watch();
     }
     _mesh->StepFrame(frame, DeltaTime());

@@ -8,7 +8,7 @@
 namespace rue::engine {
 
 class NavMeshTicker;
-class ViewWatch;
+class DetailLevels;
 
 // What walks with an agent (a passer-by's own logic), told at the end of
 // each of the agent's frames, once the crowd stepped and the object moved:
@@ -21,8 +21,9 @@ public:
 
 // A navigation-mesh agent on its game object: it walks the object to a
 // destination on the scene's NavMesh service and writes the object's world
-// position whenever it moves. On a mesh that leaves out its detail while
-// nobody watches it, an unwatched agent writes it once a view looks again.
+// position whenever it moves. On a mesh that follows the scene's level of
+// detail (see DetailLevels), an agent at Detail::Off writes it once a view
+// looks again.
 // While enabled it belongs to the mesh's crowd; an object moved by other
 // code (its local position set) is carried over to its new place. Without a
 // NavMesh service, or off the mesh, it stands still.
@@ -91,7 +92,7 @@ private:
 
     NavAgentParams _params;
     NavMesh* _mesh = nullptr;
-    const ViewWatch* _view = nullptr;
+    const DetailLevels* _detail = nullptr;
     Ref<NavMeshTicker> _ticker;
     std::uint64_t _rest = 0;  // numbers each rest, so a stale wake-up is told apart
     friend class NavMeshTicker;

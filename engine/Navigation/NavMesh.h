@@ -47,10 +47,11 @@ struct NavMeshSettings {
     int maxCrowdSubsteps = 3;
     // Whether the crowd keeps its full detail while no view watches it (see
     // NavMesh::Watch): fine steering on fine frames, and every agent's
-    // object moved every frame. Off, a crowd nobody looks at (a headless
-    // run) walks its paths as on coarse frames whatever the frame time, and
-    // its agents move their objects once a view looks again: steering,
-    // avoidance and world positions nobody reads are only there for the eye.
+    // object moved every frame. Off, the crowd follows the scene's level of
+    // detail (see DetailLevels): at Detail::Off (a headless run) it walks
+    // its paths as on coarse frames whatever the frame time, and its agents
+    // move their objects once a view looks again: steering, avoidance and
+    // world positions nobody reads are only there for the eye.
     bool detailUnwatched = true;
     // Agents the crowd holds before it has to grow (it doubles when full).
     int initialAgentCapacity = 64;

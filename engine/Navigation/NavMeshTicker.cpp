@@ -4,14 +4,14 @@
 
 #include "engine/Navigation/NavAgent.h"
 #include "engine/Navigation/NavMesh.h"
-#include "engine/Render/ViewWatch.h"
+#include "engine/Render/DetailLevels.h"
 #include "engine/Scene/Scene.h"
 
 namespace rue::engine {
 
 void NavMeshTicker::Awake() {
     _mesh = GetScene().FindService<NavMesh>();
-    _view = &GetScene().Service<ViewWatch>();
+    _detail = &DetailLevels::Of(GetScene());
 }
 
 std::uint32_t NavMeshTicker::Known(NavAgent& agent) {
@@ -70,7 +70,7 @@ void NavMeshTicker::Update() {
         }
     }
     const struct Time& now = GetScene().GetTime();
-    if (_view->DrawnSince(now.frameCount - 1)) {
+    if (_detail->Watched()) {
         _mesh->Watch();
         WakeAll();
     }

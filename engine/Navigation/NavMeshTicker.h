@@ -11,7 +11,7 @@ namespace rue::engine {
 
 class NavAgent;
 class NavMesh;
-class ViewWatch;
+class DetailLevels;
 
 // Steps the scene's NavMesh crowd once every frame, so its agents need not:
 // an agent with nothing to do until a time it knows (a walker nobody watches,
@@ -48,7 +48,7 @@ private:
     std::uint32_t Known(NavAgent& agent);
 
     NavMesh* _mesh = nullptr;
-    const ViewWatch* _view = nullptr;
+    const DetailLevels* _detail = nullptr;
     // In no order, with the earliest time among them: a frame before it
     // looks at nothing, one reaching it wakes the agents due in one pass
     // over the few dozen resting (cheaper than keeping them ordered).

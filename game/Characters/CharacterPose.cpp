@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/Animation/Animator.h"
+#include "engine/Render/DetailLevels.h"
 #include "engine/Render/Renderer.h"
-#include "engine/Render/ViewWatch.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
@@ -71,24 +71,12 @@ void CharacterPose::SetParts(const Parts& parts) {
 }
 
 void CharacterPose::Awake() {
-    _view = &GetScene().Service<engine::ViewWatch>();
-    _time = &GetScene().GetTime();
+    _detail = &engine::DetailLevels::Of(GetScene());
 }
 
 bool CharacterPose::WasSeen() const {
-    if (_view == nullptr || _time == nullptr) {
-        return false;
-    }
-    const std::int64_t since = _time->frameCount - 1;
-    if (!_view->DrawnSince(since)) {
-        return false;  // no view at all: nothing to check one by one
-    }
-    const engine::Renderer* body = _bodyShape.Get();
-    if (body != nullptr && body->DrawnSince(since)) {
-        return true;
-    }
-    const engine::Renderer* head = _headShape.Get();
-    return head != nullptr && head->DrawnSince(since);
+    return _detail != nullptr &&
+           _detail->CharacterLevel(_bodyShape.Get(), _headShape.Get()) == engine::Detail::Full;
 }
 
 void CharacterPose::Rest() {

@@ -8,8 +8,7 @@
 namespace rue::engine {
 class Renderer;
 class Transform;
-class ViewWatch;
-struct Time;
+class DetailLevels;
 }  // namespace rue::engine
 
 namespace rue {
@@ -19,10 +18,11 @@ namespace rue {
 // shop-keeper's three waiting poses. The renderer draws the parts as they
 // stand; this is the clip the states stand for. The animator tells it after
 // each frame's evaluation (it needs no frame of its own).
-// Only what a view sees is posed: a character whose body and head were not
-// drawn last frame (off screen, or no view at all) keeps its parts as they
-// are until it is seen again. The street's characters cull their animators
-// on the same test, so an unseen one is not evaluated either.
+// Only a character at Detail::Full is posed (see DetailLevels: its body or
+// head drawn last frame); one off screen, or with no view at all, keeps its
+// parts as they are until it is seen again. The street's characters cull
+// their animators on the same test, so an unseen one is not evaluated
+// either.
 class CharacterPose : public engine::Component, public engine::AnimatorPose {
 public:
     struct Parts {
@@ -60,8 +60,7 @@ private:
     // What a view draws of it: the body's shape and the head's first one.
     engine::Ref<engine::Renderer> _bodyShape;
     engine::Ref<engine::Renderer> _headShape;
-    const engine::ViewWatch* _view = nullptr;
-    const engine::Time* _time = nullptr;
+    const engine::DetailLevels* _detail = nullptr;
     bool _posed = false;  // parts moved since they were last put at rest
 };
 

@@ -5,7 +5,7 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavAgent.h"
-#include "engine/Render/ViewWatch.h"
+#include "engine/Render/DetailLevels.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
 #include "game/Characters/Bulle.h"
@@ -57,7 +57,7 @@ void Pedestrian::SetPool(PedestrianPool* pool) {
 }
 
 void Pedestrian::Awake() {
-    _view = &GetScene().Service<engine::ViewWatch>();
+    _detail = &engine::DetailLevels::Of(GetScene());
     _time = &GetScene().GetTime();
 }
 
@@ -117,7 +117,7 @@ void Pedestrian::FaceWalk(const engine::Vector3& velocity) {
 void Pedestrian::OnAgentStepped() {
     const bool asleep = _sleepingInPause ? static_cast<float>(_time->elapsed) < _endOfPause
                                          : _time->elapsed < _sleepUntil;
-    if (asleep && !_view->DrawnSince(_time->frameCount - 1)) {
+    if (asleep && !_detail->Watched()) {
         RestAgent();
         return;
     }

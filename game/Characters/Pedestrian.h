@@ -13,7 +13,7 @@ class Animator;
 class GameObject;
 class NavAgent;
 class Transform;
-class ViewWatch;
+class DetailLevels;
 struct Time;
 }  // namespace rue::engine
 
@@ -30,9 +30,9 @@ class Waypoint;
 // turned to the waypoint's heading); it is handed an item at drop points and
 // from then on never enters a shop; leaving a shop exit it may be given the
 // reward bubble; heading for a shop entry it becomes that shop's customer.
-// Turning is for the eye: while nobody watches its crowd it does not turn,
-// and it faces where it goes at once when a view looks again. Unwatched, it
-// also sleeps between events: walking its path at its speed it cannot
+// Turning is for the eye: at Detail::Off (see DetailLevels) it does not
+// turn, and it faces where it goes at once when a view looks again. At Off
+// it also sleeps between events: walking its path at its speed it cannot
 // arrive before a time it works out, nor leave a pause before its end, so
 // its frames until then cost next to nothing.
 // When no next waypoint exists its walk is over: it goes back to the pool
@@ -126,7 +126,7 @@ private:
     // before the end of the pause (read as the pause reads it).
     double _sleepUntil = 0.0;
     bool _sleepingInPause = false;
-    const engine::ViewWatch* _view = nullptr;
+    const engine::DetailLevels* _detail = nullptr;
     const engine::Time* _time = nullptr;
     void Sleep();
     void RestAgent();

@@ -1,6 +1,6 @@
 #include "game/Environment/CarManager.h"
 
-#include "engine/Render/ViewWatch.h"
+#include "engine/Render/DetailLevels.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/Transform.h"
 
@@ -16,8 +16,7 @@ void CarManager::Awake() {
     _currentLooks.clear();
     _drives.clear();
     _currentParkings.clear();
-    _view = &GetScene().Service<engine::ViewWatch>();
-    _time = &GetScene().GetTime();
+    _detail = &engine::DetailLevels::Of(GetScene());
 }
 
 // Moves a car's object the drive counted while nobody watched.
@@ -87,7 +86,7 @@ void CarManager::Remove(std::size_t index) {
 
 void CarManager::Update() {
     const float dt = DeltaTime();
-    const bool watched = _view->DrawnSince(_time->frameCount - 1);
+    const bool watched = _detail->Watched();
     // Backwards, so removing a car keeps the rest of the walk valid.
     for (std::size_t i = _currentCars.size(); i-- > 0;) {
         engine::Transform* car = _currentCars[i].Get();

@@ -11,8 +11,7 @@
 
 namespace rue::engine {
 class Transform;
-class ViewWatch;
-struct Time;
+class DetailLevels;
 }  // namespace rue::engine
 
 namespace rue {
@@ -24,7 +23,7 @@ namespace rue {
 // cars, a car past the removal position is parked (hidden, see Parking)
 // and kept to be sent again when its look comes up, instead of built anew
 // every time.
-// While no view watches (see ViewWatch), a car's drive is only counted: its
+// At Detail::Off (no view at all), a car's drive is only counted: its
 // object moves the whole stretch at once when a view looks again, and it
 // leaves when the counted drive takes it past the removal position.
 class CarManager : public engine::Component {
@@ -71,8 +70,7 @@ private:
         float pending = 0.0f;
     };
     std::vector<Drive> _drives;
-    const engine::ViewWatch* _view = nullptr;
-    const engine::Time* _time = nullptr;
+    const engine::DetailLevels* _detail = nullptr;
     void Catch(std::size_t index, engine::Transform& car);
     // Reused cars wait parked (hidden, see Parking) rather than switched off.
     struct Kept {
