@@ -218,7 +218,6 @@ void AssembleInterface(GameScene& game) {
             &economy.GeneratorsData().GetDataFor(static_cast<GeneratorType>(t))->LevelMultipliers();
     }
     parts.manager = &game.Generators();
-    parts.safeArea = ui.Hud.root ? &ui.Hud.root->GetTransform() : nullptr;
     ui.Milestones = &BuildMilestonesList(hudObject.GetTransform(), parts, economy.UIColors(),
                                          economy.GeneratorIcons());
 }

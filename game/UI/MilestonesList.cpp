@@ -12,6 +12,7 @@
 #include "game/UI/Layout.h"
 #include "game/UI/MenuCloser.h"
 #include "game/UI/SpawnUnlocks.h"
+#include "game/UI/UISafeArea.h"
 #include "game/UI/UnlockUI.h"
 #include "game/UI/Widgets.h"
 
@@ -68,8 +69,11 @@ SpawnUnlocks& BuildMilestonesList(engine::Transform& canvas, const MilestonesLis
     engine::GameObject& backgroundObject = background.GetGameObject();
     backgroundObject.SetActive(false);
 
-    engine::RectTransform& list =
-        widgets::Filling(parts.safeArea != nullptr ? *parts.safeArea : canvas, "Milestones");
+    // The list keeps to the screen's safe area, and is drawn after (over)
+    // its dimmed background, which covers the whole canvas.
+    engine::RectTransform& area = widgets::Filling(canvas, "Milestones Area");
+    area.GetGameObject().AddComponent<UISafeArea>(&area);
+    engine::RectTransform& list = widgets::Filling(area.GetTransform(), "Milestones");
     engine::GameObject& listObject = list.GetGameObject();
     engine::Transform& l = list.GetTransform();
     engine::Image& panel = widgets::Panel(l, "Panel", widgets::Palette::Panel, 36.0f);
@@ -98,7 +102,8 @@ SpawnUnlocks& BuildMilestonesList(engine::Transform& canvas, const MilestonesLis
     auto& layout = content.GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
     layout.SetSpacing(kSpacing);
     layout.SetPadding({12, 12, 0, 0});
-    layout.SetFitHeight(false);
+    // The content is as tall as its rows, so the scroll view can reach them all.
+    layout.SetFitHeight(true);
     scroll.SetContent(&content);
 
     auto& spawn = listObject.AddComponent<SpawnUnlocks>(

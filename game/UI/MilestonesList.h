@@ -22,9 +22,6 @@ struct MilestonesListParts {
     engine::Ref<engine::GameObject> menuButton;  // hidden while the list is open
     std::array<const LevelMultipliers*, 12> levelMultipliers{};
     engine::Ref<GeneratorsManager> manager;
-    // Where the panel goes: the interface's safe-area root (the dimmed
-    // background covers the whole canvas). Null: the canvas itself.
-    engine::Transform* safeArea = nullptr;
 };
 
 // Builds the milestones list under the screen canvas `canvas`, hidden: a

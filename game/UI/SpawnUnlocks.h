@@ -22,7 +22,8 @@ class UnlockUI;
 // The milestones list: a full-screen menu with one row per milestone of one
 // shop, reached ones in one colour and the others in another, scrolled so
 // the first milestone not yet reached is at the top. Rows are rebuilt each
-// time it opens and not refreshed while it is open.
+// time it opens and not refreshed while it is open. Wheel, drag and fling
+// reach every row, the reached ones above the first shown as well.
 class SpawnUnlocks : public engine::Component {
 public:
     // Height of a row with its spacing, in the list's canvas units.
