@@ -94,6 +94,18 @@ std::vector<std::string> LayoutProblems(const engine::UIDump& dump) {
             }
         }
     }
+    // A modal's backdrop stops every tap under it: its own controls must lie
+    // above it.
+    if (inPlay < dump.elements.size()) {
+        bool controlAbove = false;
+        for (std::size_t i = 0; i < inPlay; ++i) {
+            controlAbove = controlAbove || (dump.elements[i].takesTaps && dump.elements[i].handler);
+        }
+        if (!controlAbove) {
+            problems.push_back(dump.elements[inPlay].path +
+                               " covers the screen with nothing to tap above it");
+        }
+    }
     // Top first: everything before an element in the list is drawn over it.
     for (std::size_t i = 0; i < dump.elements.size(); ++i) {
         const engine::DumpedElement& under = dump.elements[i];

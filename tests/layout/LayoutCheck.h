@@ -15,7 +15,8 @@ namespace rue::testing {
 //  - something that takes taps lying under something else drawn over it,
 //    unless what is over it belongs to it (its caption, a child, a part
 //    that answers the same tap). Everything under a modal's backdrop (a
-//    tap-taking element over the whole safe area) is meant to be covered.
+//    tap-taking element over the whole safe area) is meant to be covered,
+//    but something to tap must lie above it.
 // One line per problem, naming the elements; empty when the screen is fine.
 std::vector<std::string> LayoutProblems(const engine::UIDump& dump);
 
