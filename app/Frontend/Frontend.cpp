@@ -221,7 +221,15 @@ void Frontend::Prepare(engine::Scene& scene) {
     SDL_GL_GetDrawableSize(_window, &_width, &_height);
     _width = std::max(1, _width);
     _height = std::max(1, _height);
-    scene.Service<engine::Screen>().SetSize(_width, _height);
+    auto& screen = scene.Service<engine::Screen>();
+    screen.SetSize(_width, _height);
+    if (_hasInsets) {
+        const float width = static_cast<float>(_width);
+        const float height = static_cast<float>(_height);
+        screen.SetSafeArea({_insets.left, _insets.bottom,
+                            std::max(1.0f, width - _insets.left - _insets.right),
+                            std::max(1.0f, height - _insets.top - _insets.bottom)});
+    }
     const auto* saver = scene.FindService<engine::BatterySaver>();
     const bool saving = saver != nullptr && saver->enabled;
     if (saving != _batterySaver) {

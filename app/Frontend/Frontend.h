@@ -31,6 +31,13 @@ class SdlAudioDevice;
 class TextureCache;
 class UiRenderer;
 
+struct SafeInsets {
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    float left = 0.0f;
+};
+
 struct FrontendOptions {
     // How much the drawing may cost at most: Auto picks Low on a software
     // renderer (no GPU) and High otherwise. Low draws without multisampling
@@ -81,6 +88,13 @@ public:
     // Whether the player can see the window: shown, not minimised, and
     // focused. A window nobody sees need not be drawn.
     bool Seen() const { return _shown && _focused; }
+    // The edges of the window the platform says are covered (a phone's notch,
+    // rounded corners, system bars), in pixels; the scene's screen gets the
+    // rest as its safe area from the next frame on. None on the desktop.
+    void SetSafeInsets(const SafeInsets& insets) {
+        _insets = insets;
+        _hasInsets = true;
+    }
     // Waits until the window has an event or `seconds` have passed.
     void WaitForEvents(double seconds) const;
     // When frames may start: the cap, and whether vertical sync paces them.
@@ -163,6 +177,8 @@ private:
     bool _focused = true;
     std::int64_t _framesDrawn = 0;
     engine::FramePacer _pacer;
+    SafeInsets _insets;
+    bool _hasInsets = false;
     // Wall time between shown frames, for the debug overlay.
     engine::FrameTimes _frameTimes;
     std::uint64_t _lastShown = 0;

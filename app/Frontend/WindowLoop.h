@@ -33,6 +33,34 @@ struct LoopOptions {
     engine::InputTimeline* input = nullptr;
 };
 
+// The frames of RunWindowLoop one at a time, for a host that calls back once
+// per frame instead of looping (a browser's animation frames). Step runs
+// one frame and says whether the loop goes on; Finish ends it as the loop
+// ends. The host paces the calls.
+class WindowLoop {
+public:
+    WindowLoop(Frontend& frontend, engine::SceneManager& scenes, const LoopOptions& options);
+
+    // Runs one frame: the scene switch, time, input, the scene's frame, and
+    // the drawing when the window is seen. False once the loop is over (the
+    // window closed, a stop request, the frames ran out, no scene left);
+    // then call Finish.
+    bool Step();
+    // Tells the scene the application quits, unless closing the window did.
+    void Finish();
+    std::int64_t Frames() const { return _frames; }
+
+private:
+    Frontend& _frontend;
+    engine::SceneManager& _scenes;
+    const LoopOptions& _options;
+    std::int64_t _frames = 0;
+    double _seconds = 0.0;
+    std::uint64_t _last = 0;
+    bool _quitSent = false;
+    bool _finished = false;
+};
+
 // Runs the scene manager's scenes in the window, frame after frame, in the
 // engine's order: scene switches between frames, then time advances, the
 // window's input is delivered, the scene runs its frame, and the window
