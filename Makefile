@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: play test build deps test-deps web web-deps serve-web bench asan format soak clean
+.PHONY: play test build deps test-deps web web-deps serve-web web-test bench asan format soak clean
 
 deps:
 	@tools/install-deps build
@@ -28,6 +28,24 @@ web: web-deps
 	@cmake --preset web >/dev/null
 	@cmake --build --preset web -j $(JOBS)
 
+# The page on http://127.0.0.1:8080/ (PORT=N for another port).
+PORT ?= 8080
+serve-web: web
+	@node web/serve.mjs build/web/site $(PORT)
+
+# The browser test's driver (puppeteer-core), from the npm registry, into
+# build/web-node; it drives the system's Chromium.
+build/web-node/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
+	@mkdir -p build/web-node
+	@cp tests/web/package.json tests/web/package-lock.json build/web-node/
+	@cd build/web-node && npm ci --no-audit --no-fund --loglevel=error >/dev/null
+
+# The web build once, then its suite and a day's simulation under node, and
+# the page in headless Chromium.
+web-test: web build/web-node/node_modules/.package-lock.json
+	@tests/web/wasm-suite $(BUILD)/app/rue build/web
+	@node tests/web/browser-test.mjs build/web/site
+
 # Where no window can be opened, rue says so in one line (status 3).
 play: build
 	@$(BUILD)/app/rue; status=$$?; [ $$status -eq 3 ] || exit $$status
@@ -47,6 +65,7 @@ test: test-deps build
 	@RUE_FIGURES=$(FIGURES) tests/reliability/valgrind-simulation $(BUILD)/app/rue 30
 	@RUE=$(BUILD)/app/rue RUE_FIGURES=$(FIGURES) tools/fuzz 3
 	@RUE_FIGURES=$(FIGURES) tests/reliability/sanitized-suite $(JOBS)
+	@$(MAKE) --no-print-directory web-test
 	@tests/reliability/figures $(FIGURES)
 
 # The long forms, by hand (an hour or so): every bad-content case through

@@ -2,15 +2,10 @@
 
 #ifdef __EMSCRIPTEN__
 // The browser's WebGL 2, which is OpenGL ES 3.0: the same calls the desktop
-// uses but for two, given here in the ES terms.
+// uses but one, given here in the ES terms.
 #include <GLES3/gl3.h>
 
 #include <cassert>
-
-// ES 3.0 has only the plural form.
-inline void glDrawBuffer(GLenum buffer) {
-    glDrawBuffers(1, &buffer);
-}
 
 // ES 3.0 has no base vertex. The UI's draw lists never use one (their
 // renderer does not tell ImGui it handles vertex offsets), so only 0 comes.

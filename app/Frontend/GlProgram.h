@@ -35,15 +35,23 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    void Use() const { glUseProgram(_program); }
+    void Use() const {
+        glUseProgram(_program);
+    }
 
     // The location of a uniform (-1 when the program has none of that name:
     // setting it then does nothing).
-    GLint Location(const char* uniform) const { return glGetUniformLocation(_program, uniform); }
+    GLint Location(const char* uniform) const {
+        return glGetUniformLocation(_program, uniform);
+    }
 
     // Set the uniform at `location` of this program, which must be in use.
-    static void Set(GLint location, int value) { glUniform1i(location, value); }
-    static void Set(GLint location, float value) { glUniform1f(location, value); }
+    static void Set(GLint location, int value) {
+        glUniform1i(location, value);
+    }
+    static void Set(GLint location, float value) {
+        glUniform1f(location, value);
+    }
     static void Set(GLint location, const glm::vec2& value);
     static void Set(GLint location, const glm::vec3& value);
     static void Set(GLint location, const glm::vec4& value);

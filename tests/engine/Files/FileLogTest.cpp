@@ -14,6 +14,7 @@
 #include "engine/Core/Clock.h"
 #include "engine/Core/DateTime.h"
 #include "tests/support/FaultInjectingFileSystem.h"
+#include "tests/support/NotInWasm.h"
 #include "tests/support/TempFolder.h"
 
 namespace rue::engine {
@@ -83,6 +84,7 @@ TEST(FileLogTest, NeverGrowsPastItsCapAndKeepsTheLinesBefore) {
 }
 
 TEST(FileLogTest, ANamedPipeAtTheLogIsDroppedWithoutWaiting) {
+    RUE_NOT_IN_WASM("a named pipe");
     testing::TempFolder folder;
     PosixFileSystem fs;
     FakeClock clock;

@@ -13,6 +13,7 @@
 
 #include "engine/Files/FileSystem.h"
 #include "tests/support/FaultInjectingFileSystem.h"
+#include "tests/support/NotInWasm.h"
 #include "tests/support/TempFolder.h"
 
 namespace rue::engine {
@@ -115,6 +116,7 @@ TEST_F(PosixFileSystemTest, CreatesTheDataFolderWithItsParents) {
 }
 
 TEST_F(PosixFileSystemTest, WhatIsNoRegularFileIsRefusedAtOnceAndNamed) {
+    RUE_NOT_IN_WASM("named pipes and sockets");
     const std::string pipe = folder / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     std::filesystem::create_directory(folder / "folder");

@@ -40,6 +40,7 @@ TEST(LockFileTest, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
 }
 
 TEST(LockFileTest, TheLockHoldsWhateverIsDoneToTheLockFile) {
+    RUE_NOT_IN_WASM("a file lock");
     struct Case {
         const char* what;
         bool symlink;  // else the file is deleted while held

@@ -14,6 +14,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Files/Files.h"
 #include "tests/support/FaultInjectingFileSystem.h"
+#include "tests/support/NotInWasm.h"
 
 namespace rue::engine {
 namespace {
@@ -128,6 +129,7 @@ TEST_F(PrefsTest, DamagedFilesGiveDefaultsAndOneLogLine) {
 }
 
 TEST_F(PrefsTest, AHugeFileIsNotReadAndGivesDefaults) {
+    RUE_NOT_IN_WASM("a sparse file of 4 GiB");
     // Sparse: four gigabytes that cost no disk, and would cost as much memory
     // if read whole.
     WriteFile("rue-prefs 1\nint 1 Terms\n");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Core/DateTime.h"
+#include "tests/support/NotInWasm.h"
 #include "tests/support/TempFolder.h"
 
 namespace rue {
@@ -147,6 +148,7 @@ TEST_F(SaveReportTest, SaysWhatTheFooterAndTheMoneyTellOfTheFile) {
 }
 
 TEST_F(SaveReportTest, RefusesAtOnceWhatIsNoRegularFileOrLargerThanAnySave) {
+    RUE_NOT_IN_WASM("named pipes and a sparse file of 4 GiB");
     const std::string pipe = folder / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     std::filesystem::create_directory(folder / "folder");

@@ -1,0 +1,171 @@
+// The web build in a real browser: headless Chromium on a phone-sized,
+// touch screen, playing the page that `make web` builds, as a player would.
+// Prints a line per check and "N passed, N failed" at the end; exits 1 on a
+// failure.
+//   node tests/web/browser-test.mjs [SITE_DIR] [KILLS]
+import { launch, openPage, Phone, serveSite, sleep, waitForGame, waitForLine } from './browser.mjs';
+
+const site = process.argv[2] || 'build/web/site';
+const kills = Number(process.argv[3] || 8);
+let passed = 0;
+let failed = 0;
+
+async function check(name, body) {
+  try {
+    await body();
+    passed++;
+    console.log(`ok: ${name}`);
+  } catch (error) {
+    failed++;
+    console.log(`FAILED: ${name}: ${error.message}`);
+  }
+}
+
+function expect(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+// Where things are on the 540 x 960 screen, as fractions of it.
+const at = (x, y) => [Math.round(x * Phone.width), Math.round(y * Phone.height)];
+const AcceptButton = at(0.5, 0.7625);
+const BakeryBar = at(0.57, 0.248);
+
+const money = (page) => page.evaluate(() => window.rue.money());
+
+async function waitForMoneyOtherThan(page, old, timeout = 10000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const now = await money(page);
+    if (now !== '' && now !== old) return now;
+    if (Date.now() > end) throw new Error(`the money stayed at "${old}"`);
+    await sleep(100);
+  }
+}
+
+const { server, url } = await serveSite(site);
+const port = server.address().port;
+const browser = await launch();
+const page = await openPage(browser);
+let moneyBeforeReload = '';
+
+await check('the page loads with no console error', async () => {
+  await page.goto(url);
+  await waitForGame(page);
+  await waitForLine(page, "Scene 'StartScreen' loaded");
+  await sleep(500);
+  expect(page.errors.length === 0, `console errors: ${page.errors.join(' | ')}`);
+});
+
+await check('a tap accepts the terms and opens the street', async () => {
+  await page.touchscreen.tap(...AcceptButton);
+  await waitForLine(page, "Scene 'Street' loaded");
+  await sleep(500);
+  expect(page.errors.length === 0, `console errors: ${page.errors.join(' | ')}`);
+});
+
+await check("a tap on the bakery's bar earns money", async () => {
+  const before = await money(page);
+  await page.touchscreen.tap(...BakeryBar);
+  moneyBeforeReload = await waitForMoneyOtherThan(page, before);
+});
+
+await check('the money is kept across a reload', async () => {
+  // Leaving the page saves, as the desktop saves when it loses focus.
+  page.lines.length = 0;
+  await page.reload();
+  await waitForGame(page);
+  await waitForLine(page, "Scene 'Street' loaded");
+  await sleep(300);
+  const after = await money(page);
+  expect(after === moneyBeforeReload, `"${after}" after the reload, "${moneyBeforeReload}" before`);
+});
+
+await check('a second tab is told the game is open in another tab', async () => {
+  const second = await openPage(browser);
+  await second.goto(url);
+  await second.waitForFunction(
+    () => /another tab/.test(document.getElementById('message').textContent) &&
+          !document.getElementById('message').hidden, { timeout: 15000 });
+  await sleep(1000);
+  const started = await second.evaluate(() => window.rue !== undefined);
+  expect(!started, 'the game started in the second tab as well');
+  await second.close();
+});
+
+await check('offline, a reload still starts the game', async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  // The worker controls the page from its next load; then the network goes.
+  await page.reload();
+  await waitForGame(page);
+  await page.setOfflineMode(true);
+  server.closeAllConnections();
+  await new Promise((done) => server.close(done));
+  page.lines.length = 0;
+  await page.reload();
+  await waitForGame(page);
+  await waitForLine(page, "Scene 'Street' loaded");
+  expect(await page.evaluate(() => navigator.serviceWorker.controller !== null),
+         'no service worker controls the page');
+  await page.setOfflineMode(false);
+});
+await page.close();
+
+// The page killed (its renderer crashed) at random moments while it saves
+// and syncs again and again: what the next load finds must be a whole save
+// set, the one of the last sync that had finished or of one started after
+// it, never an older one or a mixture.
+await check(`${kills} kills during saves lose nothing synced`, async () => {
+  // The same address as before, so the same origin: terms accepted, saves.
+  const { server: killServer, url: killUrl } = await serveSite(site, port);
+  let seed = 20240501;
+  const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
+  let lastSynced = null;
+  let duringSync = 0;
+  for (let kill = 1; kill <= kills; kill++) {
+    const tab = await openPage(browser);
+    await tab.goto(killUrl);
+    await waitForGame(tab);
+    const loaded = tab.storage.find((event) => event.kind === 'rue-loaded');
+    expect(loaded, `kill ${kill}: the saves were never read`);
+    if (lastSynced !== null) {
+      const since = tab.storage.length;  // events of the killed tab are in its own list
+      const allowed = new Set([lastSynced.fingerprint, ...lastSynced.laterStarted]);
+      expect(allowed.has(loaded.fingerprint),
+             `kill ${kill}: loaded ${loaded.fingerprint}, last synced ${lastSynced.fingerprint}` +
+             ` (${since})`);
+    }
+    await waitForLine(tab, "Scene 'Street' loaded");
+    // Save as fast as the page can: hidden (the game saves, the sync
+    // starts), shown again, a few milliseconds apart.
+    await tab.evaluate(() => {
+      setInterval(() => {
+        Module._rue_page_visibility(Module.rueGame, 0);
+        Module.rueStorage.syncNow();
+        Module._rue_page_visibility(Module.rueGame, 1);
+      }, 3);
+    });
+    await sleep(100 + Math.floor(random() * 400));
+    const session = await tab.createCDPSession();
+    session.send('Page.crash').catch(() => {});
+    await sleep(300);
+    const events = tab.storage;
+    const synced = events.filter((event) => event.kind === 'rue-synced');
+    if (synced.length > 0) {
+      const last = synced[synced.length - 1];
+      const index = events.lastIndexOf(last);
+      const laterStarted = events.slice(index + 1).filter((e) => e.kind === 'rue-syncing')
+        .map((e) => e.fingerprint);
+      lastSynced = { fingerprint: last.fingerprint, laterStarted };
+      if (laterStarted.length > 0) duringSync++;
+    }
+    await tab.close().catch(() => {});
+  }
+  expect(lastSynced !== null, 'no sync ever finished');
+  console.log(`  ${kills} kills, ${duringSync} of them with a sync under way`);
+  killServer.close();
+});
+
+await browser.close();
+server.close();
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
