@@ -34,6 +34,7 @@
 #include "game/UI/MenuBackKey.h"
 #include "game/UI/MenusContent.h"
 #include "game/UI/MilestonesList.h"
+#include "game/UI/PanelViewFit.h"
 #include "game/UI/ShopPanel.h"
 #include "game/UI/SpawnUnlocks.h"
 #include "game/UI/UnlockIndicatorView.h"
@@ -138,6 +139,8 @@ void AssembleInterface(GameScene& game) {
     // The panels face the camera the way it looks at the street.
     const engine::Quaternion facing = engine::EulerRotation(street.Camera.Pitch, 0.0f, 0.0f);
     GameObject& panels = scene.CreateGameObject("Shop Panels", &root.GetTransform());
+    // Made before the panels, it sets their angle limits before they look.
+    auto& viewFit = panels.AddComponent<PanelViewFit>();
     std::vector<engine::Ref<GeneratorUI>> panelRefs;
     for (const ShopPlotContent& plot : street.Shops) {
         Generator& shop = game.Shop(plot.Type);
@@ -169,6 +172,8 @@ void AssembleInterface(GameScene& game) {
         BuildFirstLaunchHints(*bakeryPanel, game.Shop(GeneratorType::Bakery), game.Generators());
     }
 
+    viewFit.SetPanels(panelRefs);
+
     GameObject& hudObject = scene.CreateGameObject("HUD", &root.GetTransform());
     hudObject.AddComponent<engine::RectTransform>();
     // The whole 1080 x 1920 layout fits the window however it is turned: in
@@ -184,6 +189,7 @@ void AssembleInterface(GameScene& game) {
     assets.reputation = &economy.Reputation();
     assets.generators = &game.Generators();
     const std::function<void(float)> glide = CameraGlide(game.Objects());
+    assets.glideCamera = glide;
     ui.Hud = BuildHud(hudObject.GetTransform(), assets, std::move(panelRefs));
 
     // The windows behind the main menu, and the music. The mixer comes from

@@ -47,6 +47,13 @@ float GeneratorUI::PositionX() const {
     return GetTransform().Position().x;
 }
 
+void GeneratorUI::SetAngleLimit(float degrees) {
+    if (degrees != _angleLimit) {
+        _angleLimit = degrees;
+        _viewPanel = 0;  // measure the angle against the new limit
+    }
+}
+
 void GeneratorUI::Awake() {
     if (engine::Camera* camera = engine::Camera::Main(GetScene())) {
         _cameraTransform = &camera->GetTransform();

@@ -50,6 +50,11 @@ public:
     // World x of the panel.
     float PositionX() const;
 
+    // Degrees off the view direction the panel still shows at (a scene
+    // value: PanelViewFit sets it to what the camera shows).
+    float AngleLimit() const { return _angleLimit; }
+    void SetAngleLimit(float degrees);
+
     void Awake() override;
     void Update() override;
 

@@ -61,13 +61,18 @@ void BuildMoney(engine::Transform& root, const Currency& currency) {
     bar.GetGameObject().AddComponent<CurrencyDisplay>(currency, &real, &unit);
 }
 
-// An arrow at a screen edge; hidden until a waiting shop lies that way.
-engine::GameObject& EdgeArrow(engine::Transform& root, const std::string& name, bool left) {
+// An arrow at a screen edge; hidden until a waiting shop lies that way. A
+// tappable one is a button; one that only points lets drags across it pan
+// the street.
+engine::GameObject& EdgeArrow(engine::Transform& root, const std::string& name, bool left,
+                              bool tappable) {
     engine::Image& arrow = widgets::Panel(root, name, widgets::Palette::Action, 40.0f);
     RectOf(arrow).Place({left ? 0.0f : 1.0f, 0.55f}, {left ? 0.0f : 1.0f, 0.5f},
                         {left ? 18.0f : -18.0f, 0.0f}, {120.0f, 170.0f});
-    // The arrows only point: drags across them still pan the street.
-    arrow.SetRaycastTarget(false);
+    arrow.SetRaycastTarget(tappable);
+    if (tappable) {
+        arrow.GetGameObject().AddComponent<engine::Button>().SetTargetGraphic(&arrow);
+    }
     engine::Label& glyph =
         widgets::Text(arrow.GetGameObject().GetTransform(), "Glyph", left ? "◀" : "▶", 80.0f);
     glyph.SetShadowColor(Color{0, 0, 0, 0.35f});
@@ -132,9 +137,24 @@ HudObjects BuildHud(engine::Transform& canvas, const HudAssets& assets,
     });
     hud.buyOption = &selector.GetGameObject();
 
-    engine::GameObject& left = EdgeArrow(root, "Left Arrow", true);
-    engine::GameObject& right = EdgeArrow(root, "Right Arrow", false);
-    safe.GetGameObject().AddComponent<OffScreenIndicators>(&left, &right, std::move(panels));
+    const bool tappable = static_cast<bool>(assets.glideCamera);
+    engine::GameObject& left = EdgeArrow(root, "Left Arrow", true, tappable);
+    engine::GameObject& right = EdgeArrow(root, "Right Arrow", false, tappable);
+    auto& arrows = safe.GetGameObject().AddComponent<OffScreenIndicators>(
+        &left, &right, std::move(panels), assets.glideCamera);
+    const engine::Ref<OffScreenIndicators> arrowsRef(arrows);
+    if (tappable) {
+        left.GetComponent<engine::Button>()->OnClick().AddListener([arrowsRef] {
+            if (arrowsRef) {
+                arrowsRef->ClickOnLeft();
+            }
+        });
+        right.GetComponent<engine::Button>()->OnClick().AddListener([arrowsRef] {
+            if (arrowsRef) {
+                arrowsRef->ClickOnRight();
+            }
+        });
+    }
     if (assets.generators != nullptr) {
         BuildClockBackNotice(root, *assets.generators);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Scene/Ref.h"
@@ -41,6 +42,9 @@ struct HudAssets {
     // The shops, for the line that says when they resume after the clock
     // went back; none: no such line.
     GeneratorsManager* generators = nullptr;
+    // Glides the street's camera to a world x: a tap on an edge arrow goes
+    // to the nearest waiting shop that way. Empty: the arrows only point.
+    std::function<void(float x)> glideCamera;
 };
 
 // Builds the head-up display under the screen canvas `canvas`, fitted to the

@@ -22,6 +22,34 @@ void OffScreenIndicators::Awake() {
     }
 }
 
+const GeneratorUI* OffScreenIndicators::NearestWaiting(float direction) const {
+    const engine::Transform* camera = _mainCamera.Get();
+    if (camera == nullptr) {
+        return nullptr;
+    }
+    const float cameraX = camera->Position().x;
+    const GeneratorUI* nearest = nullptr;
+    float nearestGap = 0.0f;
+    for (const auto& ref : _generatorsUI) {
+        const GeneratorUI* panel = ref.Get();
+        if (panel == nullptr || panel->IsVisible() || !panel->IsPaused()) {
+            continue;
+        }
+        const float gap = (panel->PositionX() - cameraX) * direction;
+        if (gap > 0.0f && (nearest == nullptr || gap < nearestGap)) {
+            nearest = panel;
+            nearestGap = gap;
+        }
+    }
+    return nearest;
+}
+
+void OffScreenIndicators::GoTowards(float direction) {
+    if (const GeneratorUI* panel = NearestWaiting(direction); panel && _glideCamera) {
+        _glideCamera(panel->PositionX());
+    }
+}
+
 void OffScreenIndicators::Update() {
     bool left = false;
     bool right = false;

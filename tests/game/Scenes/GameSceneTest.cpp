@@ -16,6 +16,7 @@
 #include "engine/UI/Graphic.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/Screen.h"
 #include "engine/UI/UITree.h"
 #include "game/DataAssets/BulleManager.h"
 #include "game/DataAssets/Currency.h"
@@ -150,6 +151,8 @@ TEST(GameSceneCultureTest, EveryAmountOnScreenWritesItsDecimalsTheDevicesWay) {
                    [&arabic](engine::Scene& scene) { scene.AttachService(arabic); });
     StartNewGame(game);
     ASSERT_EQ(game.Scene().FindService<engine::Culture>(), &arabic);
+    // A landscape window, where the cheese shop's panel shows beside the bakery's.
+    game.Scene().Service<engine::Screen>().SetSize(1920, 1080);
     engine::HeadlessRunner runner(game.Scene(), clock);
     Currency& money = game.Economy().Currency();
     money.SetValue(BigFloat(250.5f));

@@ -223,7 +223,7 @@ private:
         ConfigureGameMixer(mixer, content);
         AddSceneAudio(root.GetTransform(), content, mixer);
         hud = BuildHud(root.GetTransform(),
-                       HudAssets{&currency, &bonuses, &managers, &reputation, nullptr}, {});
+                       HudAssets{&currency, &bonuses, &managers, &reputation, nullptr, {}}, {});
         menus = BuildGameMenus(hud.root->GetTransform(), hud,
                                GameMenusAssets{assets, &content, &mixer, {}});
         upgradesWindow = menus.upgrades.Get();
