@@ -108,9 +108,10 @@ public:
     // cost of any frame.
     void ShowEmptyFrame();
 
-    // Writes the last drawn frame as a PNG.
+    // Writes the last drawn frame as a PNG, at the size it was drawn (the
+    // quality's share of the window; the whole window with a fixed quality).
     bool SaveScreenshot(const std::filesystem::path& path, std::string& error) const;
-    // The last drawn frame: RGBA rows from the bottom up.
+    // The last drawn frame as drawn: RGBA rows from the bottom up.
     std::vector<std::uint8_t> ReadFrame() const;
 
     // The drawing quality of the next frame, and how it follows the frames.
