@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Core/Random.h"
@@ -74,6 +75,58 @@ BENCHMARK(BM_CrowdStep)
     ->Args({400, 16, 1})
     ->Args({100, 16, 0})
     ->Args({100, 1000, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// The catch-up of coarse walkers nobody watched for `range(1)` one-second
+// steps: `range(0)` 1 walks the 32 walkers' owed steps one walker after
+// another (as asking each where it is does), 4 side by side, four at a time
+// (NavMesh::CatchUp). The same walks and the same steps on both sides: the
+// walkers pace a 56 m sidewalk end to end, starting at different places,
+// so their routes are planned once and the steps are what is measured.
+void BM_CoarseCatchUp(benchmark::State& state) {
+    NavMeshSettings settings;
+    settings.detailUnwatched = false;
+    NavMesh mesh;
+    mesh.Build(BenchStreet(), settings);
+    const Vector3 ends[2] = {{-28.0f, 0.0f, 0.0f}, {28.0f, 0.0f, 0.0f}};
+    std::vector<NavMesh::AgentId> ids;
+    std::vector<int> heading;
+    for (int i = 0; i < 32; ++i) {
+        ids.push_back(mesh.AddAgent({-27.0f + 1.7f * static_cast<float>(i), 0.0f, 0.0f}, {}));
+        heading.push_back(i % 2);
+        mesh.SetDestination(ids.back(), ends[heading.back()]);
+    }
+    const bool together = state.range(0) == 4;
+    const auto owed = static_cast<int>(state.range(1));
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < owed; ++i) {
+            mesh.Step(1.0f);
+        }
+        if (together) {
+            mesh.CatchUp(ids);
+        } else {
+            for (const auto id : ids) {
+                benchmark::DoNotOptimize(mesh.Position(id));
+            }
+        }
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (mesh.RemainingDistance(ids[i]) <= 0.5f) {
+                heading[i] = 1 - heading[i];
+                mesh.SetDestination(ids[i], ends[heading[i]]);
+            }
+        }
+        steps += owed * static_cast<std::int64_t>(ids.size());
+    }
+    state.counters["walker steps"] = benchmark::Counter(
+        static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CoarseCatchUp)
+    ->ArgNames({"lanes", "owed"})
+    ->Args({1, 8})
+    ->Args({4, 8})
+    ->Args({1, 30})
+    ->Args({4, 30})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -121,6 +121,33 @@ bool CoarseWalk::StepLane(Lane& l) const {
     return true;
 }
 
+void CoarseWalk::CatchUpTogether(const std::vector<Owed>& owed) const {
+    constexpr std::size_t kLanes = 4;
+    Lane lanes[kLanes];
+    std::size_t active = 0;
+    std::size_t given = 0;
+    for (;;) {
+        while (active < kLanes && given < owed.size()) {
+            const Owed& next = owed[given++];
+            const Walker& walker = *next.walker;
+            if (walker.walking && walker.walkedTo < _lastStep &&
+                BeginLane(walker, next.heading, lanes[active])) {
+                ++active;
+            }
+        }
+        if (active == 0) {
+            return;
+        }
+        for (std::size_t k = 0; k < active;) {
+            if (StepLane(lanes[k])) {
+                ++k;
+            } else {
+                lanes[k] = lanes[--active];
+            }
+        }
+    }
+}
+
 void CoarseWalk::WalkOwedSteps(const Walker& walker, const Heading& heading) const {
     Lane lane;
     if (BeginLane(walker, heading, lane)) {

@@ -112,12 +112,15 @@ public:
             WalkOwedSteps(walker, heading);
         }
     }
-    // Catches up the walkers `walkerOf(i)` gives for i below `count` (a
-    // pointer, null to skip, and its heading), a few side by side: each
-    // walk is a chain of dependent square roots and divisions, and
-    // interleaved chains overlap.
-    template <typename WalkerOf>
-    void CatchUpTogether(std::size_t count, WalkerOf&& walkerOf) const;
+    // A walker and where it heads.
+    struct Owed {
+        const Walker* walker;
+        Heading heading;
+    };
+    // Catches up the walkers of `owed` (one named twice is caught up once),
+    // a few side by side: each walk is a chain of dependent square roots
+    // and divisions, and interleaved chains overlap.
+    void CatchUpTogether(const std::vector<Owed>& owed) const;
     // The walk left to the destination, as far as it is known: the straight
     // line before its route is planned, infinity without a route.
     float Remaining(const Walker& walker, const Heading& heading) const;
@@ -179,33 +182,5 @@ private:
     // route it keeps.
     mutable std::vector<Vector3> _scratchCorners;
 };
-
-template <typename WalkerOf>
-void CoarseWalk::CatchUpTogether(std::size_t count, WalkerOf&& walkerOf) const {
-    constexpr std::size_t kLanes = 4;
-    Lane lanes[kLanes];
-    std::size_t active = 0;
-    std::size_t given = 0;
-    for (;;) {
-        while (active < kLanes && given < count) {
-            Heading heading;
-            const Walker* walker = walkerOf(given++, heading);
-            if (walker != nullptr && walker->walking && walker->walkedTo < _lastStep &&
-                BeginLane(*walker, heading, lanes[active])) {
-                ++active;
-            }
-        }
-        if (active == 0) {
-            return;
-        }
-        for (std::size_t k = 0; k < active;) {
-            if (StepLane(lanes[k])) {
-                ++k;
-            } else {
-                lanes[k] = lanes[--active];
-            }
-        }
-    }
-}
 
 }  // namespace rue::engine

@@ -62,6 +62,7 @@ struct NavMesh::Impl {
     std::int64_t watchedStep = -2;  // `steps` when a view last saw an agent
     bool steered = false;
     CoarseWalk coarse{filter};
+    mutable std::vector<CoarseWalk::Owed> owedScratch;  // kept between catch-ups
     Impl() {
         filter.setIncludeFlags(kWalkableFlag);
         filter.setExcludeFlags(0);
@@ -164,18 +165,17 @@ struct NavMesh::Impl {
     // Catches up every coarse walker among `ids` (a walker named twice is
     // caught up once), a few side by side.
     void CatchUpTogether(const AgentId* ids, std::size_t count) const {
-        coarse.CatchUpTogether(count, [&](std::size_t i, CoarseWalk::Heading& heading) {
+        owedScratch.clear();
+        for (std::size_t i = 0; i < count; ++i) {
             const AgentId id = ids[i];
-            if (id < 0 || static_cast<std::size_t>(id) >= slots.size()) {
-                return static_cast<const CoarseWalk::Walker*>(nullptr);
+            if (id >= 0 && static_cast<std::size_t>(id) < slots.size()) {
+                const Slot& s = slots[static_cast<std::size_t>(id)];
+                if (s.used) {
+                    owedScratch.push_back({&s.walk, HeadingOf(s)});
+                }
             }
-            const Slot& s = slots[static_cast<std::size_t>(id)];
-            if (!s.used) {
-                return static_cast<const CoarseWalk::Walker*>(nullptr);
-            }
-            heading = HeadingOf(s);
-            return &s.walk;
-        });
+        }
+        coarse.CatchUpTogether(owedScratch);
     }
 
     // Back into the crowd where the coarse walk left it, path asked again.
