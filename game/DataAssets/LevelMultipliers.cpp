@@ -15,8 +15,8 @@ BigFloat LevelMultipliers::GetSpeedMultiplierForLevel(std::int32_t level) const 
 
 BigFloat LevelMultipliers::ProductFor(::rue::MultiplierType type, std::int32_t level) const {
     const int slot = type == MultiplierType::Profit ? 0 : type == MultiplierType::Speed ? 1 : -1;
-    if (slot >= 0 && _cachedLevel[slot] == level) {
-        return _cachedProduct[slot];
+    if (slot >= 0 && _cached[slot].known && _cached[slot].level == level) {
+        return _cached[slot].product;
     }
     BigFloat product(1.0f);
     for (const LevelMultiplier& milestone : _multipliers) {
@@ -25,8 +25,7 @@ BigFloat LevelMultipliers::ProductFor(::rue::MultiplierType type, std::int32_t l
         }
     }
     if (slot >= 0) {
-        _cachedLevel[slot] = level;
-        _cachedProduct[slot] = product;
+        _cached[slot] = {true, level, product};
     }
     return product;
 }

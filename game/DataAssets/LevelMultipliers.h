@@ -40,9 +40,15 @@ private:
 
     std::vector<LevelMultiplier> _multipliers;
     // The last product asked for, per multiplier type (profit, speed): a
-    // shop asks for the same level every frame until it buys.
-    mutable std::int32_t _cachedLevel[2] = {-1, -1};
-    mutable BigFloat _cachedProduct[2];
+    // shop asks for the same level every frame until it buys. Any level may
+    // be asked for, a negative one included, so none stands for "nothing
+    // kept yet".
+    struct CachedProduct {
+        bool known = false;
+        std::int32_t level = 0;
+        BigFloat product;
+    };
+    mutable CachedProduct _cached[2];
 };
 
 }  // namespace rue

@@ -85,7 +85,7 @@ void Generator::Init(std::int32_t owned, bool isRunning, bool isAuto,
     }
 
     _generatorData = _generatorsData->GetDataFor(_type);
-    _costCount = -1;  // the price cache belongs to the data bound before
+    _cost.known = false;  // the price cache belongs to the data bound before
     _currency = &_generatorsData->Currency();
     _buyableBonuses = &_generatorsData->BuyableBonuses();
     _reputation = &_generatorsData->Reputation();
@@ -290,13 +290,12 @@ BigFloat Generator::Money() const {
 BigFloat Generator::CostOf(std::int32_t count) const {
     // The panel asks for the same batch price every frame until the count
     // or the units change.
-    if (count != _costCount || _owned != _costOwned) {
-        _cost =
-            Incremental::Cost(count, _generatorData->InitialCost(), _generatorData->Rate(), _owned);
-        _costCount = count;
-        _costOwned = _owned;
+    if (!_cost.known || count != _cost.count || _owned != _cost.owned) {
+        _cost = {true, count, _owned,
+                 Incremental::Cost(count, _generatorData->InitialCost(), _generatorData->Rate(),
+                                   _owned)};
     }
-    return _cost;
+    return _cost.price;
 }
 
 BigFloatStrings Generator::GetCostNext(const engine::Culture& culture) const {

@@ -265,10 +265,15 @@ private:
     // what a purchase compares against to tell which milestone it reached.
     BigFloat _currentUnlockedProfitMultiplier;
     BigFloat _currentUnlockedSpeedMultiplier;
-    // The last batch price computed, for its count and the units owned then.
-    mutable std::int32_t _costCount = -1;
-    mutable std::int32_t _costOwned = -1;
-    mutable BigFloat _cost;
+    // The last batch price computed, for its count and the units owned then
+    // (both may be negative, so a flag says whether one is kept).
+    struct CachedCost {
+        bool known = false;
+        std::int32_t count = 0;
+        std::int32_t owned = 0;
+        BigFloat price;
+    };
+    mutable CachedCost _cost;
 };
 
 }  // namespace rue

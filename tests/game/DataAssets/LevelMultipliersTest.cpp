@@ -61,6 +61,7 @@ TEST(LevelMultipliers, ProductsOfReachedMilestonesByType) {
         float speed;
     };
     const ProductCase cases[] = {
+        {-1, 1.0f, 1.0f},  // asked first: a negative level, as a save may hold
         {0, 1.0f, 1.0f},  {9, 1.0f, 1.0f},   {10, 3.0f, 1.0f},
         {24, 3.0f, 1.0f}, {25, 6.0f, 2.0f},  // profit and speed sharing a level both count
         {49, 6.0f, 2.0f}, {50, 6.0f, 10.0f}, {5000, 6.0f, 10.0f},

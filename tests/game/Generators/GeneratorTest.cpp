@@ -401,6 +401,17 @@ TEST_F(GeneratorTest, APurchaseNotCoveredOrOfNoUnitsChangesNothing) {
     EXPECT_EQ(shop.GetCostFor(0).unit, "");
 }
 
+TEST_F(GeneratorTest, InitTakesANegativeCountAsItIs) {
+    Generator& shop = MakeShop();
+    shop.Init(-1, false, false, T0);
+    EXPECT_EQ(shop.Owned(), -1);
+    // A price is the same whether it is the first asked for or not.
+    const BigFloatStrings first = shop.GetCostFor(-1);
+    EXPECT_NE(first.real, "0.00");
+    shop.GetCostFor(10);
+    EXPECT_EQ(shop.GetCostFor(-1).real, first.real);
+}
+
 TEST_F(GeneratorTest, PricesAreShownAsThePlayerReadsThem) {
     Generator& shop = MakeShop();
     shop.Init(0, false, false, T0);

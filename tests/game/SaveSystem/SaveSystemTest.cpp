@@ -320,6 +320,21 @@ TEST(SaveSystemListsTest, AnOlderSaveWithFewerUpgradesLoadsIntoALongerList) {
     }
 }
 
+TEST_F(SaveSystemTest, ASaveWithAShopAtMinusOneUnitsLoadsAsItIs) {
+    // The first load of a session, as at start-up: nothing computed yet.
+    SaveData data;
+    data.version = 1;
+    data.value = BigFloat(3.0f, 3);
+    data.shops.assign(12, {});
+    data.shops[0] = {-1, false, false, Start - 77};
+    data.saveTicks = Start - 1000;
+    WriteBytes(Slot(0), SaveFile::Encode(data));
+    EXPECT_EQ(Load(), Start - 1000) << "the file was discarded";
+    EXPECT_EQ(Shop(1).Owned(), -1);
+    EXPECT_EQ(Shop(1).LastUpdate(), Start - 77);
+    EXPECT_TRUE(SameBits(economy.currency.Value(), BigFloat(3.0f, 3)));
+}
+
 TEST_F(SaveSystemTest, AFileOfZerosNeverReplacesAnOlderSave) {
     Play();
     ASSERT_TRUE(saveSystem->Save());
