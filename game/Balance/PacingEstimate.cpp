@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/BigFloat/Conversions.h"
 #include "game/BigFloat/Incremental.h"
 #include "game/Content/EconomyAssets.h"
 
@@ -21,7 +22,7 @@ double ToSeconds(BigFloat seconds) {
     if (seconds.Exponent() > 30) {
         return Infinity;
     }
-    return static_cast<double>(static_cast<float>(seconds));
+    return ToDouble(seconds);
 }
 
 class Estimator {

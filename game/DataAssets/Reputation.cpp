@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/BigFloat/Conversions.h"
+
 namespace rue {
 
 BigFloat WholeReputation(BigFloat reputation) {
@@ -45,18 +47,10 @@ BigFloat Reputation::GetRatioIfReset() const {
     return afterReset / now;
 }
 
-namespace {
-
-bool SameFields(const BigFloat& a, const BigFloat& b) {
-    return a.Value() == b.Value() && a.Exponent() == b.Exponent();
-}
-
-}  // namespace
-
 bool Reputation::IsRatioIfResetAtLeast(float ratio) const {
     const BigFloat& previous = _currency->PreviousRuns();
-    if (!_shortKnown || _shortRatio != ratio || !SameFields(previous, _shortPrevious) ||
-        !SameFields(_bonusPerReputationPoint, _shortBonus)) {
+    if (!_shortKnown || _shortRatio != ratio || !SameBits(previous, _shortPrevious) ||
+        !SameBits(_bonusPerReputationPoint, _shortBonus)) {
         _shortKnown = true;
         _shortRatio = ratio;
         _shortPrevious = previous;

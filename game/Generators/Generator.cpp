@@ -8,6 +8,7 @@
 #include "engine/Core/Clock.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "game/BigFloat/Conversions.h"
 #include "game/BigFloat/Incremental.h"
 #include "game/Bonus/BuyableBonuses.h"
 #include "game/DataAssets/Currency.h"
@@ -44,9 +45,7 @@ std::uint64_t QuietTicksFor(const BigFloat& seconds) {
     if (seconds.Exponent() > kLongestExponent) {
         return static_cast<std::uint64_t>(kCap);
     }
-    const double ticks = static_cast<double>(seconds.Value()) *
-                         std::pow(10.0, static_cast<double>(seconds.Exponent())) *
-                         static_cast<double>(Clock::TicksPerSecond) * 0.999;
+    const double ticks = ToDouble(seconds) * static_cast<double>(Clock::TicksPerSecond) * 0.999;
     if (!(ticks >= 1.0)) {
         return 0;
     }
@@ -215,8 +214,7 @@ void Generator::SetCycleSeconds(BigFloat seconds) {
     _quietTicks = QuietTicksFor(seconds);
     _cycleSecondsDouble = 0.0;  // no shortcut for cycles beyond the usual range
     if (seconds.Value() > 0.0f && seconds.Exponent() >= -30 && seconds.Exponent() <= 30) {
-        _cycleSecondsDouble = static_cast<double>(seconds.Value()) *
-                              std::pow(10.0, static_cast<double>(seconds.Exponent()));
+        _cycleSecondsDouble = ToDouble(seconds);
     }
 }
 

@@ -1,13 +1,13 @@
 #include "game/SaveSystem/SaveFile.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
 
 #include "engine/Files/Crc32.h"
 #include "engine/Files/MemoryFile.h"
+#include "game/BigFloat/Conversions.h"
 
 namespace rue {
 namespace {
@@ -72,7 +72,7 @@ std::vector<bool> ReadFlags(BinaryReader& reader, const std::string& what) {
 }
 
 bool IsZero(const BigFloat& value) {
-    return std::bit_cast<std::uint32_t>(value.Value()) == 0 && value.Exponent() == 0;
+    return SameBits(value, BigFloat());
 }
 
 constexpr std::array<std::byte, 4> FooterTag = {std::byte{'R'}, std::byte{'M'}, std::byte{'c'},

@@ -1,12 +1,12 @@
 #include "game/Simulation/Bot.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "engine/Core/Clock.h"
+#include "game/BigFloat/Conversions.h"
 #include "game/BigFloat/Incremental.h"
 #include "game/Bonus/BuyableBonuses.h"
 #include "game/Bonus/BuyableManagers.h"
@@ -40,30 +40,6 @@ constexpr double CloseMinimumSeconds = 10.0;
 constexpr double ReplanShare = 0.25;
 constexpr double ReplanMinimumSeconds = 1.0;
 
-// 10^e for e in [-300, 300], the same doubles std::pow gives, looked up: a
-// plan converts two amounts for every offer.
-const std::array<double, 601> PowersOfTen = [] {
-    std::array<double, 601> powers{};
-    for (int e = -300; e <= 300; ++e) {
-        powers[static_cast<std::size_t>(e + 300)] = std::pow(10.0, e);
-    }
-    return powers;
-}();
-
-double ToDouble(BigFloat value) {
-    if (value.Value() == 0.0f) {
-        return 0.0;
-    }
-    if (value.Exponent() > 300) {
-        return value.Value() > 0.0f ? Infinity : -Infinity;
-    }
-    if (value.Exponent() < -300) {
-        return 0.0;
-    }
-    return static_cast<double>(value.Value()) *
-           PowersOfTen[static_cast<std::size_t>(value.Exponent() + 300)];
-}
-
 // Seconds an offer at `price` adding `gain` a second takes to pay for
 // itself; none when it adds nothing.
 std::optional<double> PaybackOf(BigFloat price, BigFloat gain) {
@@ -71,12 +47,6 @@ std::optional<double> PaybackOf(BigFloat price, BigFloat gain) {
         return std::nullopt;
     }
     return ToDouble(price / gain);
-}
-
-// The same amount, bit for bit.
-bool Same(BigFloat a, BigFloat b) {
-    return std::bit_cast<std::uint32_t>(a.Value()) == std::bit_cast<std::uint32_t>(b.Value()) &&
-           a.Exponent() == b.Exponent();
 }
 
 // Seconds until `money` reaches `price` at `income` per second; 0 when it has.
@@ -300,8 +270,8 @@ const Bot::ShopOutlook& Bot::OutlookOf(std::size_t slot, Generator& shop, const 
         return outlook;
     }
     const ShopTerms terms = TermsOf(shop, reputation);
-    if (sameUnits && Same(outlook.terms.profit, terms.profit) &&
-        Same(outlook.terms.speed, terms.speed)) {
+    if (sameUnits && SameBits(outlook.terms.profit, terms.profit) &&
+        SameBits(outlook.terms.speed, terms.speed)) {
         outlook.termsBonuses = inputs.bonuses;
         outlook.termsPreviousRuns = inputs.previousRuns;
         outlook.termsBonusPerPoint = inputs.bonusPerPoint;
@@ -311,7 +281,8 @@ const Bot::ShopOutlook& Bot::OutlookOf(std::size_t slot, Generator& shop, const 
     // of one unit or of the units to the milestone: the same terms give it.
     std::optional<BigFloat> known;
     if (outlook.known && outlook.terms.shop == &shop && outlook.isAuto == isAuto &&
-        Same(outlook.terms.profit, terms.profit) && Same(outlook.terms.speed, terms.speed)) {
+        SameBits(outlook.terms.profit, terms.profit) &&
+        SameBits(outlook.terms.speed, terms.speed)) {
         if (outlook.owned + 1 == owned) {
             known = outlook.oneMoreIncome;
         } else if (outlook.toNext > 1 && outlook.owned + outlook.toNext == owned) {

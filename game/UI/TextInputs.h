@@ -1,11 +1,11 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <tuple>
 #include <utility>
 
 #include "game/BigFloat/BigFloat.h"
+#include "game/BigFloat/Conversions.h"
 
 namespace rue {
 
@@ -33,12 +33,5 @@ private:
     std::tuple<T...> _last{};
     bool _known = false;
 };
-
-// An amount as an exact key: the bits of its mantissa and its exponent. Two
-// amounts with the same key always read the same.
-using AmountKey = std::pair<std::uint32_t, std::int32_t>;
-inline AmountKey KeyOf(BigFloat amount) {
-    return {std::bit_cast<std::uint32_t>(amount.Value()), amount.Exponent()};
-}
 
 }  // namespace rue

@@ -96,7 +96,7 @@ TEST_P(GameSceneAdsTest, TheBubbleIsWiredIntoTheStreet) {
     bulle.Display(2);
     bulle.OnClick();
     EXPECT_TRUE(testing::AmountIs(game.Economy().Currency().Value(),
-                                  testing::AsDouble(perSecond) * bonusSeconds * 3.0));
+                                  ToDouble(perSecond) * bonusSeconds * 3.0));
     EXPECT_EQ(objects.BonusPopup->GetLabel()->Text().rfind("+ ", 0), 0u);
 }
 
@@ -112,19 +112,19 @@ TEST(GameSceneWithAdsTest, TheSessionStartsTheAdsAndAVideoPaysItsFactor) {
     EXPECT_EQ(objects.AdsNetwork->TestSuiteLaunches(), 1);
 
     const Currency& money = street.game.Economy().Currency();
-    const double before = testing::AsDouble(money.Value());
+    const double before = ToDouble(money.Value());
     const double perSecond =
-        testing::AsDouble(street.game.Generators().GetCurrentGlobalProductionPerSecond());
+        ToDouble(street.game.Generators().GetCurrentGlobalProductionPerSecond());
     const double bonusSeconds = street.game.Economy().BulleManager().BaseBonusInSeconds();
     street.game.Economy().BulleManager().ClickOnBulle(4);
     EXPECT_TRUE(objects.AdsNetwork->IsVideoShowing());
-    EXPECT_EQ(testing::AsDouble(money.Value()), before);
+    EXPECT_EQ(ToDouble(money.Value()), before);
     street.Seconds(2.5);
     objects.AdsNetwork->CloseVideo();
     street.Seconds(0.1);
     // Ten times the bubble's seconds of production, beside what the bakery
     // earned meanwhile.
-    EXPECT_GE(testing::AsDouble(money.Value()) - before, 10.0 * bonusSeconds * perSecond * 0.99999);
+    EXPECT_GE(ToDouble(money.Value()) - before, 10.0 * bonusSeconds * perSecond * 0.99999);
 }
 
 TEST(GameSceneBubbleCarrierTest, OnlyDevelopersSeeTheStandInAndPedestriansCarryThePlayersBubbles) {

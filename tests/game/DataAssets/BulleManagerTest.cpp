@@ -200,7 +200,7 @@ TEST_F(BubbleTest, ATimesTenBubbleWithAVideoPaysOnlyWhenTheRewardArrives) {
     VideoReady();
     std::vector<double> moneyAtReward;
     adManager->OnAdReward.AddListener(
-        [&](RewardedAdType) { moneyAtReward.push_back(testing::AsDouble(Money().Value())); });
+        [&](RewardedAdType) { moneyAtReward.push_back(ToDouble(Money().Value())); });
     StandInCarrier& carrier = Carrier();
     Frames(1);
     Wait(31.0);

@@ -27,8 +27,6 @@
 namespace rue {
 namespace {
 
-using testing::AsDouble;
-
 constexpr double Day = 86'400.0;
 constexpr double Year = 365.0 * Day;
 constexpr std::int64_t Start = 638'400'000'000'000'000LL;  // early 2024
@@ -79,7 +77,7 @@ double RunShopScenario(const ClockSteps& scenario, bool automatic, long long& st
     Currency& money = world.economy.currency;
     shop->Init(10, false, automatic, clock.NowTicks());
     const double cycle = static_cast<double>(static_cast<float>(shop->GetCurrentTimer()));
-    const double production = AsDouble(shop->GetCurrentProduction());
+    const double production = ToDouble(shop->GetCurrentProduction());
     if (automatic) {
         shop->Step(clock.NowTicks());  // an automatic shop starts on its own
     } else {
@@ -99,7 +97,7 @@ double RunShopScenario(const ClockSteps& scenario, bool automatic, long long& st
         const std::int64_t lastBefore = shop->LastUpdate();
         const bool wasRunning = shop->IsRunning();
         shop->Step(clock.NowTicks());
-        const double paid = AsDouble(money.Value());
+        const double paid = ToDouble(money.Value());
         EXPECT_TRUE(FiniteAndNotNegative(money.Value()));
         const double behind = engine::Clock::SecondsBetween(lastBefore, clock.NowTicks());
         const double cycles = std::round(paid / production);
@@ -171,10 +169,10 @@ TEST_F(BubbleClockFaultsTest, TheWaitFollowsTheClockAndATapPaysItsSecondsOfProdu
     ASSERT_TRUE(carrier.Offer());
     EXPECT_FALSE(bulles.IsBulleReady()) << "one bubble at a time";
     clock.AdvanceTicks(-testing::Seconds(Day));  // back a day while it is carried
-    const double before = AsDouble(Money().Value());
+    const double before = ToDouble(Money().Value());
     bulles.ClickOnBulle(2);  // x3
     // 30 seconds of 2 a second, times three: the clock's jumps change nothing.
-    EXPECT_NEAR(AsDouble(Money().Value()) - before, 180.0, 1e-3);
+    EXPECT_NEAR(ToDouble(Money().Value()) - before, 180.0, 1e-3);
     EXPECT_TRUE(FiniteAndNotNegative(Money().Value()));
     EXPECT_EQ(bulles.LastSpawnTime(), clock.NowTicks() + testing::Seconds(90.0));
     EXPECT_FALSE(bulles.IsBulleReady());
@@ -258,7 +256,7 @@ TEST(WelcomeBackClockFaultsTest, GreetsOnlyForTimeAwayAndPaysTheCyclesOfTheClock
         // Each shop paid every whole cycle between its last update and the
         // latest clock it stepped at, and nothing for a clock behind it.
         const double cycles = std::max(0.0, std::floor(latest / 2.0));
-        EXPECT_NEAR(AsDouble(money.Value()), 100.0 + 14.0 * cycles, 15.0 + 14.0 * cycles * 2e-6);
+        EXPECT_NEAR(ToDouble(money.Value()), 100.0 + 14.0 * cycles, 15.0 + 14.0 * cycles * 2e-6);
     }
     testing::ReportFigure({"clock faults, welcome back", 4, 4, 0,
                            "back a day, forward a year, jumps while the summary measures"});

@@ -16,7 +16,6 @@ namespace rue {
 namespace {
 
 using testing::AmountIs;
-using testing::AsDouble;
 using testing::Seconds;
 using testing::TestEconomy;
 using testing::Tuning;
@@ -31,8 +30,8 @@ protected:
         return scene.CreateGameObject("shop").AddComponent<Generator>(type, economy.data);
     }
 
-    double Money() const { return AsDouble(economy.currency.Value()); }
-    double Earned() const { return AsDouble(economy.currency.CurrentRun()); }
+    double Money() const { return ToDouble(economy.currency.Value()); }
+    double Earned() const { return ToDouble(economy.currency.CurrentRun()); }
     void SetMoney(float amount) { economy.currency.SetValue(BigFloat(amount)); }
 
     engine::FakeClock clock;
@@ -270,7 +269,7 @@ TEST_F(GeneratorTest, BuyingAUnitTakesItsPriceAndRefreshesProductionAndTimer) {
     EXPECT_TRUE(AmountIs(shop.GetCurrentProduction(), 24.0));
 
     const double price = 10.0 * std::pow(1.1, 24);
-    EXPECT_NEAR(AsDouble(shop.GetCurrentCost()), price, price * 1e-5);
+    EXPECT_NEAR(ToDouble(shop.GetCurrentCost()), price, price * 1e-5);
     SetMoney(static_cast<float>(price * 0.999));
     EXPECT_FALSE(shop.CanBuy());
     shop.BuyOne();
@@ -286,7 +285,7 @@ TEST_F(GeneratorTest, BuyingAUnitTakesItsPriceAndRefreshesProductionAndTimer) {
     EXPECT_EQ(shop.Owned(), 25);
     EXPECT_NEAR(Money(), 1000.0 - price, 1e-3);
     EXPECT_FALSE(shop.IsRunning());
-    EXPECT_DOUBLE_EQ(AsDouble(shop.GetProductionPerSeconds()), 25.0);  // 25 x 2 per 2 s
+    EXPECT_DOUBLE_EQ(ToDouble(shop.GetProductionPerSeconds()), 25.0);  // 25 x 2 per 2 s
 
     shop.Launch(T0);
     shop.Step(T0 + Seconds(2));
@@ -327,7 +326,7 @@ TEST_F(GeneratorTest, CompletedCyclesCountAsTheExactDivisionDoes) {
             GeneratorType::Bakery, tuned.data);
         shop.Init(1, true, true, T0);
         const BigFloat timer = shop.CycleSeconds();
-        const double seconds = AsDouble(timer);
+        const double seconds = ToDouble(timer);
         for (double n : {0.0, 1.0, 2.0, 3.0, 10.0, 99.0, 1000.0, 65535.0, 1e6, 2e7}) {
             for (double nudge : {-1e-3, -1e-6, -1e-9, 0.0, 1e-9, 1e-6, 1e-3, 0.5}) {
                 const double elapsed = std::max(0.0, (n + nudge) * seconds);
@@ -449,7 +448,7 @@ TEST_F(GeneratorTest, MilestoneProgressAlongTheRoadToTheNextLevel) {
     }
     shop.Init(20, false, false, T0);
     const double fiveMore = 10.0 * std::pow(1.1, 20) * (std::pow(1.1, 5) - 1.0) / 0.1;
-    EXPECT_NEAR(AsDouble(shop.GetCostToNextBonus()), fiveMore, fiveMore * 1e-5);
+    EXPECT_NEAR(ToDouble(shop.GetCostToNextBonus()), fiveMore, fiveMore * 1e-5);
 }
 
 TEST_F(GeneratorTest, ProductionPerSecondAndTheGainOfOneMoreUnit) {
@@ -463,7 +462,7 @@ TEST_F(GeneratorTest, ProductionPerSecondAndTheGainOfOneMoreUnit) {
     EXPECT_TRUE(AmountIs(shop.GetProductionPerSeconds(), 12.0));
     EXPECT_TRUE(AmountIs(shop.GetProductionGainPerSecondsIfUpgrade(), 25.0 - 12.0));
     const double price = 10.0 * std::pow(1.1, 24);
-    EXPECT_NEAR(AsDouble(shop.GetGainCostRatioIfUpgrade()), 13.0 / price, 13.0 / price * 1e-5);
+    EXPECT_NEAR(ToDouble(shop.GetGainCostRatioIfUpgrade()), 13.0 / price, 13.0 / price * 1e-5);
     EXPECT_EQ(shop.Owned(), 24);  // nothing cached moved
     EXPECT_TRUE(AmountIs(shop.GetProductionPerSeconds(), 12.0));
 }
@@ -481,7 +480,7 @@ TEST(GeneratorEconomyTest, UpgradesAndReputationMultiplyProductionAndSpeed) {
     auto& bakery =
         scene.CreateGameObject("b").AddComponent<Generator>(GeneratorType::Bakery, economy.data);
     bakery.Init(30, false, false, T0);
-    EXPECT_DOUBLE_EQ(AsDouble(bakery.GetCurrentProduction()), 60.0);  // profit milestone only
+    EXPECT_DOUBLE_EQ(ToDouble(bakery.GetCurrentProduction()), 60.0);  // profit milestone only
 
     economy.bonuses.SetIsPurchased(0);
     economy.bonuses.SetIsPurchased(1);
@@ -490,9 +489,9 @@ TEST(GeneratorEconomyTest, UpgradesAndReputationMultiplyProductionAndSpeed) {
     EXPECT_TRUE(AmountIs(bakery.GetProductionPerSeconds(), 30.0));
     bakery.RefreshCurrentProduction();
     bakery.RefreshCurrentTimer();
-    EXPECT_NEAR(AsDouble(bakery.GetCurrentProduction()), 30.0 * 2 * 3 * 2, 1e-3);
+    EXPECT_NEAR(ToDouble(bakery.GetCurrentProduction()), 30.0 * 2 * 3 * 2, 1e-3);
     EXPECT_TRUE(AmountIs(bakery.GetCurrentTimer(), 1.0));
-    EXPECT_NEAR(AsDouble(bakery.GetProductionPerSeconds()), 360.0, 1e-3);
+    EXPECT_NEAR(ToDouble(bakery.GetProductionPerSeconds()), 360.0, 1e-3);
 }
 
 // A shop whose cycle is shorter than a frame pays the same few counts of
@@ -528,16 +527,16 @@ TEST(GeneratorPaymentTest, EveryChangeOfProductionChangesWhatTheCyclesPay) {
         std::int64_t now = T0;
         // Steps of one and of two cycles (2 s each); what each paid.
         const auto paid = [&](int cycles) {
-            const double before = AsDouble(economy.currency.Value());
+            const double before = ToDouble(economy.currency.Value());
             now += Seconds(2.0 * cycles);
             shop.Step(now);
-            return AsDouble(economy.currency.Value()) - before;
+            return ToDouble(economy.currency.Value()) - before;
         };
         EXPECT_NEAR(paid(1), 1.0, 1e-3);
         EXPECT_NEAR(paid(2), 2.0, 1e-3);
         EXPECT_NEAR(paid(1), 1.0, 1e-3);
         c.change(shop, economy, now);
-        const double production = AsDouble(shop.GetCurrentProduction());
+        const double production = ToDouble(shop.GetCurrentProduction());
         ASSERT_GT(production, 1.5);
         EXPECT_NEAR(paid(1), production, 1e-3);
         EXPECT_NEAR(paid(2), 2.0 * production, 1e-3);

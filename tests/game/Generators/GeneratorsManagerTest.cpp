@@ -11,7 +11,6 @@ namespace rue {
 namespace {
 
 using testing::AmountIs;
-using testing::AsDouble;
 using testing::TestEconomy;
 
 constexpr std::int64_t T0 = engine::Clock::UnixEpochTicks;

@@ -12,6 +12,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Scene/Scene.h"
 #include "game/BigFloat/BigFloat.h"
+#include "game/BigFloat/Conversions.h"
 #include "game/Bonus/BuyableBonuses.h"
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/GeneratorData.h"
@@ -64,22 +65,10 @@ inline std::int64_t Seconds(double seconds) {
     return static_cast<std::int64_t>(seconds * static_cast<double>(engine::Clock::TicksPerSecond));
 }
 
-// A mantissa and exponent read back as a double, for comparisons.
-inline double AsDouble(BigFloat value) {
-    double result = value.Value();
-    for (int i = 0; i < value.Exponent(); ++i) {
-        result *= 10.0;
-    }
-    for (int i = 0; i > value.Exponent(); --i) {
-        result /= 10.0;
-    }
-    return result;
-}
-
 // Whether a BigFloat is `expected` up to single-precision rounding (the
 // normalisation after every operation costs a few ulps).
 inline ::testing::AssertionResult AmountIs(BigFloat actual, double expected) {
-    const double value = AsDouble(actual);
+    const double value = ToDouble(actual);
     const double tolerance = std::abs(expected) * 2e-6 + 1e-12;
     if (std::abs(value - expected) <= tolerance) {
         return ::testing::AssertionSuccess();

@@ -11,6 +11,7 @@
 
 #include "engine/Files/BinaryReader.h"
 #include "engine/Files/MemoryFile.h"
+#include "game/BigFloat/Conversions.h"
 #include "game/SaveSystem/SaveFile.h"
 #include "tests/game/SaveSystem/SessionFixture.h"
 
@@ -37,11 +38,6 @@ SaveData Decode(const std::vector<std::byte>& bytes) {
     engine::MemoryReadableFile file(bytes);
     engine::BinaryReader reader(file);
     return SaveFile::Read(reader);
-}
-
-bool SameBits(const BigFloat& a, const BigFloat& b) {
-    return std::bit_cast<std::uint32_t>(a.Value()) == std::bit_cast<std::uint32_t>(b.Value()) &&
-           a.Exponent() == b.Exponent();
 }
 
 class SaveSystemTest : public SessionFixture {
