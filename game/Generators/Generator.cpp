@@ -92,6 +92,7 @@ void Generator::Init(std::int32_t owned, bool isRunning, bool isAuto,
     _owned = owned;
     _isRunning = isRunning;
     _isAuto = isAuto;
+    ++_revision;
     _lastUpdate = lastUpdateTicks;
 
     SetProduction(GetCurrentProduction());
@@ -349,6 +350,7 @@ void Generator::BuyOne() {
     }
     _currency->SetValue(Money() - price);
     _owned += 1;
+    ++_revision;
     SetProduction(GetCurrentProduction());
     SetCycleSeconds(GetCurrentTimer());
 }
@@ -369,6 +371,7 @@ void Generator::Buy(std::int32_t count) {
 
     _currency->SetValue(Money() - price);
     _owned += count;
+    ++_revision;
     SetProduction(GetCurrentProduction());
     SetCycleSeconds(GetCurrentTimer());
 

@@ -137,7 +137,14 @@ public:
     std::uint64_t CompletedCycles(double elapsed) const;
 
     // A manager was bought: cycles restart by themselves from now on.
-    void SetIsAuto() { _isAuto = true; }
+    void SetIsAuto() {
+        _isAuto = true;
+        ++_revision;
+    }
+    // Moves on with every change of the units owned, of automatic and of the
+    // tuning bound (Init, BuyOne, Buy, SetIsAuto), so a reader can tell the
+    // shop's prices and income may have changed without recomputing them.
+    std::uint64_t Revision() const { return _revision; }
 
     // --- The shop in the street ---
 
@@ -232,6 +239,7 @@ private:
     std::int32_t _owned = 1;
     bool _isRunning = false;
     bool _isAuto = false;
+    std::uint64_t _revision = 0;
     std::vector<engine::Ref<Waypoint>> _entries;
     std::vector<engine::Ref<LightmapSwapper>> _lightmaps;
     engine::Event<> _onShopOpen;

@@ -411,6 +411,38 @@ TEST_F(GeneratorTest, InitTakesANegativeCountAsItIs) {
     EXPECT_EQ(shop.GetCostFor(-1).real, first.real);
 }
 
+TEST_F(GeneratorTest, TheRevisionMovesOnWithEveryChangeOfUnitsOrAutomatic) {
+    Generator& shop = MakeShop();
+    shop.Init(1, false, false, T0);
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        bool moves;
+    };
+    const Change changes[] = {
+        {"a unit bought", [&] { shop.BuyOne(); }, true},
+        {"ten units bought", [&] { shop.Buy(10); }, true},
+        {"a manager hired", [&] { shop.SetIsAuto(); }, true},
+        {"the state loaded again", [&] { shop.Init(12, false, true, T0); }, true},
+        {"cycles paid", [&] { shop.Step(T0 + Seconds(100)); }, false},
+        {"a cycle started", [&] { shop.Launch(T0 + Seconds(200)); }, false},
+        {"prices asked for", [&] { shop.GetCostFor(100); }, false},
+        {"no unit bought", [&] { shop.Buy(0); }, false},
+        {"a unit not covered",
+         [&] {
+             SetMoney(0.0f);
+             shop.Buy(1);
+         },
+         false},
+    };
+    SetMoney(1.0e6f);
+    for (const Change& change : changes) {
+        const std::uint64_t before = shop.Revision();
+        change.make();
+        EXPECT_EQ(shop.Revision() != before, change.moves) << change.name;
+    }
+}
+
 TEST_F(GeneratorTest, PricesAreShownAsThePlayerReadsThem) {
     Generator& shop = MakeShop();
     shop.Init(0, false, false, T0);
