@@ -26,19 +26,9 @@ std::optional<std::string> ReadAccountValue(const JsonCursor& at, std::string_vi
     return text;
 }
 
-// A number in [min, max]; `expected` describes the range.
-std::optional<float> ReadNumber(const JsonCursor& at, float min, float max,
-                                std::string_view expected) {
-    const auto number = at.Number(expected);
-    if (!number) {
-        return std::nullopt;
-    }
-    const auto narrowed = static_cast<float>(*number);
-    if (!std::isfinite(narrowed) || narrowed < min || narrowed > max) {
-        at.Fail("must be " + std::string(expected) + ", got " + at.Text());
-        return std::nullopt;
-    }
-    return narrowed;
+// A number in [0, max]; `range` says it in words.
+std::optional<float> ReadUpTo(const JsonCursor& at, float max, std::string_view range) {
+    return at.Float(range, [max](float v) { return v >= 0.0f && v <= max; });
 }
 
 std::optional<int> ReadCount(const JsonCursor& at) {
@@ -60,17 +50,17 @@ std::optional<engine::ads::ProviderSettings> ReadNetwork(const JsonCursor& at) {
         return std::nullopt;
     }
     constexpr float kMaxSeconds = 3600.0f;
-    constexpr std::string_view kRate = "a number from 0 to 1";
-    constexpr std::string_view kSeconds = "a number of seconds from 0 to 3600";
+    constexpr std::string_view kRate = "from 0 to 1";
+    constexpr std::string_view kSeconds = "from 0 to 3600 seconds";
     const auto initFailures = ReadCount(network.Field("initFailures"));
-    const auto initFailureRate = ReadNumber(network.Field("initFailureRate"), 0, 1, kRate);
+    const auto initFailureRate = ReadUpTo(network.Field("initFailureRate"), 1, kRate);
     const auto loadFailures = ReadCount(network.Field("loadFailures"));
-    const auto fill = ReadNumber(network.Field("fill"), 0, 1, kRate);
+    const auto fill = ReadUpTo(network.Field("fill"), 1, kRate);
     const auto displayFailures = ReadCount(network.Field("displayFailures"));
-    const auto initLatency = ReadNumber(network.Field("initLatency"), 0, kMaxSeconds, kSeconds);
-    const auto loadLatency = ReadNumber(network.Field("loadLatency"), 0, kMaxSeconds, kSeconds);
-    const auto video = ReadNumber(network.Field("videoSeconds"), 0, kMaxSeconds, kSeconds);
-    const auto refresh = ReadNumber(network.Field("refreshSeconds"), 0, kMaxSeconds, kSeconds);
+    const auto initLatency = ReadUpTo(network.Field("initLatency"), kMaxSeconds, kSeconds);
+    const auto loadLatency = ReadUpTo(network.Field("loadLatency"), kMaxSeconds, kSeconds);
+    const auto video = ReadUpTo(network.Field("videoSeconds"), kMaxSeconds, kSeconds);
+    const auto refresh = ReadUpTo(network.Field("refreshSeconds"), kMaxSeconds, kSeconds);
     const auto seed = ReadCount(network.Field("seed"));
     network.ReportUnknownFields();
     if (!initFailures || !initFailureRate || !loadFailures || !fill || !displayFailures ||

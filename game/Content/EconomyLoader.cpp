@@ -170,28 +170,6 @@ std::optional<BigFloat> ReadPositiveAmount(const JsonCursor& at) {
     return ReadAmount(at, "greater than 0", [](BigFloat v) { return v > BigFloat(0.0f); });
 }
 
-// A single-precision factor or duration.
-std::optional<float> ReadFloat(const JsonCursor& at, std::string_view range,
-                               const std::function<bool(float)>& inRange) {
-    if (!at.Require("a number " + std::string(range))) {
-        return std::nullopt;
-    }
-    const auto number = at.Number();
-    if (!number) {
-        return std::nullopt;
-    }
-    const auto narrowed = static_cast<float>(*number);
-    if (!std::isfinite(narrowed)) {
-        at.Fail("must be a number a float can hold (at most 3.4e38), got " + at.Text());
-        return std::nullopt;
-    }
-    if (!inRange(narrowed)) {
-        at.Fail("must be " + std::string(range) + ", got " + at.Text());
-        return std::nullopt;
-    }
-    return narrowed;
-}
-
 std::optional<std::string> ReadContentPath(const JsonCursor& at, std::string_view example) {
     const std::string expected =
         "a file path inside the content folder, such as \"" + std::string(example) + "\"";
@@ -283,8 +261,8 @@ std::optional<std::vector<LevelMultiplier>> ReadMilestones(const JsonCursor& at)
         if (level > 0) {
             previousLevel = level;
         }
-        const auto multiplier = ReadFloat(milestone.Field("multiplier"), "greater than 1",
-                                          [](float m) { return m > 1.0f; });
+        const auto multiplier =
+            milestone.Field("multiplier").Float("greater than 1", [](float m) { return m > 1.0f; });
         const auto type = milestone.Field("type").OneOf<MultiplierType>(
             std::span(MilestoneTypeNames), "Profit or Speed");
         milestone.ReportUnknownFields();
@@ -382,10 +360,10 @@ std::optional<BuyableBonus> ReadUpgrade(const JsonCursor& at) {
     if (!type) {
         // Its range depends on the type, which is reported already: only
         // what both ranges share is checked, so one mistake is one message.
-        multiplier = ReadFloat(multiplierAt, "greater than 0", [](float m) { return m > 0.0f; });
+        multiplier = multiplierAt.Float("greater than 0", [](float m) { return m > 0.0f; });
     } else if (type == MultiplierType::Reputation) {
         // The fraction added to the bonus per reputation point: 0.05 is + 5%.
-        multiplier = ReadFloat(multiplierAt, "greater than 0", [](float m) { return m > 0.0f; });
+        multiplier = multiplierAt.Float("greater than 0", [](float m) { return m > 0.0f; });
         // It raises every shop's profit, so every shop must refresh its production.
         if (generator && *generator != GeneratorType::All) {
             generatorAt.Fail(
@@ -395,7 +373,7 @@ std::optional<BuyableBonus> ReadUpgrade(const JsonCursor& at) {
             generatorRefused = true;
         }
     } else {
-        multiplier = ReadFloat(multiplierAt, "greater than 1", [](float m) { return m > 1.0f; });
+        multiplier = multiplierAt.Float("greater than 1", [](float m) { return m > 1.0f; });
     }
     const auto price = ReadPositiveAmount(upgrade.Field("price"));
     upgrade.ReportUnknownFields();
@@ -488,10 +466,12 @@ std::optional<ReputationContent> ReadReputation(const JsonCursor& at) {
 
 std::optional<BubbleContent> ReadBubble(const JsonCursor& at) {
     JsonObject bubble(at, "an object with the reward bubble's values");
-    const auto delay = ReadFloat(bubble.Field("delayBetweenSpawnSeconds"), "at least 0",
-                                 [](float s) { return s >= 0.0f; });
-    const auto bonus = ReadFloat(bubble.Field("baseBonusInSeconds"), "greater than 0",
-                                 [](float s) { return s > 0.0f; });
+    const auto delay = bubble.Field("delayBetweenSpawnSeconds").Float("at least 0", [](float s) {
+        return s >= 0.0f;
+    });
+    const auto bonus = bubble.Field("baseBonusInSeconds").Float("greater than 0", [](float s) {
+        return s > 0.0f;
+    });
     bubble.ReportUnknownFields();
     if (!delay || !bonus) {
         return std::nullopt;

@@ -74,6 +74,25 @@ std::optional<double> JsonCursor::Number(std::string_view expected) const {
     return _value->get<double>();
 }
 
+std::optional<float> JsonCursor::Float(std::string_view range,
+                                       const std::function<bool(float)>& inRange) const {
+    const std::string expected = range.empty() ? "a number" : "a number " + std::string(range);
+    const auto number = Number(expected);
+    if (!number) {
+        return std::nullopt;
+    }
+    const auto narrowed = static_cast<float>(*number);
+    if (!std::isfinite(narrowed)) {
+        Fail("must be a number a float can hold (at most 3.4e38), got " + Text());
+        return std::nullopt;
+    }
+    if (inRange && !inRange(narrowed)) {
+        Fail("must be " + std::string(range) + ", got " + Text());
+        return std::nullopt;
+    }
+    return narrowed;
+}
+
 std::optional<std::int32_t> JsonCursor::Integer(std::string_view expected) const {
     if (!Expect(_value != nullptr && _value->is_number(), expected)) {
         return std::nullopt;

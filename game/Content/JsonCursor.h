@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,6 +46,14 @@ public:
     // missing ("... is missing: expected <expected>") or of another type
     // ("... must be <expected>, got <text>").
     std::optional<double> Number(std::string_view expected = "a number") const;
+    // A number a float holds, in `range` when one is given: `range` says it
+    // in words ("greater than 1", "from 0 to 1") and `inRange` tells. Reports
+    // a missing value or another type ("... must be a number greater than 1,
+    // got true"), a number beyond a float ("... must be a number a float can
+    // hold (at most 3.4e38), got 1e39") and one outside the range ("... must
+    // be greater than 1, got 1"). Without a range, any finite float.
+    std::optional<float> Float(std::string_view range = {},
+                               const std::function<bool(float)>& inRange = nullptr) const;
     std::optional<std::int32_t> Integer(std::string_view expected = "a whole number") const;
     std::optional<std::string> String(std::string_view expected = "a text") const;
     std::optional<std::vector<JsonCursor>> Array(std::string_view expected = "a list") const;

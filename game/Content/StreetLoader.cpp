@@ -78,35 +78,12 @@ std::string Quoted(const std::string& text) {
 
 // --- Values ---
 
-std::optional<float> ReadFloat(const JsonCursor& at, std::string_view range,
-                               const std::function<bool(float)>& inRange) {
-    const std::string expected = range.empty() ? "a number" : "a number " + std::string(range);
-    const auto number = at.Number(expected);
-    if (!number) {
-        return std::nullopt;
-    }
-    const auto narrowed = static_cast<float>(*number);
-    if (!std::isfinite(narrowed)) {
-        at.Fail("must be a number a float can hold (at most 3.4e38), got " + at.Text());
-        return std::nullopt;
-    }
-    if (inRange && !inRange(narrowed)) {
-        at.Fail("must be " + std::string(range) + ", got " + at.Text());
-        return std::nullopt;
-    }
-    return narrowed;
-}
-
-std::optional<float> ReadAnyFloat(const JsonCursor& at) {
-    return ReadFloat(at, "", nullptr);
-}
-
 std::optional<float> ReadNonNegative(const JsonCursor& at) {
-    return ReadFloat(at, "at least 0", [](float v) { return v >= 0.0f; });
+    return at.Float("at least 0", [](float v) { return v >= 0.0f; });
 }
 
 std::optional<float> ReadPositive(const JsonCursor& at) {
-    return ReadFloat(at, "greater than 0", [](float v) { return v > 0.0f; });
+    return at.Float("greater than 0", [](float v) { return v > 0.0f; });
 }
 
 // An optional true/false field; `fallback` when absent.
@@ -137,7 +114,7 @@ std::optional<std::vector<float>> ReadNumbers(const JsonCursor& at, std::size_t 
     }
     std::vector<float> numbers;
     for (const JsonCursor& element : *elements) {
-        const auto number = ReadFloat(element, range, inRange);
+        const auto number = element.Float(range, inRange);
         if (!number) {
             return std::nullopt;
         }
@@ -572,7 +549,7 @@ void StreetReader::ReadPause(const JsonCursor& at, WaypointContent& waypoint, bo
     std::optional<float> rotation = 0.0f;
     const JsonCursor rotationAt = pause.Field("rotationY");
     if (rotationAt.IsPresent()) {
-        rotation = ReadAnyFloat(rotationAt);
+        rotation = rotationAt.Float();
     }
     pause.ReportUnknownFields();
     if (min && max && *min > *max) {
@@ -698,7 +675,7 @@ void StreetReader::ReadCars(const JsonCursor& at) {
     const JsonCursor maxAt = object.Field("maxDelay");
     const auto maxDelay = ReadNonNegative(maxAt);
     const JsonCursor removeAt = object.Field("minPositionX");
-    const auto minPositionX = ReadAnyFloat(removeAt);
+    const auto minPositionX = removeAt.Float();
     object.ReportUnknownFields();
     if (minDelay && maxDelay && *maxDelay < *minDelay) {
         maxAt.Fail("must not be below minDelay (" + Number(*minDelay) + "), got " + maxAt.Text());
@@ -717,11 +694,11 @@ void StreetReader::ReadCars(const JsonCursor& at) {
 void StreetReader::ReadCamera(const JsonCursor& at) {
     JsonObject object(at, "an object with the camera's values");
     const auto position = ReadPosition(object.Field("position"));
-    const auto pitch = ReadFloat(object.Field("pitch"), "between -89 and 89 degrees",
-                                 [](float v) { return v >= -89.0f && v <= 89.0f; });
+    const auto pitch = object.Field("pitch").Float(
+        "between -89 and 89 degrees", [](float v) { return v >= -89.0f && v <= 89.0f; });
     const JsonCursor minimumAt = object.Field("minimumX");
-    const auto minimumX = ReadAnyFloat(minimumAt);
-    const auto maximumX = ReadAnyFloat(object.Field("maximumX"));
+    const auto minimumX = minimumAt.Float();
+    const auto maximumX = object.Field("maximumX").Float();
     const auto drag = ReadNonNegative(object.Field("drag"));
     object.ReportUnknownFields();
     if (minimumX && maximumX && *minimumX > *maximumX) {
@@ -740,7 +717,7 @@ std::optional<WalkableAreaContent> StreetReader::ReadWalkableArea(const JsonCurs
         return std::nullopt;
     }
     auto name = ReadId(object.Field("name"), "the area's name");
-    const auto height = ReadAnyFloat(object.Field("height"));
+    const auto height = object.Field("height").Float();
     const JsonCursor polygonAt = object.Field("polygon");
     std::optional<std::vector<Vector2>> polygon;
     if (const auto corners = polygonAt.Array("a list of [x, z] corners")) {

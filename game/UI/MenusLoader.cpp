@@ -78,12 +78,9 @@ std::optional<VolumeContent> ReadVolume(const JsonCursor& cursor, std::set<std::
         ok = false;
     }
     const JsonCursor initial = object.Field("default");
-    if (auto value = initial.Number("a volume from 0.0001 to 1")) {
-        if (!(*value >= 0.0001 && *value <= 1.0)) {
-            initial.Fail("must be a volume from 0.0001 to 1, got " + initial.Text());
-            ok = false;
-        }
-        volume.DefaultVolume = static_cast<float>(*value);
+    if (auto value =
+            initial.Float("from 0.0001 to 1", [](float v) { return v >= 0.0001f && v <= 1.0f; })) {
+        volume.DefaultVolume = *value;
     } else {
         ok = false;
     }

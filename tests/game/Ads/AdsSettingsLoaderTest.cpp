@@ -73,11 +73,11 @@ TEST(AdsSettingsLoaderTest, ReportsEachMistakeWithItsPlace) {
          "content/ads.json: rewardedAdUnitId must be 16 lowercase letters and digits, got "
          "\"abcdefgh-2345678\""},
         {"\"fill\": 0.5", "\"fill\": 1.5",
-         "content/ads.json: network.fill must be a number from 0 to 1, got 1.5"},
+         "content/ads.json: network.fill must be from 0 to 1, got 1.5"},
         {"\"initFailures\": 2", "\"initFailures\": -2",
          "content/ads.json: network.initFailures must be a whole number of 0 or more, got -2"},
         {"\"videoSeconds\": 6", "\"videoSeconds\": \"six\"",
-         "content/ads.json: network.videoSeconds must be a number of seconds from 0 to 3600, got "
+         "content/ads.json: network.videoSeconds must be a number from 0 to 3600 seconds, got "
          "\"six\""},
         {"\"seed\": 42", "\"sead\": 42", "content/ads.json: network.seed is missing"},
     };
