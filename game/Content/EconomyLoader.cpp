@@ -12,43 +12,12 @@
 
 #include "game/Content/ContentPath.h"
 #include "game/Content/JsonCursor.h"
+#include "game/Content/ShopKeys.h"
 
 namespace rue {
 namespace {
 
-using ShopName = std::pair<std::string_view, GeneratorType>;
 using TypeName = std::pair<std::string_view, MultiplierType>;
-
-constexpr ShopName ShopNames[] = {
-    {"Bakery", GeneratorType::Bakery},
-    {"Cheese", GeneratorType::Cheese},
-    {"Wine", GeneratorType::Wine},
-    {"Macarons", GeneratorType::Macarons},
-    {"Chocolate", GeneratorType::Chocolate},
-    {"Beret", GeneratorType::Beret},
-    {"StripedShirts", GeneratorType::StripedShirts},
-    {"Scarves", GeneratorType::Scarves},
-    {"Perfume", GeneratorType::Perfume},
-    {"LuxuryDress", GeneratorType::LuxuryDress},
-    {"LuxuryBag", GeneratorType::LuxuryBag},
-    {"Jewelry", GeneratorType::Jewelry},
-};
-
-constexpr ShopName UpgradeTargetNames[] = {
-    {"All", GeneratorType::All},
-    {"Bakery", GeneratorType::Bakery},
-    {"Cheese", GeneratorType::Cheese},
-    {"Wine", GeneratorType::Wine},
-    {"Macarons", GeneratorType::Macarons},
-    {"Chocolate", GeneratorType::Chocolate},
-    {"Beret", GeneratorType::Beret},
-    {"StripedShirts", GeneratorType::StripedShirts},
-    {"Scarves", GeneratorType::Scarves},
-    {"Perfume", GeneratorType::Perfume},
-    {"LuxuryDress", GeneratorType::LuxuryDress},
-    {"LuxuryBag", GeneratorType::LuxuryBag},
-    {"Jewelry", GeneratorType::Jewelry},
-};
 
 // Milestones list as "Profit of ..." or "Speed of ...": a reputation
 // milestone would be shown as a speed milestone that grants nothing.
@@ -69,21 +38,7 @@ constexpr std::string_view IconKeys[EconomyContent::IconCount] = {
     "stripedShirts", "perfume", "luxuryDress", "luxuryBag", "jewelry",   "all",   "percent",
 };
 
-constexpr std::string_view ShopList =
-    "one of the twelve shops: Bakery, Cheese, Wine, Macarons, Chocolate, Beret, StripedShirts, "
-    "Scarves, Perfume, LuxuryDress, LuxuryBag or Jewelry";
-constexpr std::string_view UpgradeTargetList =
-    "All or one of the twelve shops (Bakery ... Jewelry)";
 constexpr std::string_view AmountForm = "an amount (a number, or a text such as \"1.5e45\")";
-
-std::string_view NameOf(GeneratorType type) {
-    for (const auto& [name, value] : ShopNames) {
-        if (value == type) {
-            return name;
-        }
-    }
-    return "All";
-}
 
 // "1.5e45", "2500", "-3E-2": a float mantissa and a 32-bit power of ten, so
 // that amounts beyond the range of a float can be written.
@@ -283,7 +238,7 @@ std::optional<ShopContent> ReadShop(const JsonCursor& at) {
     if (!shop.IsValid()) {
         return std::nullopt;
     }
-    const auto type = shop.Field("type").OneOf<GeneratorType>(std::span(ShopNames), ShopList);
+    const auto type = shop.Field("type").OneOf<GeneratorType>(ShopKeys, ShopKeyList);
     const auto initialCost = ReadPositiveAmount(shop.Field("initialCost"));
     const auto rate = ReadAmount(shop.Field("rate"), "greater than 1",
                                  [](BigFloat v) { return v > BigFloat(1.0f); });
@@ -315,9 +270,9 @@ std::optional<std::array<ShopContent, EconomyContent::ShopCount>> ReadShops(cons
         }
         const auto slot = static_cast<std::size_t>(static_cast<int>(shop->Type) - 1);
         if (!seenAt[slot].empty()) {
-            entry.Report().Fail(
-                entry.Path() + ".type",
-                "is " + std::string(NameOf(shop->Type)) + " again (already " + seenAt[slot] + ")");
+            entry.Report().Fail(entry.Path() + ".type", "is " + std::string(ShopKeyOf(shop->Type)) +
+                                                            " again (already " + seenAt[slot] +
+                                                            ")");
             complete = false;
             continue;
         }
@@ -328,7 +283,7 @@ std::optional<std::array<ShopContent, EconomyContent::ShopCount>> ReadShops(cons
     for (std::size_t i = 0; i < byType.size(); ++i) {
         if (seenAt[i].empty()) {
             missing += missing.empty() ? "" : ", ";
-            missing += NameOf(static_cast<GeneratorType>(i + 1));
+            missing += ShopKeyOf(static_cast<GeneratorType>(i + 1));
         }
     }
     if (!missing.empty() && complete) {
@@ -350,8 +305,7 @@ std::optional<BuyableBonus> ReadUpgrade(const JsonCursor& at) {
         return std::nullopt;
     }
     const JsonCursor generatorAt = upgrade.Field("generator");
-    const auto generator =
-        generatorAt.OneOf<GeneratorType>(std::span(UpgradeTargetNames), UpgradeTargetList);
+    const auto generator = generatorAt.OneOf<GeneratorType>(UpgradeTargetKeys, UpgradeTargetList);
     const auto type = upgrade.Field("type").OneOf<MultiplierType>(std::span(UpgradeTypeNames),
                                                                   "Profit, Speed or Reputation");
     std::optional<float> multiplier;
@@ -408,13 +362,13 @@ std::optional<std::vector<BuyableBonus>> ReadUpgrades(const JsonCursor& at) {
 std::optional<GeneratorType> ReadManagedShop(
     const JsonCursor& at, const std::string& entryPath,
     std::array<std::string, EconomyContent::ShopCount>& seenAt) {
-    const auto generator = at.OneOf<GeneratorType>(std::span(ShopNames), ShopList);
+    const auto generator = at.OneOf<GeneratorType>(ShopKeys, ShopKeyList);
     if (!generator) {
         return std::nullopt;
     }
     std::string& first = seenAt[static_cast<std::size_t>(static_cast<int>(*generator) - 1)];
     if (!first.empty()) {
-        at.Fail("is " + std::string(NameOf(*generator)) + " again (already " + first +
+        at.Fail("is " + std::string(ShopKeyOf(*generator)) + " again (already " + first +
                 "); a shop has at most one manager");
         return std::nullopt;
     }

@@ -13,6 +13,7 @@
 
 #include "engine/Math/Polygon.h"
 #include "game/Content/JsonCursor.h"
+#include "game/Content/ShopKeys.h"
 
 namespace rue {
 
@@ -30,38 +31,9 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 using engine::Vector4;
-using ShopName = std::pair<std::string_view, GeneratorType>;
-
-constexpr ShopName ShopNames[] = {
-    {"Bakery", GeneratorType::Bakery},
-    {"Cheese", GeneratorType::Cheese},
-    {"Wine", GeneratorType::Wine},
-    {"Macarons", GeneratorType::Macarons},
-    {"Chocolate", GeneratorType::Chocolate},
-    {"Beret", GeneratorType::Beret},
-    {"StripedShirts", GeneratorType::StripedShirts},
-    {"Scarves", GeneratorType::Scarves},
-    {"Perfume", GeneratorType::Perfume},
-    {"LuxuryDress", GeneratorType::LuxuryDress},
-    {"LuxuryBag", GeneratorType::LuxuryBag},
-    {"Jewelry", GeneratorType::Jewelry},
-};
-
-constexpr std::string_view ShopList =
-    "one of the twelve shops: Bakery, Cheese, Wine, Macarons, Chocolate, Beret, StripedShirts, "
-    "Scarves, Perfume, LuxuryDress, LuxuryBag or Jewelry";
 
 // How far above or below its walkable area a waypoint may stand.
 constexpr float FloorTolerance = 0.5f;
-
-std::string_view NameOf(GeneratorType type) {
-    for (const auto& [name, value] : ShopNames) {
-        if (value == type) {
-            return name;
-        }
-    }
-    return "no shop";
-}
 
 std::string Number(double value) {
     std::string text = std::to_string(value);
@@ -379,9 +351,9 @@ void StreetReader::ReadShop(const JsonCursor& at, int index) {
     plot.Type = expectedType;
 
     const JsonCursor typeAt = shop.Field("type");
-    if (const auto type = typeAt.OneOf<GeneratorType>(std::span(ShopNames), ShopList)) {
+    if (const auto type = typeAt.OneOf<GeneratorType>(ShopKeys, ShopKeyList)) {
         if (*type != expectedType) {
-            typeAt.Fail("must be " + std::string(NameOf(expectedType)) +
+            typeAt.Fail("must be " + std::string(ShopKeyOf(expectedType)) +
                         " (the shops stand along +x in type order, Bakery first), got " +
                         typeAt.Text());
         }
@@ -398,7 +370,7 @@ void StreetReader::ReadShop(const JsonCursor& at, int index) {
     if (position && size && index > 0) {
         const ShopPlotContent& before = _street.Shops[static_cast<std::size_t>(index - 1)];
         const float gap = plot.Position.x - before.Position.x;
-        const std::string beforeName(NameOf(before.Type));
+        const std::string beforeName(ShopKeyOf(before.Type));
         if (gap <= 0.0f) {
             positionAt.Fail("must lie further along +x than " + beforeName + "'s plot (x " +
                             Number(before.Position.x) + "), got x " + Number(plot.Position.x));
@@ -493,14 +465,14 @@ std::optional<int> StreetReader::ReadWaypoint(const JsonCursor& at,
 
     const JsonCursor shopAt = object.Field("associatedShop");
     if (shopAt.IsPresent()) {
-        const auto shop = shopAt.OneOf<GeneratorType>(std::span(ShopNames), ShopList);
+        const auto shop = shopAt.OneOf<GeneratorType>(ShopKeys, ShopKeyList);
         if (!shop) {
             complete = false;
         } else if (!waypoint.ShopEntry) {
             shopAt.Fail("is only for shop entries (add \"shopEntry\": true or remove it)");
             complete = false;
         } else if (owner && *shop != *owner) {
-            shopAt.Fail("must be " + std::string(NameOf(*owner)) +
+            shopAt.Fail("must be " + std::string(ShopKeyOf(*owner)) +
                         " (the shop these waypoints belong to), got " + shopAt.Text());
             complete = false;
         } else {
@@ -860,7 +832,7 @@ void StreetReader::CheckShopWaypoints() {
         note(exit, "shop exit");
         if (!missing.empty()) {
             _shopWaypointsAt[s]->Fail("must hold a shop entry, a drop point and a shop exit; " +
-                                      std::string(NameOf(shop.Type)) + " has no " + missing);
+                                      std::string(ShopKeyOf(shop.Type)) + " has no " + missing);
         }
     }
 }

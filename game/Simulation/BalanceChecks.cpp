@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Core/Log.h"
+#include "game/Content/ShopKeys.h"
 
 #include "game/Simulation/Simulation.h"
 
@@ -14,14 +15,10 @@ namespace {
 
 constexpr const char* File = "content/economy.json";
 
-constexpr const char* ContentNames[] = {"Bakery",    "Cheese",      "Wine",          "Macarons",
-                                        "Chocolate", "Beret",       "StripedShirts", "Scarves",
-                                        "Perfume",   "LuxuryDress", "LuxuryBag",     "Jewelry"};
-
 // The shop named as the content names it (the file may list the shops in
 // any order).
 std::string ShopPlace(GeneratorType type) {
-    return std::string(File) + ": " + ContentNames[static_cast<int>(type) - 1];
+    return std::string(File) + ": " + std::string(ShopKeyOf(type));
 }
 
 const char* TypeName(MultiplierType type) {
