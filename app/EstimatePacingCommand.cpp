@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/ContentCommands.h"
-#include "game/Balance/PacingEstimate.h"
 #include "game/Content/ContentDirectory.h"
 #include "game/Content/EconomyLoader.h"
 #include "game/Generators/GeneratorNames.h"
+#include "tools/Balance/PacingEstimate.h"
 
 namespace rue::app {
 namespace {

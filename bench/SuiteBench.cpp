@@ -25,7 +25,7 @@
 #include "game/SaveSystem/SaveSlots.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Scenes/GameScene.h"
-#include "game/Simulation/Simulation.h"
+#include "tools/Simulation/Simulation.h"
 
 namespace {
 

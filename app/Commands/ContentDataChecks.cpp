@@ -5,8 +5,8 @@
 #include "app/Frontend/PictureFile.h"
 #include "game/Generators/GeneratorNames.h"
 #include "game/Scenes/GameContent.h"
-#include "game/Simulation/BalanceChecks.h"
-#include "game/Simulation/Simulation.h"
+#include "tools/Simulation/BalanceChecks.h"
+#include "tools/Simulation/Simulation.h"
 
 namespace rue::app {
 

@@ -26,8 +26,8 @@
 #include "game/Generators/GeneratorNames.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Scenes/GameContent.h"
-#include "game/Simulation/ProgressPlot.h"
-#include "game/Simulation/Simulation.h"
+#include "tools/Simulation/ProgressPlot.h"
+#include "tools/Simulation/Simulation.h"
 
 namespace rue::app {
 namespace {

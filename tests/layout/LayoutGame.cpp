@@ -16,7 +16,7 @@
 #include "game/Content/ContentDirectory.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/SessionSettings.h"
-#include "tests/game/Simulation/ShippedGameContent.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
 
 namespace rue::testing {
 namespace {

@@ -18,10 +18,10 @@
 #include "game/Generators/Generator.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Scenes/GameScene.h"
-#include "tests/game/Simulation/ShippedGameContent.h"
 #include "tests/layout/LayoutCheck.h"
 #include "tests/layout/LayoutGame.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
 
 namespace rue::testing {
 namespace {

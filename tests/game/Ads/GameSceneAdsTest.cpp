@@ -23,7 +23,7 @@
 #include "game/Scenes/SessionSettings.h"
 #include "game/UI/BonusDisplay.h"
 #include "tests/game/Generators/ShopFixture.h"
-#include "tests/game/Simulation/ShippedGameContent.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
 
 namespace rue {
 namespace {

@@ -24,10 +24,10 @@
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Lighting/LightmapSwapper.h"
-#include "game/Simulation/PlayerControls.h"
 #include "game/UI/WelcomeBack.h"
-#include "tests/game/Simulation/ShippedGameContent.h"
 #include "tests/support/FindUnder.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
+#include "tools/Simulation/PlayerControls.h"
 
 namespace rue {
 namespace {

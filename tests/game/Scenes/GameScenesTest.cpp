@@ -20,7 +20,7 @@
 #include "engine/UI/RectTransform.h"
 #include "game/Audio/GameMixer.h"
 #include "game/Generators/GeneratorsManager.h"
-#include "tests/game/Simulation/ShippedGameContent.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
 
 namespace rue {
 namespace {

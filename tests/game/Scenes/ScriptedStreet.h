@@ -15,7 +15,7 @@
 #include "engine/UI/Screen.h"
 #include "engine/UI/UIDump.h"
 #include "game/Scenes/GameScene.h"
-#include "tests/game/Simulation/ShippedGameContent.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
 
 namespace rue::testing {
 

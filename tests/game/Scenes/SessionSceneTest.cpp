@@ -18,14 +18,14 @@
 #include "game/SaveSystem/SaveSystem.h"
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/SessionSettings.h"
-#include "game/Simulation/Simulation.h"
 #include "game/UI/GameInterface.h"
 #include "game/UI/ReputationUI.h"
 #include "game/UI/WelcomeBack.h"
-#include "tests/game/Simulation/ShippedGameContent.h"
 #include "tests/support/FaultInjectingFileSystem.h"
 #include "tests/support/FindUnder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
+#include "tools/Simulation/Simulation.h"
 
 namespace rue {
 namespace {

@@ -18,7 +18,7 @@
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Scenes/GameScene.h"
-#include "tests/game/Simulation/ShippedGameContent.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
 
 namespace rue {
 namespace {

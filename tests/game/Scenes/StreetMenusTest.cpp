@@ -16,7 +16,7 @@
 #include "game/Scenes/GameContent.h"
 #include "game/Scenes/GameScene.h"
 #include "game/UI/GameInterface.h"
-#include "tests/game/Simulation/ShippedGameContent.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
 
 namespace rue {
 namespace {

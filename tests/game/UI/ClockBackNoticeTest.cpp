@@ -13,8 +13,8 @@
 #include "game/DataAssets/Currency.h"
 #include "game/Generators/Generator.h"
 #include "game/Scenes/GameScene.h"
-#include "tests/game/Simulation/ShippedGameContent.h"
 #include "tests/support/FindUnder.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
 
 namespace rue {
 namespace {

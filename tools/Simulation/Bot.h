@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "game/DataAssets/Enums.h"
-#include "game/Simulation/OfferRanking.h"
-#include "game/Simulation/PlayerControls.h"
+#include "tools/Simulation/OfferRanking.h"
+#include "tools/Simulation/PlayerControls.h"
 
 namespace rue {
 

@@ -1,4 +1,4 @@
-#include "game/Simulation/Simulation.h"
+#include "tools/Simulation/Simulation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/Simulation/BalanceChecks.h"
+#include "tools/Simulation/BalanceChecks.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "engine/Core/Log.h"
 #include "game/Content/ShopKeys.h"
 
-#include "game/Simulation/Simulation.h"
+#include "tools/Simulation/Simulation.h"
 
 namespace rue {
 namespace {

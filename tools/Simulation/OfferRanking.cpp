@@ -1,4 +1,4 @@
-#include "game/Simulation/OfferRanking.h"
+#include "tools/Simulation/OfferRanking.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/Simulation/ProgressPlot.h"
+#include "tools/Simulation/ProgressPlot.h"
 
 #include <gtest/gtest.h>
 

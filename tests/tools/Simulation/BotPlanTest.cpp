@@ -10,9 +10,9 @@
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
-#include "game/Simulation/Bot.h"
-#include "game/Simulation/Simulation.h"
-#include "tests/game/Simulation/ShippedGameContent.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
+#include "tools/Simulation/Bot.h"
+#include "tools/Simulation/Simulation.h"
 
 namespace rue {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Simulation/Simulation.h"
+#include "tools/Simulation/Simulation.h"
 
 namespace rue {
 

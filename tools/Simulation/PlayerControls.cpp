@@ -1,4 +1,4 @@
-#include "game/Simulation/PlayerControls.h"
+#include "tools/Simulation/PlayerControls.h"
 
 #include "engine/Core/Clock.h"
 #include "engine/Scene/GameObject.h"

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "game/Simulation/Simulation.h"
-#include "tests/game/Simulation/ShippedGameContent.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
+#include "tools/Simulation/Simulation.h"
 
 namespace rue {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/Balance/PacingEstimate.h"
+#include "tools/Balance/PacingEstimate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/Simulation/BalanceChecks.h"
+#include "tools/Simulation/BalanceChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Simulation/ShippedGameContent.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
 
 namespace rue {
 namespace {

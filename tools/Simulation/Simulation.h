@@ -18,7 +18,7 @@
 #include "game/Scenes/GameContent.h"
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/SessionSettings.h"
-#include "game/Simulation/Bot.h"
+#include "tools/Simulation/Bot.h"
 
 namespace rue {
 

@@ -1,4 +1,4 @@
-#include "game/Simulation/Bot.h"
+#include "tools/Simulation/Bot.h"
 
 #include <algorithm>
 #include <cmath>

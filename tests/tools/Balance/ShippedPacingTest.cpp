@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/Balance/PacingEstimate.h"
 #include "game/Content/EconomyLoader.h"
+#include "tools/Balance/PacingEstimate.h"
 
 namespace rue {
 namespace {

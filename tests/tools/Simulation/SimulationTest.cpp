@@ -1,4 +1,4 @@
-#include "game/Simulation/Simulation.h"
+#include "tools/Simulation/Simulation.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
-#include "tests/game/Simulation/ShippedGameContent.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
 
 namespace rue {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/Core/Log.h"
 #include "game/Scenes/GameContent.h"
-#include "game/Simulation/Bot.h"
+#include "tools/Simulation/Bot.h"
 
 namespace rue {
 

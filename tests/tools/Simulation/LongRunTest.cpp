@@ -17,10 +17,10 @@
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
-#include "game/Simulation/Simulation.h"
-#include "tests/game/Simulation/ShippedGameContent.h"
 #include "tests/support/Figures.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/Simulation/ShippedGameContent.h"
+#include "tools/Simulation/Simulation.h"
 
 namespace rue {
 namespace {
