@@ -138,8 +138,11 @@ public:
         const auto normalised = [&table](float m) {
             return (std::bit_cast<std::uint32_t>(m) & 0x7FFFFFFFu) - table.lowBits < table.spanBits;
         };
-        if (!(normalised(_value) & normalised(other._value) & IsSafeExponent(_exponent) &
-              IsSafeExponent(other._exponent))) [[unlikely]] {
+        // All four worked out and combined bitwise, as integers: no branch.
+        const unsigned fast = unsigned{normalised(_value)} & unsigned{normalised(other._value)} &
+                              unsigned{IsSafeExponent(_exponent)} &
+                              unsigned{IsSafeExponent(other._exponent)};
+        if (fast == 0) [[unlikely]] {
             return CompareBySubtracting(other);
         }
         const std::int32_t gap = _exponent - other._exponent;  // safe: cannot wrap
