@@ -398,8 +398,10 @@ void Frontend::Draw(const engine::Scene& scene) {
         _uiRenderer->DrawSigns(scene, *camera, _width, _height);
     }
     _uiRenderer->DrawCanvases(scene, camera, _width, _height);
+    const double sinceLastShown =
+        _lastShown != 0 ? static_cast<double>(start - _lastShown) / frequency : 0.0;
     if (_lastShown != 0) {
-        _frameTimes.Add(static_cast<double>(start - _lastShown) / frequency);
+        _frameTimes.Add(sinceLastShown);
     }
     _lastShown = start;
     if (const auto* overlay = scene.FindService<engine::DebugOverlay>();
@@ -430,7 +432,17 @@ void Frontend::Draw(const engine::Scene& scene) {
     SDL_GL_SwapWindow(_window);
     const std::uint64_t end = SDL_GetPerformanceCounter();
     _pacer.RecordPresent(static_cast<double>(end - beforeSwap) / frequency);
+#ifdef __EMSCRIPTEN__
+    // A browser draws the frame after this returns, in a process of its own,
+    // so the time spent here tells nothing of the drawing's cost; the time
+    // between two frames does (the page gets them no faster than they are
+    // drawn). A pause (a hidden page, a stall) is no frame of that kind.
+    if (sinceLastShown > 0.0 && sinceLastShown < 1.0) {
+        _quality.Record(sinceLastShown, 1.0 / _pacer.Cap());
+    }
+#else
     _quality.Record(static_cast<double>(end - start) / frequency, 1.0 / _pacer.Cap());
+#endif
     ++_framesDrawn;
 }
 
