@@ -67,6 +67,8 @@ await check("a tap on the bakery's bar earns money", async () => {
   const before = await money(page);
   await page.touchscreen.tap(...BakeryBar);
   moneyBeforeReload = await waitForMoneyOtherThan(page, before);
+  // The picture the README shows (docs/browser.png).
+  await page.screenshot({ path: 'build/web/screenshot.png' });
 });
 
 await check('the money is kept across a reload', async () => {
