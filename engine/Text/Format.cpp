@@ -10,15 +10,7 @@
 namespace rue::engine::Format {
 namespace {
 
-constexpr std::array<std::uint64_t, 20> Pow10U = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t power = 1;
-    for (auto& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
+using detail::Pow10U;
 
 // Powers of ten up to 10^12 are exact doubles.
 constexpr double Pow10D[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
@@ -35,35 +27,35 @@ struct Significant {
     int scale;
 };
 
-// Exact for 10^-6 <= a < 10^7: a float has 24 significant bits and 10^s for
-// s <= 12 needs at most 29 more, so a x 10^s is exact in a double and one
-// rounding to an integer (halves to even) is the correct rounding.
+// A float has 24 significant bits and 10^s for s <= 12 needs at most 29
+// more, so a x 10^s is exact in a double and one rounding to an integer
+// (halves to even) is the correct rounding. Answers for 10^-6 <= a < 2^20
+// or so; returns false for the rest.
 bool SignificantFast(float a, Significant& out) {
     const int biased = static_cast<int>(std::bit_cast<std::uint32_t>(a) >> 23);
     if (biased == 0) {
         return false;  // subnormal: far below any pattern's last decimal
     }
-    // floor(log10(2^(biased - 127))), which is floor(log10(a)) or one below.
-    int k = ((biased - 127) * 1233) >> 12;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int s = 6 - k;
-        if (s < 0 || s > 12) {
-            return false;
-        }
-        const double y = static_cast<double>(a) * Pow10D[s];
-        if (y < 1e6) {
-            --k;
-        } else if (y >= 1e7) {
-            ++k;
-        } else {
-            // Adding and removing 2^52 rounds to an integer, halves to even.
-            constexpr double Shift = 4503599627370496.0;
-            out.digits = static_cast<std::uint64_t>((y + Shift) - Shift);
-            out.scale = -s;
-            return true;
-        }
+    // floor(log10(2^(biased - 127))): floor(log10(a)) is k or k + 1, so
+    // a x 10^(6 - k) lies in [10^6, 10^8) and one of the two scales puts it
+    // in [10^6, 10^7). Both products are made, one picked.
+    const int k = ((biased - 127) * 1233) >> 12;
+    const int s = 6 - k;
+    if (s < 1 || s > 12) {
+        return false;
     }
-    return false;
+    const double high = static_cast<double>(a) * Pow10D[s];
+    const double low = static_cast<double>(a) * Pow10D[s - 1];
+    const bool up = high >= 1e7;
+    const double y = up ? low : high;
+    if (y < 1e6) {
+        return false;  // the estimate of the logarithm was high (no float's exponent makes it so)
+    }
+    // Adding and removing 2^52 rounds to an integer, halves to even.
+    constexpr double Shift = 4503599627370496.0;
+    out.digits = static_cast<std::uint64_t>((y + Shift) - Shift);
+    out.scale = static_cast<int>(up) - s;
+    return true;
 }
 
 // The same through the library's correctly rounded scientific conversion.
@@ -81,40 +73,6 @@ Significant SignificantSlow(float a) {
     return {digits, exponent - 6};
 }
 
-// round(digits / 10^places), halves away from zero; constant divisors so the
-// compiler turns each division into a multiplication.
-std::uint32_t DivideRounded(std::uint32_t digits, int places) {
-    std::uint32_t divisor = 1;
-    std::uint32_t quotient = digits;
-    switch (places) {
-        case 1:
-            quotient = digits / 10, divisor = 10;
-            break;
-        case 2:
-            quotient = digits / 100, divisor = 100;
-            break;
-        case 3:
-            quotient = digits / 1000, divisor = 1000;
-            break;
-        case 4:
-            quotient = digits / 10000, divisor = 10000;
-            break;
-        case 5:
-            quotient = digits / 100000, divisor = 100000;
-            break;
-        case 6:
-            quotient = digits / 1000000, divisor = 1000000;
-            break;
-        case 7:
-            quotient = digits / 10000000, divisor = 10000000;
-            break;
-        default:
-            break;
-    }
-    const std::uint32_t remainder = digits - quotient * divisor;
-    return quotient + (2 * remainder >= divisor ? 1 : 0);
-}
-
 // The number of decimal digits of `value`; 0 for 0.
 int CountDigits(std::uint64_t value) {
     int count = 0;
@@ -123,6 +81,38 @@ int CountDigits(std::uint64_t value) {
         ++count;
     }
     return count;
+}
+
+// The same for value < 10^8, without a loop.
+int CountDigits(std::uint32_t value) {
+    return (value >= 1) + (value >= 10) + (value >= 100) + (value >= 1000) + (value >= 10000) +
+           (value >= 100000) + (value >= 1000000) + (value >= 10000000);
+}
+
+// The eight decimal digits of v < 10^8, most significant first, as the bytes
+// of one little-endian word: two four-digit halves, then pairs, then single
+// digits, each step dividing every lane at once by a multiply and shift.
+std::uint64_t EightDigits(std::uint32_t v) {
+    std::uint64_t x = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+    const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007FULL;
+    x = hundreds | ((x - hundreds * 100) << 16);
+    const std::uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000FULL;
+    x = tens | ((x - tens * 10) << 8);
+    return x + 0x3030303030303030ULL;
+}
+
+// Stores the last `count` (0 to 8) of the eight digits of v < 10^8 at `out`,
+// writing 8 bytes in all. Three digits or fewer, the common case, come from
+// a table.
+void StoreDigits(char* out, std::uint32_t v, int count) {
+    if (v < 1000 && count <= 3) {
+        const std::uint64_t word = detail::ThreeDigits[v] >> (8 * (3 - count));
+        std::memcpy(out, &word, 8);
+        return;
+    }
+    const int drop = 4 * (8 - count);  // bits, applied twice: a shift by 64 is undefined
+    const std::uint64_t word = (EightDigits(v) >> drop) >> drop;
+    std::memcpy(out, &word, 8);
 }
 
 constexpr char DigitPairs[] =
@@ -201,158 +191,6 @@ DurationParts Split(std::int64_t ticks) {
     throw std::invalid_argument(std::string(what) + " in pattern \"" + std::string(pattern) + "\"");
 }
 
-// Division of n <= 1.5 x 10^7 by 10^d for d < 8 as a multiplication and a
-// shift: with S = 25 + ceil(log2(10^d)) and R = ceil(2^S / 10^d), floor(n R /
-// 2^S) = floor(n / 10^d) for every n < 2^25, and n R stays below 2^51.
-struct Reciprocal {
-    std::uint64_t multiplier;
-    int shift;
-};
-
-constexpr std::array<Reciprocal, 8> Reciprocals = [] {
-    std::array<Reciprocal, 8> table{};
-    for (std::size_t d = 0; d < table.size(); ++d) {
-        const std::uint64_t divisor = Pow10U[d];
-        int log2 = 0;
-        while ((std::uint64_t{1} << log2) < divisor) {
-            ++log2;
-        }
-        const int shift = 25 + log2;
-        table[d] = {((std::uint64_t{1} << shift) + divisor - 1) / divisor, shift};
-    }
-    return table;
-}();
-
-// round(digits / 10^places) with halves away from zero, for the 7 (or, after
-// a carry, 8) significant digits; 0 when places >= 8.
-std::uint64_t RoundedQuotient(std::uint64_t digits, int places) {
-    if (places >= static_cast<int>(Reciprocals.size())) {
-        return 0;  // below a tenth of a unit
-    }
-    const Reciprocal& r = Reciprocals[static_cast<std::size_t>(places)];
-    const std::uint64_t halfUp = digits + Pow10U[static_cast<std::size_t>(places)] / 2;
-    return (halfUp * r.multiplier) >> r.shift;
-}
-
-// The eight decimal digits of v < 10^8, most significant first, as the bytes
-// of one little-endian word: two four-digit halves, then pairs, then single
-// digits, each step dividing every lane at once by a multiply and shift.
-std::uint64_t EightDigits(std::uint32_t v) {
-    std::uint64_t x = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
-    const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007FULL;
-    x = hundreds | ((x - hundreds * 100) << 16);
-    const std::uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000FULL;
-    x = tens | ((x - tens * 10) << 8);
-    return x + 0x3030303030303030ULL;
-}
-
-// Stores the last `count` (0 to 8) of the eight digits of v at `out`,
-// writing 8 bytes in all.
-void StoreDigits(char* out, std::uint32_t v, int count) {
-    const int drop = 4 * (8 - count);  // bits, applied twice: a shift by 64 is undefined
-    const std::uint64_t word = (EightDigits(v) >> drop) >> drop;
-    std::memcpy(out, &word, 8);
-}
-
-// Stores the last `count` (0 to 3) digits of v < 1000 at `out`, writing 4
-// bytes in all.
-void StoreThreeDigits(char* out, std::uint32_t v, int count) {
-    const std::uint32_t word = detail::ThreeDigits[v] >> (8 * (3 - count));
-    std::memcpy(out, &word, 4);
-}
-
-// The common case without a loop or a library call: |value| below 2^23
-// (so the integer part has at most 7 digits), at most 4 decimals and 8
-// integer digits. Returns false for anything else.
-template <int Decimals>
-bool WriteFixedFast(FixedText& text, float value, int minIntegerDigits,
-                    std::string_view decimalSeparator) {
-    const float a = std::fabs(value);
-    if (!(a < 8388608.0f) || minIntegerDigits > 8) {
-        return false;  // also NaN
-    }
-    // Below 2^-16 even the rounding to 7 digits stays below half of the
-    // 4th decimal.
-    std::uint64_t m = 0;
-    if (a >= 0x1p-16f) {
-        // floor(log10(a)) is k0 or k0 + 1; a x 10^(6 - k) is exact (see
-        // SignificantFast) and lies in [10^6, 10^7).
-        const int k0 =
-            ((static_cast<int>(std::bit_cast<std::uint32_t>(a) >> 23) - 127) * 1233) >> 12;
-        const int s = 6 - k0;  // 0 to 11
-        const double y0 = static_cast<double>(a) * Pow10D[s];
-        const bool up = y0 >= 1e7;
-        const double y = up ? static_cast<double>(a) * Pow10D[s > 0 ? s - 1 : 0] : y0;
-        constexpr double Shift = 4503599627370496.0;  // rounds to an integer, halves to even
-        const auto digits =
-            static_cast<std::uint64_t>(static_cast<std::int64_t>((y + Shift) - Shift));
-        const int drop = s - (up ? 1 : 0) - Decimals;  // places below the last decimal
-        if (drop > 0) {
-            m = RoundedQuotient(digits, drop);
-        } else {
-            m = digits * Pow10U[static_cast<std::size_t>(-drop)];
-        }
-    }
-    constexpr std::uint64_t Scale = Pow10U[Decimals];
-    const auto integer = static_cast<std::uint32_t>(m / Scale);
-    const auto fraction = static_cast<std::uint32_t>(m % Scale);
-    int integerDigits = 1 + (integer >= 10) + (integer >= 100) + (integer >= 1000) +
-                        (integer >= 10000) + (integer >= 100000) + (integer >= 1000000) +
-                        (integer >= 10000000);
-    if (integer == 0) {
-        integerDigits = minIntegerDigits;
-    }
-    integerDigits = std::max(integerDigits, minIntegerDigits);
-
-    const int sign = std::signbit(value) && m != 0 ? 1 : 0;
-    if constexpr (Decimals <= 3) {
-        if (integerDigits <= 3 && decimalSeparator.size() == 1) {
-            // At most "-999.999": assembled in a register and stored at once,
-            // so that reading the text back can take it straight from the
-            // store.
-            const std::uint64_t integerBytes =
-                detail::ThreeDigits[integer] >> (8 * (3 - integerDigits));
-            std::uint64_t word = sign ? '-' : 0;
-            int at = 8 * sign;
-            word |= integerBytes << at;
-            at += 8 * integerDigits;
-            if constexpr (Decimals > 0) {
-                word |= std::uint64_t{static_cast<unsigned char>(decimalSeparator[0])} << at;
-                at += 8;
-                word |= std::uint64_t{detail::ThreeDigits[fraction] >> (8 * (3 - Decimals))} << at;
-                at += 8 * Decimals;
-            }
-            std::memcpy(text.chars.data(), &word, 8);
-            text.size = static_cast<std::size_t>(at / 8);
-            return true;
-        }
-    }
-    char* out = text.chars.data();
-    *out = '-';
-    out += sign;
-    if (integer < 1000 && integerDigits <= 3) {
-        StoreThreeDigits(out, integer, integerDigits);
-    } else {
-        StoreDigits(out, integer, integerDigits);
-    }
-    out += integerDigits;
-    if constexpr (Decimals > 0) {
-        if (decimalSeparator.size() == 1) {
-            *out++ = decimalSeparator[0];
-        } else {
-            out = Append(out, decimalSeparator);
-        }
-        if constexpr (Decimals <= 3) {
-            StoreThreeDigits(out, fraction, Decimals);
-        } else {
-            StoreDigits(out, fraction, Decimals);
-        }
-        out += Decimals;
-    }
-    text.size = static_cast<std::size_t>(out - text.chars.data());
-    return true;
-}
-
 // Values whose digits do not fit 64 bits (above 10^12 or so): the 7
 // significant digits followed by zeros, then the decimals (all zeros).
 void WriteHuge(FixedText& text, float value, Significant significant, NumberPattern pattern,
@@ -421,31 +259,6 @@ void WriteFixedGeneral(FixedText& text, float value, NumberPattern pattern,
         text.size = static_cast<std::size_t>(out - text.chars.data());
         return;
     }
-    if constexpr (std::endian::native == std::endian::little) {
-        bool done = false;
-        switch (pattern.decimals) {
-            case 0:
-                done = WriteFixedFast<0>(text, value, pattern.minIntegerDigits, decimalSeparator);
-                break;
-            case 1:
-                done = WriteFixedFast<1>(text, value, pattern.minIntegerDigits, decimalSeparator);
-                break;
-            case 2:
-                done = WriteFixedFast<2>(text, value, pattern.minIntegerDigits, decimalSeparator);
-                break;
-            case 3:
-                done = WriteFixedFast<3>(text, value, pattern.minIntegerDigits, decimalSeparator);
-                break;
-            case 4:
-                done = WriteFixedFast<4>(text, value, pattern.minIntegerDigits, decimalSeparator);
-                break;
-            default:
-                break;
-        }
-        if (done) {
-            return;
-        }
-    }
     const int decimals = pattern.decimals;
     const float a = std::fabs(value);
 
@@ -462,41 +275,48 @@ void WriteFixedGeneral(FixedText& text, float value, NumberPattern pattern,
             WriteHuge(text, value, significant, pattern, decimalSeparator);
             return;
         }
-        if (shift >= 0) {
-            m = significant.digits * Pow10U[shift];
-        } else if (shift > -8) {
-            // At most 10^7: fits 32 bits.
-            m = DivideRounded(static_cast<std::uint32_t>(significant.digits), -shift);
-        }
-        // else: below half a unit of the last decimal even after the carry.
+        m = shift >= 0 ? significant.digits * Pow10U[static_cast<std::size_t>(shift)]
+                       : detail::RoundedQuotient(significant.digits, -shift);
     }
 
-    // The integer and the decimal digits, each written straight to its place
-    // two at a time, last first.
-    const std::uint64_t scale = Pow10U[decimals];
+    // The display patterns divide by a constant, which compiles to a multiply.
+    const std::uint64_t scale = Pow10U[static_cast<std::size_t>(decimals)];
     const std::uint64_t integer = decimals == 2 ? m / 100 : decimals == 3 ? m / 1000 : m / scale;
     const std::uint64_t fraction = m - integer * scale;
     const bool negative = std::signbit(value) && m != 0;
-    const int integerDigits = std::max(pattern.minIntegerDigits, CountDigits(integer));
     const std::size_t separator = decimals > 0 ? decimalSeparator.size() : 0;
+    if (std::endian::native == std::endian::little && integer < 100'000'000 &&
+        pattern.minIntegerDigits <= 8 && decimals <= 8) {
+        // Up to 8 digits a side, each side made in one word and stored at
+        // once; the stores run past the text, into the room of `chars`.
+        const auto small = static_cast<std::uint32_t>(integer);
+        const int integerDigits = std::max(pattern.minIntegerDigits, CountDigits(small));
+        *out = '-';
+        out += negative ? 1 : 0;
+        StoreDigits(out, small, integerDigits);
+        out += integerDigits;
+        if (separator == 1) {
+            *out++ = decimalSeparator[0];
+        } else {
+            out = Append(out, decimalSeparator.substr(0, separator));
+        }
+        StoreDigits(out, static_cast<std::uint32_t>(fraction), decimals);
+        out += decimals;
+        text.size = static_cast<std::size_t>(out - text.chars.data());
+        return;
+    }
+    // Longer integers: each side written straight to its place two digits
+    // at a time, last first.
+    const int integerDigits = std::max(pattern.minIntegerDigits, CountDigits(integer));
     text.size = (negative ? 1 : 0) + static_cast<std::size_t>(integerDigits) + separator +
                 static_cast<std::size_t>(decimals);
-    const auto write = [&](auto integerPart, auto fractionPart) {
-        char* p = WriteDigitsBackwards(out + text.size, fractionPart, decimals);
-        p -= separator;
-        for (std::size_t i = 0; i < separator; ++i) {
-            p[i] = decimalSeparator[i];
-        }
-        return WriteDigitsBackwards(p, integerPart, integerDigits);
-    };
-    // 32-bit arithmetic is quicker and nearly always enough.
-    char* p = integer <= 0xFFFFFFFFu
-                  ? write(static_cast<std::uint32_t>(integer), static_cast<std::uint32_t>(fraction))
-                  : write(integer, fraction);
+    char* p = WriteDigitsBackwards(out + text.size, fraction, decimals);
+    p -= separator;
+    std::memcpy(p, decimalSeparator.data(), separator);
+    p = WriteDigitsBackwards(p, integer, integerDigits);
     if (negative) {
         p[-1] = '-';
     }
-    return;
 }
 
 }  // namespace detail

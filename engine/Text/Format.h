@@ -42,97 +42,6 @@ struct FixedText {
     std::string_view View() const { return {chars.data(), size}; }
 };
 
-namespace detail {
-
-// "000" to "999" as the bytes of little-endian words.
-inline constexpr std::array<std::uint32_t, 1000> ThreeDigits = [] {
-    std::array<std::uint32_t, 1000> table{};
-    for (std::uint32_t v = 0; v < 1000; ++v) {
-        table[v] = (0x30 + v / 100) | ((0x30 + v / 10 % 10) << 8) | ((0x30 + v % 10) << 16);
-    }
-    return table;
-}();
-
-// How close to a half the fraction of y = |value| x 10^decimals may come,
-// when y has c + 1 digits before the point, before the rounding to 7
-// significant digits (which moves y by at most 0.5 x 10^(c - 6)) could change
-// the pattern's rounding: a little above that bound, in units of 2^-40.
-inline constexpr std::array<std::uint64_t, 6> HalfWindows = [] {
-    std::array<std::uint64_t, 6> windows{};
-    double bound = 0.5000001e-6 * 1099511627776.0;  // 2^40
-    for (auto& window : windows) {
-        window = static_cast<std::uint64_t>(bound) + 1;
-        bound *= 10.0;
-    }
-    return windows;
-}();
-
-// The texts of at most 8 bytes ("-999.999") that round the same with and
-// without the 7-digit step, written without a loop or a call: the common
-// display case. Returns false for anything else.
-template <int Decimals>
-bool TryWriteShort(FixedText& text, float value, int minIntegerDigits,
-                   std::string_view decimalSeparator) {
-    static_assert(Decimals >= 1 && Decimals <= 3);
-    if (std::endian::native != std::endian::little || decimalSeparator.size() != 1 ||
-        minIntegerDigits > 3) {
-        return false;
-    }
-    constexpr std::uint32_t Scale = Decimals == 1 ? 10 : (Decimals == 2 ? 100 : 1000);
-    // y = |value| x 10^decimals must stay below 10^6.
-    constexpr float Limit = 1e6f / static_cast<float>(Scale);
-    const std::uint32_t magnitude = std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu;
-    if (magnitude >= std::bit_cast<std::uint32_t>(Limit)) {
-        return false;  // also NaN and infinities
-    }
-    // Below 2^-16 (and for zero and subnormals) every pattern here shows 0.
-    std::uint32_t m = 0;
-    const int biased = static_cast<int>(magnitude >> 23);
-    if (biased >= 111) {
-        // y exactly, in fixed point: the 24-bit significand times 10^decimals,
-        // with `shift` (7 to 39) bits after the point.
-        const std::uint64_t product = ((magnitude & 0x7FFFFFu) | 0x800000u) * std::uint64_t{Scale};
-        const int shift = 150 - biased;
-        const std::uint64_t whole = product >> shift;
-        const std::uint64_t fraction = product & ((std::uint64_t{1} << shift) - 1);
-        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-        const int c =
-            (whole >= 10) + (whole >= 100) + (whole >= 1000) + (whole >= 10000) + (whole >= 100000);
-        const std::uint64_t window = HalfWindows[static_cast<std::size_t>(c)] >> (40 - shift);
-        const std::uint64_t distance = fraction > half ? fraction - half : half - fraction;
-        if (distance <= window) {
-            return false;
-        }
-        m = static_cast<std::uint32_t>(whole) + (fraction > half ? 1u : 0u);
-    }
-    const std::uint32_t integer = m / Scale;
-    if (integer >= 1000) {
-        return false;
-    }
-    const std::uint32_t decimals = m % Scale;
-    int integerDigits = integer == 0 ? 0 : 1 + (integer >= 10) + (integer >= 100);
-    integerDigits = integerDigits > minIntegerDigits ? integerDigits : minIntegerDigits;
-    const int sign = std::signbit(value) && m != 0 ? 1 : 0;
-    // Assembled in a register and stored at once, so that reading the text
-    // back can take it straight from the store.
-    std::uint64_t word = sign ? '-' : 0;
-    int at = 8 * sign;
-    word |= std::uint64_t{ThreeDigits[integer] >> (8 * (3 - integerDigits))} << at;
-    at += 8 * integerDigits;
-    word |= std::uint64_t{static_cast<unsigned char>(decimalSeparator[0])} << at;
-    at += 8;
-    word |= std::uint64_t{ThreeDigits[decimals] >> (8 * (3 - Decimals))} << at;
-    at += 8 * Decimals;
-    std::memcpy(text.chars.data(), &word, sizeof word);
-    text.size = static_cast<std::size_t>(at / 8);
-    return true;
-}
-
-void WriteFixedGeneral(FixedText& text, float value, NumberPattern pattern,
-                       std::string_view decimalSeparator);
-
-}  // namespace detail
-
 // A text of at most 8 bytes held in a little-endian word, first character in
 // the lowest byte, the bytes past `size` zero: a caller can copy it with one
 // fixed-size move instead of a length-dependent one.
@@ -142,6 +51,60 @@ struct PackedText {
 };
 
 namespace detail {
+
+// 10^0 to 10^19.
+inline constexpr std::array<std::uint64_t, 20> Pow10U = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// Division of n < 2^25 by 10^d for d < 8 as a multiplication and a shift:
+// with S = 25 + ceil(log2(10^d)) and R = ceil(2^S / 10^d), floor(n R / 2^S)
+// = floor(n / 10^d), and n R stays below 2^51.
+struct Reciprocal {
+    std::uint64_t multiplier;
+    int shift;
+};
+
+inline constexpr std::array<Reciprocal, 8> Reciprocals = [] {
+    std::array<Reciprocal, 8> table{};
+    for (std::size_t d = 0; d < table.size(); ++d) {
+        const std::uint64_t divisor = Pow10U[d];
+        int log2 = 0;
+        while ((std::uint64_t{1} << log2) < divisor) {
+            ++log2;
+        }
+        const int shift = 25 + log2;
+        table[d] = {((std::uint64_t{1} << shift) + divisor - 1) / divisor, shift};
+    }
+    return table;
+}();
+
+// round(digits / 10^places) with halves away from zero, for digits up to
+// 1.5 x 10^7 (7 significant digits, or 8 after a carry); 0 when places >= 8.
+// The one rounding division of every fixed-decimal text.
+inline std::uint64_t RoundedQuotient(std::uint64_t digits, int places) {
+    if (places >= static_cast<int>(Reciprocals.size())) {
+        return 0;  // below a tenth of a unit
+    }
+    const Reciprocal& r = Reciprocals[static_cast<std::size_t>(places)];
+    const std::uint64_t halfUp = digits + Pow10U[static_cast<std::size_t>(places)] / 2;
+    return (halfUp * r.multiplier) >> r.shift;
+}
+
+// "000" to "999" as the bytes of little-endian words.
+inline constexpr std::array<std::uint32_t, 1000> ThreeDigits = [] {
+    std::array<std::uint32_t, 1000> table{};
+    for (std::uint32_t v = 0; v < 1000; ++v) {
+        table[v] = (0x30 + v / 100) | ((0x30 + v / 10 % 10) << 8) | ((0x30 + v % 10) << 16);
+    }
+    return table;
+}();
 
 // 0 to 999 without leading zeros, as the bytes of a little-endian word, with
 // the count of digits in the top byte.
@@ -154,16 +117,26 @@ inline constexpr std::array<std::uint32_t, 1000> LeadingDigits = [] {
     return table;
 }();
 
-// HalfWindows for y = |value| x 1000 with 1 <= |value| < 1000, by binade of
-// |value| (2^b to 2^(b+1)), in units of the binade's last significand bit
-// (2^(b-23)). A binade that crosses 10 or 100 takes the wider window of its
-// upper part.
+// How close to a half the fraction of y = |value| x 1000 may come, for
+// 1 <= |value| < 1000, before the rounding of |value| to 7 significant
+// digits (which moves y by at most 0.5 x 10^(c - 6) when y has c + 1
+// digits before the point) could change the rounding to three decimals: a
+// little above that bound, by binade of |value| (2^b to 2^(b+1)), in units
+// of the binade's last significand bit (2^(b-23)). A binade that crosses 10
+// or 100 takes the wider window of its upper part.
 inline constexpr std::array<std::uint64_t, 10> BinadeWindows = [] {
+    // The bound for c = 0 to 5 in units of 2^-40.
+    std::array<std::uint64_t, 6> halfWindows{};
+    double bound = 0.5000001e-6 * 1099511627776.0;  // 2^40
+    for (auto& window : halfWindows) {
+        window = static_cast<std::uint64_t>(bound) + 1;
+        bound *= 10.0;
+    }
     std::array<std::uint64_t, 10> windows{};
     for (int b = 0; b < 10; ++b) {
         const int c = b < 3 ? 3 : (b < 6 ? 4 : 5);  // integer digits of y, less one
         windows[static_cast<std::size_t>(b)] =
-            (HalfWindows[static_cast<std::size_t>(c)] >> (17 + b)) + 1;
+            (halfWindows[static_cast<std::size_t>(c)] >> (17 + b)) + 1;
     }
     return windows;
 }();
@@ -175,16 +148,17 @@ inline std::uint32_t RoundThreeDecimals(std::uint32_t significand, int shift, fl
     // |value| has 1 + c integer digits, so its 7 digits are |value| x 10^(6 - c)
     // rounded, and dropping the last 3 - c of them leaves three decimals.
     const int c = (magnitude >= 10.0f ? 1 : 0) + (magnitude >= 100.0f ? 1 : 0);
-    constexpr std::uint64_t Scales[] = {1000000, 100000, 10000};
-    constexpr std::uint32_t Drops[] = {1000, 100, 10};
-    const std::uint64_t product = significand * Scales[c];
+    const std::uint64_t product = significand * Pow10U[static_cast<std::size_t>(6 - c)];
     const std::uint64_t low = std::uint64_t{1} << shift;
     // Round to nearest with halves to even: add just under a half, and the
     // last bit of the result rounds a tie up exactly when it is odd.
     const std::uint64_t digits = (product + (low / 2 - 1) + ((product >> shift) & 1)) >> shift;
-    const std::uint32_t drop = Drops[c];
-    return static_cast<std::uint32_t>((digits + drop / 2) / drop);
+    return static_cast<std::uint32_t>(RoundedQuotient(digits, 3 - c));
 }
+
+// The general path of WriteFixed, for every value and pattern.
+void WriteFixedGeneral(FixedText& text, float value, NumberPattern pattern,
+                       std::string_view decimalSeparator);
 
 }  // namespace detail
 
@@ -244,33 +218,19 @@ inline bool TryPackThreeDecimals(float value, char separator, PackedText& text) 
 // those digits. So 1.005f, stored as 1.00499999..., shows "1.01" under
 // "0.00". No digit grouping. A value that rounds to zero shows without a
 // minus sign. NaN shows "NaN" and infinities "Infinity" / "-Infinity".
+// The number before a unit name takes TryPackThreeDecimals, about three
+// times quicker (bench/FormatBench.cpp); everything else the general path.
 inline FixedText WriteFixed(float value, NumberPattern pattern, std::string_view decimalSeparator) {
     FixedText text;
-    bool done = false;
-    switch (pattern.decimals) {
-        case 2:
-            done =
-                detail::TryWriteShort<2>(text, value, pattern.minIntegerDigits, decimalSeparator);
-            break;
-        case 3:
-            // From 1 up the integer digit is there whatever the minimum.
-            if (pattern.minIntegerDigits <= 1 && decimalSeparator.size() == 1) {
-                PackedText packed;
-                if (TryPackThreeDecimals(value, decimalSeparator[0], packed)) {
-                    std::memcpy(text.chars.data(), &packed.bytes, sizeof packed.bytes);
-                    text.size = packed.size;
-                    return text;
-                }
-            }
-            done =
-                detail::TryWriteShort<3>(text, value, pattern.minIntegerDigits, decimalSeparator);
-            break;
-        default:
-            break;
+    PackedText packed;
+    // From 1 up the integer digit is there whatever the minimum.
+    if (pattern.decimals == 3 && pattern.minIntegerDigits <= 1 && decimalSeparator.size() == 1 &&
+        TryPackThreeDecimals(value, decimalSeparator[0], packed)) {
+        std::memcpy(text.chars.data(), &packed.bytes, sizeof packed.bytes);
+        text.size = packed.size;
+        return text;
     }
-    if (!done) {
-        detail::WriteFixedGeneral(text, value, pattern, decimalSeparator);
-    }
+    detail::WriteFixedGeneral(text, value, pattern, decimalSeparator);
     return text;
 }
 

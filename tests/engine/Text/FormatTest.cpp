@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -162,41 +163,80 @@ TEST(FormatFixed, MatchesAnIndependentReferenceOnManyFloats) {
     EXPECT_EQ(failures, 0);
 }
 
-// The display texts take a shortcut that skips the 7-digit step when it
-// cannot matter; it must agree with the full two-step rounding on every
-// float a display shows: all of them from 2^-16 to 1000 (below, both give
-// zero; a stride checks it), negative twins on a stride.
-TEST(FormatFixed, ShortcutMatchesTheFullRoundingOnEveryDisplayFloat) {
+// The two-step rounding done exactly in integers, for 2^-16 <= |x| < 1000:
+// |x| = M / 2^q, its 7 significant digits (halves to even), then the
+// pattern's decimals (halves away from zero).
+std::string ExactDisplayText(float x, int decimals) {
+    const std::uint32_t magnitude = std::bit_cast<std::uint32_t>(x) & 0x7FFFFFFFu;
+    const std::uint64_t significand = (magnitude & 0x7FFFFFu) | 0x800000u;
+    const int q = 150 - static_cast<int>(magnitude >> 23);  // 14 to 39
+    const auto power = [](int n) {
+        std::uint64_t p = 1;
+        for (int i = 0; i < n; ++i) {
+            p *= 10;
+        }
+        return p;
+    };
+    // k = floor(log10 |x|), from -5 to 2: the largest k with 10^k <= |x|.
+    int k = 2;
+    while (k >= 0 ? significand < (power(k) << q)
+                  : significand * power(-k) < (std::uint64_t{1} << q)) {
+        --k;
+    }
+    const std::uint64_t scaled = significand * power(6 - k);  // |x| x 10^(6 - k) x 2^q
+    std::uint64_t digits = scaled >> q;
+    const std::uint64_t rest = scaled & ((std::uint64_t{1} << q) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (q - 1);
+    if (rest > half || (rest == half && digits % 2 == 1)) {
+        ++digits;
+    }
+    const int drop = 6 - k - decimals;  // 1 to 9
+    const std::uint64_t m = (digits + power(drop) / 2) / power(drop);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s%llu.%0*llu", std::signbit(x) && m != 0 ? "-" : "",
+                  static_cast<unsigned long long>(m / power(decimals)), decimals,
+                  static_cast<unsigned long long>(m % power(decimals)));
+    return text;
+}
+
+// The display texts, the shortcut of the number before a unit name and the
+// general path, against the exact two-step rounding on every float a display
+// shows: all of them from 2^-16 to 1000 (below, every text is zero; a stride
+// checks it), negative twins on a stride.
+TEST(FormatFixed, DisplayTextsMatchTheExactRoundingOnEveryDisplayFloat) {
     const std::uint32_t first = std::bit_cast<std::uint32_t>(0x1p-16f);
     const std::uint32_t end = std::bit_cast<std::uint32_t>(1000.0f);
     const unsigned threads = testing::ExhaustiveParts();
     std::atomic<int> failures{0};
-    const auto check = [&](float x) {
-        for (const auto pattern : {Format::TwoDecimals, Format::ThreeDecimals}) {
-            const Format::FixedText fast = Format::WriteFixed(x, pattern, ".");
-            Format::FixedText full;
-            Format::detail::WriteFixedGeneral(full, x, pattern, ".");
-            if (fast.View() != full.View() && failures++ < 10) {
-                ADD_FAILURE() << "bits " << std::bit_cast<std::uint32_t>(x) << ": " << fast.View()
-                              << " vs " << full.View();
-            }
+    const auto report = [&](float x, std::string_view got, const std::string& want) {
+        if (got != want && failures++ < 10) {
+            ADD_FAILURE() << "bits " << std::bit_cast<std::uint32_t>(x) << ": " << got
+                          << ", exactly " << want;
         }
+    };
+    const auto check = [&](float x, const std::string& two, const std::string& three) {
+        report(x, Format::WriteFixed(x, Format::TwoDecimals, ".").View(), two);
+        report(x, Format::WriteFixed(x, Format::ThreeDecimals, ".").View(), three);
+        Format::FixedText general;
+        Format::detail::WriteFixedGeneral(general, x, Format::ThreeDecimals, ".");
+        report(x, general.View(), three);
     };
     auto work = [&](unsigned index) {
         const std::uint64_t span = end - first;
         const auto from = static_cast<std::uint32_t>(first + span * index / threads);
         const auto to = static_cast<std::uint32_t>(first + span * (index + 1) / threads);
         for (std::uint32_t bits = from; bits < to; bits += testing::ExhaustiveStride) {
-            check(std::bit_cast<float>(bits));
+            const float x = std::bit_cast<float>(bits);
+            check(x, ExactDisplayText(x, 2), ExactDisplayText(x, 3));
             if (bits % 16 == 0) {
-                check(-std::bit_cast<float>(bits));
+                check(-x, ExactDisplayText(-x, 2), ExactDisplayText(-x, 3));
             }
         }
     };
     testing::RunParts(threads, work);
     for (std::uint32_t bits = 0; bits < first; bits += 4099) {
-        check(std::bit_cast<float>(bits));
-        check(-std::bit_cast<float>(bits));
+        check(std::bit_cast<float>(bits), "0.00", "0.000");
+        check(-std::bit_cast<float>(bits), "0.00", "0.000");
     }
     EXPECT_EQ(failures.load(), 0);
 }
