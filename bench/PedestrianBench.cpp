@@ -23,7 +23,11 @@ public:
             {engine::WalkableArea::Rectangle({0, 0, 0}, 60, 4)});
         std::vector<Waypoint*> points;
         for (int i = 0; i < 12; ++i) {
-            engine::GameObject& o = scene.CreateGameObject("W" + std::to_string(i));
+            // Named by append: GCC 12 at -O3 takes "W" + a temporary string
+            // for an overlapping copy (-Wrestrict).
+            std::string name = "W";
+            name += std::to_string(i);
+            engine::GameObject& o = scene.CreateGameObject(name);
             const float x = -27.0f + 54.0f * static_cast<float>(i % 6) / 5.0f;
             o.GetTransform().SetPosition({i < 6 ? x : -x, 0, i < 6 ? -1.0f : 1.0f});
             Waypoint& w = o.AddComponent<Waypoint>();

@@ -61,7 +61,10 @@ std::string ClockBackNotice::TextFor(std::int64_t resume, std::int64_t now) {
                       kMonths[static_cast<unsigned>(day.month()) - 1]);
         text += date;
         if (day.year() != today.year()) {
-            text += " " + std::to_string(static_cast<int>(day.year()));
+            // Appended piece by piece: GCC 12 at -O3 takes " " + a
+            // temporary string for an overlapping copy (-Wrestrict).
+            text += ' ';
+            text += std::to_string(static_cast<int>(day.year()));
         }
         text += " ";
     }
