@@ -41,7 +41,7 @@ void EventSystem::RaycastAll(const Vector2& screenPoint,
             if (!element->graphic->RaycastTarget() || !element->blocksRaycasts) {
                 continue;
             }
-            if (!element->rect.Contains(point) ||
+            if (!element->graphic->Hits(element->rect, point) ||
                 (element->clipped && !element->clip.Contains(point))) {
                 continue;
             }

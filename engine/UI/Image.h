@@ -38,9 +38,13 @@ public:
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
 
-    // Rounded corners of a plain rectangle, canvas units.
+    // Rounded corners, canvas units (at most half the shorter side: a radius
+    // of half a square's side draws a disc).
     float CornerRadius() const { return _cornerRadius; }
     void SetCornerRadius(float radius) { _cornerRadius = radius; }
+
+    // Rounded corners are hit inside their curve only.
+    bool Hits(const Rect& rect, const Vector2& point) const override;
 
 private:
     Sprite _sprite;

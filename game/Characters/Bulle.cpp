@@ -25,6 +25,11 @@ void Bulle::Awake() {
     if (auto* canvas = GetGameObject().GetComponentInChildren<engine::Canvas>()) {
         canvas->SetEventCamera(engine::Camera::Main(GetScene()));
     }
+    _facing.Attach(GetScene());
+}
+
+void Bulle::LateUpdate() {
+    _facing.Face(GetTransform());
 }
 
 bool Bulle::IsVisible() const {
@@ -106,11 +111,12 @@ Bulle& BuildBulle(engine::GameObject& carrier, BulleManager& manager, float heig
     sign.SetBold(true);
     RectOf(sign).Stretch();
 
+    // The badges belong to the button: a tap on one collects the bubble too.
+    engine::Transform& face = bubble.GetGameObject().GetTransform();
     std::array<engine::Ref<engine::GameObject>, Bulle::BadgeCount> badges;
     for (int i = 0; i < Bulle::BadgeCount; ++i) {
         engine::Image& badge =
-            widgets::Panel(body, std::string("Badge") + kBadgeTexts[i], kBadgeColors[i], 36.0f);
-        badge.SetRaycastTarget(false);
+            widgets::Panel(face, std::string("Badge") + kBadgeTexts[i], kBadgeColors[i], 36.0f);
         RectOf(badge).Place({1.0f, 1.0f}, {0.5f, 0.5f}, {-20.0f, -20.0f}, {110.0f, 72.0f});
         engine::Label& text =
             widgets::Text(badge.GetGameObject().GetTransform(), "Factor", kBadgeTexts[i], 50.0f);

@@ -4,6 +4,7 @@
 
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
+#include "game/Environment/AlwaysFaceCamera.h"
 
 namespace rue::engine {
 class GameObject;
@@ -16,7 +17,10 @@ class BulleManager;
 // The reward bubble over a pedestrian's head: shown with the badge of its
 // multiplier (none for x1; x2, x3, x5, x10 for indexes 1 to 4) and tapped to
 // collect. It sits on its own child object of the carrier, with a world-space
-// canvas whose button calls OnClick.
+// canvas whose button (the round bubble and its badge) calls OnClick. While
+// shown it faces the camera whichever way its carrier turns, after the
+// frame's updates have turned the carrier, so it is drawn and tapped whole,
+// never edge on.
 class Bulle final : public engine::Component {
 public:
     static constexpr int BadgeCount = 4;
@@ -29,6 +33,8 @@ public:
     // Points the bubble's canvas at the scene's main camera, so taps on it
     // are hit-tested from there.
     void Awake() override;
+    // Faces the camera.
+    void LateUpdate() override;
 
     // Whether the bubble's own object is switched on (not the flag inherited
     // from its parents).
@@ -47,6 +53,7 @@ public:
 
 private:
     std::array<engine::Ref<engine::GameObject>, BadgeCount> _multipliers;
+    CameraFacing _facing;
     BulleManager* _manager;
     int _currentMultiplier = 0;
 };

@@ -6,25 +6,32 @@
 
 namespace rue {
 
-void AlwaysFaceCamera::Awake() {
-    if (engine::Camera* main = engine::Camera::Main(GetScene())) {
+void CameraFacing::Attach(const engine::Scene& scene) {
+    if (engine::Camera* main = engine::Camera::Main(scene)) {
         _camera = &main->GetTransform();
     }
 }
 
-void AlwaysFaceCamera::Update() {
+void CameraFacing::Face(engine::Transform& object) {
     const engine::Transform* camera = _camera.Get();
     if (camera == nullptr) {
         return;
     }
-    engine::Transform& transform = GetTransform();
     const std::uint64_t cameraVersion = camera->Version();
-    if (cameraVersion == _cameraVersion && transform.Version() == _ownVersion) {
+    if (cameraVersion == _cameraVersion && object.Version() == _ownVersion) {
         return;
     }
-    transform.SetRotation(engine::LookRotation(camera->Rotation() * engine::kForward, engine::kUp));
+    object.SetRotation(engine::LookRotation(camera->Rotation() * engine::kForward, engine::kUp));
     _cameraVersion = cameraVersion;
-    _ownVersion = transform.Version();
+    _ownVersion = object.Version();
+}
+
+void AlwaysFaceCamera::Awake() {
+    _facing.Attach(GetScene());
+}
+
+void AlwaysFaceCamera::Update() {
+    _facing.Face(GetTransform());
 }
 
 }  // namespace rue

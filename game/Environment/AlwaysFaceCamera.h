@@ -7,26 +7,40 @@
 #include "engine/Scene/Ref.h"
 
 namespace rue::engine {
+class Scene;
 class Transform;
-}
+}  // namespace rue::engine
 
 namespace rue {
 
-// Keeps a flat object (a sign, a shop's floating panel) turned the way the
-// main camera looks, with world up as up: it tilts with a camera that looks
-// down and never rolls, so it always reads the right way round. It turns
-// again only when the camera moved or something moved it (or its parents).
+// Turns a flat object the way the main camera looks, with world up as up:
+// it tilts with a camera that looks down and never rolls, so it always reads
+// the right way round. It turns again only when the camera moved or
+// something moved the object (or its parents). For components that face the
+// camera at a moment of their own.
+class CameraFacing {
+public:
+    // Takes the scene's main camera.
+    void Attach(const engine::Scene& scene);
+    void Face(engine::Transform& object);
+
+private:
+    engine::Ref<engine::Transform> _camera;  // the main camera's, taken on Attach
+    // The versions of the camera's pose and of the object's when it last
+    // faced (0: not yet): while both read the same, it still faces the camera.
+    std::uint64_t _cameraVersion = 0;
+    std::uint64_t _ownVersion = 0;
+};
+
+// Keeps its flat object (a sign, a shop's floating panel) facing the camera
+// (see CameraFacing), turning it with the frame's updates.
 class AlwaysFaceCamera : public engine::Component {
 public:
     void Awake() override;
     void Update() override;
 
 private:
-    engine::Ref<engine::Transform> _camera;  // the main camera's, taken on creation
-    // The versions of the camera's pose and of its own when it last faced
-    // (0: not yet): while both read the same, it still faces the camera.
-    std::uint64_t _cameraVersion = 0;
-    std::uint64_t _ownVersion = 0;
+    CameraFacing _facing;
 };
 
 }  // namespace rue

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "app/Play/PlaySession.h"
 #include "engine/Ads/SimulatedAdsProvider.h"
 #include "engine/Core/Log.h"
+#include "engine/Render/Camera.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Button.h"
@@ -24,6 +26,8 @@
 #include "game/Ads/RewardedAdManager.h"
 #include "game/Ads/StandInCarrier.h"
 #include "game/Characters/Bulle.h"
+#include "game/Characters/Pedestrian.h"
+#include "game/DataAssets/BulleManager.h"
 #include "game/DataAssets/Currency.h"
 #include "game/Scenes/GameScene.h"
 #include "game/UI/BonusDisplay.h"
@@ -122,6 +126,61 @@ TEST_F(BubbleWindowTest, TheDeveloperCommandsBubblePaysAfterAWatchedVideo) {
     const engine::Label* popup = objects.BonusPopup->GetLabel();
     EXPECT_TRUE(popup->GetGameObject().ActiveSelf());
     EXPECT_EQ(popup->Text().rfind("+ ", 0), 0u) << popup->Text();
+}
+
+// Someone walking along the street, turned a quarter from the camera, in the
+// middle third of the window: the heading that used to show a bubble edge on.
+Pedestrian* WalkerInView(GameScene& game, const engine::Camera& camera) {
+    for (const auto& object : game.Scene().Objects()) {
+        auto* walker = object->GetComponent<Pedestrian>();
+        if (walker == nullptr || !walker->IsActiveAndEnabled() || walker->IsParked() ||
+            std::fabs(walker->GetTransform().Forward().x) < 0.95f) {
+            continue;
+        }
+        const engine::Vector3 head =
+            walker->GetTransform().Position() + engine::Vector3{0, 2.5f, 0};
+        const engine::Vector3 screen = camera.WorldToScreenPoint(head);
+        if (screen.z > 0.0f && screen.x > 120.0f && screen.x < 240.0f) {
+            return walker;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(BubbleWindowTest, ATapOnTheBubbleOfSomeoneWalkingByCollectsIt) {
+    ASSERT_TRUE(Run(10, [&] { return session->Game() != nullptr; }));
+    GameScene& game = *session->Game();
+    const engine::Camera& camera = *engine::Camera::Main(game.Scene());
+    Pedestrian* walker = nullptr;
+    ASSERT_TRUE(Run(900, [&] { return (walker = WalkerInView(game, camera)) != nullptr; }))
+        << "nobody walked by";
+    // As on leaving a shop: the bubble goes to this walker.
+    BulleManager& bulles = game.Economy().BulleManager();
+    bulles.SkipSpawnDelay();
+    int factor = 0;
+    ASSERT_TRUE(bulles.CanDisplayBulle(walker, factor));
+    walker->GetBulle()->Display(0);
+    Run(2, [] { return false; });
+    ASSERT_EQ(bulles.CurrentBulle(), walker);
+
+    // Off its centre by a third of its height: inside the round bubble.
+    const auto* bubble = walker->GetBulle()
+                             ->GetGameObject()
+                             .GetTransform()
+                             .Children()
+                             .front()
+                             ->GetGameObject()
+                             .GetComponent<engine::RectTransform>();
+    const engine::Canvas& canvas = *bubble->RootCanvas();
+    const engine::Rect rect = bubble->GetRect();
+    const engine::Vector3 centre = canvas.CanvasToScreenPoint(rect.Center());
+    const engine::Vector3 top = canvas.CanvasToScreenPoint({rect.Center().x, rect.YMax()});
+    const float radius = std::fabs(top.y - centre.y);
+    ASSERT_GT(radius, 10.0f);
+    const BigFloat before = game.Economy().Currency().Value();
+    window->PushClick({centre.x + radius * 0.6f, centre.y});
+    ASSERT_TRUE(Run(5, [&] { return bulles.CurrentBulle() == nullptr; })) << "the tap missed";
+    EXPECT_TRUE(game.Economy().Currency().Value() > before);
 }
 
 }  // namespace

@@ -55,6 +55,44 @@ TEST_F(EventSystemTest, ATapClicksTheTopmostButtonUnderIt) {
     EXPECT_TRUE(reused.empty());
 }
 
+TEST_F(EventSystemTest, ARoundedImageIsTappedWhereItIsDrawnNotInItsCutCorners) {
+    int disc = 0;
+    int pill = 0;
+    int behind = 0;
+    AddButton("behind", {0, 0, 1080, 1920}, behind);
+    // A disc 200 across, and a bar 300 x 100 with corners of 30.
+    AddButton("disc", {100, 100, 200, 200}, disc)
+        .GetGameObject()
+        .GetComponent<Image>()
+        ->SetCornerRadius(100.0f);
+    AddButton("pill", {500, 100, 300, 100}, pill)
+        .GetGameObject()
+        .GetComponent<Image>()
+        ->SetCornerRadius(30.0f);
+    struct Case {
+        Vector2 point;
+        int* expected;
+    };
+    const Case cases[] = {
+        {{200, 200}, &disc},                         // the disc's centre
+        {{290, 200}, &disc},                         // near its right edge
+        {{265, 265}, &disc},                         // inside the curve towards a corner
+        {{290, 290}, &behind},                       // in the square's cut corner: outside the disc
+        {{105, 105}, &behind}, {{650, 150}, &pill},  // the bar's middle
+        {{505, 150}, &pill},                         // its left edge, between the corners
+        {{515, 115}, &pill},                         // inside its corner's curve
+        {{502, 102}, &behind},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.point.x << "," << c.point.y);
+        const int before = *c.expected;
+        const int total = disc + pill + behind;
+        events->Tap(c.point);
+        EXPECT_EQ(*c.expected, before + 1);
+        EXPECT_EQ(disc + pill + behind, total + 1);
+    }
+}
+
 TEST_F(EventSystemTest, ClicksNeedPressAndReleaseOnTheSameButton) {
     int a = 0;
     int b = 0;

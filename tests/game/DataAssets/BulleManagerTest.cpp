@@ -10,6 +10,7 @@
 #include "engine/UI/Label.h"
 #include "game/Characters/Bulle.h"
 #include "tests/game/Ads/BubbleFixture.h"
+#include "tests/support/FindUnder.h"
 
 namespace rue {
 namespace {
@@ -304,10 +305,8 @@ TEST_F(BubbleTest, TheBadgeOfTheDrawnIndexIsSwitchedOn) {
     auto badges = [&] {
         std::vector<bool> on;
         for (const char* name : {"Badgex2", "Badgex3", "Badgex5", "Badgex10"}) {
-            for (engine::Transform* child : bulle.GetTransform().Children()) {
-                if (child->GetGameObject().Name() == name) {
-                    on.push_back(child->GetGameObject().ActiveSelf());
-                }
+            if (const engine::GameObject* badge = testing::FindUnder(bulle.GetGameObject(), name)) {
+                on.push_back(badge->ActiveSelf());
             }
         }
         return on;

@@ -11,6 +11,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Input/InputScript.h"
 #include "engine/Input/ScriptPlayer.h"
+#include "engine/Render/ViewWatch.h"
 #include "engine/Scene/HeadlessRunner.h"
 #include "engine/UI/Screen.h"
 #include "engine/UI/UIDump.h"
@@ -22,7 +23,9 @@ namespace rue::testing {
 // The street of a new game, headless, on a screen of a window's size, played
 // the way a player's hand plays the window: scripts of taps, drags, wheel
 // turns and keys go through the window's own input path (see InputScript),
-// and the dump of what is on the screen says where to tap.
+// and the dump of what is on the screen says where to tap. Every frame
+// counts as drawn, as in the window, so the street's life moves and turns
+// as a player sees it.
 class ScriptedStreet {
 public:
     static constexpr float FrameTime = 1.0f / 30.0f;
@@ -32,9 +35,11 @@ public:
         StartNewGame(game);
         game.Scene().Service<engine::Screen>().SetSize(width, height);
         runner.SetBeforeFrame([this] {
+            engine::Scene& scene = game.Scene();
+            scene.Service<engine::ViewWatch>().MarkDrawn(scene.GetTime().frameCount);
             if (_player) {
                 // The frame's time has moved on; the runner counts it after.
-                _player->Frame(game.Scene(), runner.SimulatedSeconds() + FrameTime - _scriptStart);
+                _player->Frame(scene, runner.SimulatedSeconds() + FrameTime - _scriptStart);
             }
         });
     }
