@@ -23,8 +23,15 @@ public:
     virtual std::int64_t NowTicks() const = 0;
 
     // Seconds between two tick counts (later minus earlier), double precision.
+    // Tick counts read from a damaged or hand-made save can lie further apart
+    // than 64 bits hold; only then is the difference worked in doubles.
     static double SecondsBetween(std::int64_t earlier, std::int64_t later) {
-        return static_cast<double>(later - earlier) / static_cast<double>(TicksPerSecond);
+        std::int64_t difference = 0;
+        if (__builtin_sub_overflow(later, earlier, &difference)) [[unlikely]] {
+            return (static_cast<double>(later) - static_cast<double>(earlier)) /
+                   static_cast<double>(TicksPerSecond);
+        }
+        return static_cast<double>(difference) / static_cast<double>(TicksPerSecond);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/Core/DateTime.h"
 
 namespace rue::engine {
@@ -49,6 +51,19 @@ TEST(Clock, FakeClockMovesOnlyWhenTold) {
     clock.AdvanceTicks(-16'000'000);
     EXPECT_EQ(clock.NowTicks(), -999'000);
     EXPECT_DOUBLE_EQ(Clock::SecondsBetween(0, 25'000'000), 2.5);
+}
+
+// A save's time comes from the file: a damaged one may hold any 64 bits, and
+// the seconds between it and now must still come out (as a fuzzed save found).
+TEST(Clock, SecondsBetweenTickCountsTooFarApartForSixtyFourBits) {
+    const std::int64_t now = 638'400'000'010'000'000;
+    const std::int64_t damaged = -9'156'356'839'694'607'095;
+    EXPECT_DOUBLE_EQ(Clock::SecondsBetween(damaged, now),
+                     (static_cast<double>(now) - static_cast<double>(damaged)) / 1e7);
+    EXPECT_DOUBLE_EQ(Clock::SecondsBetween(now, damaged),
+                     -(static_cast<double>(now) - static_cast<double>(damaged)) / 1e7);
+    EXPECT_DOUBLE_EQ(Clock::SecondsBetween(INT64_MIN, INT64_MAX),
+                     18'446'744'073'709'551'615.0 / 1e7);
 }
 
 }  // namespace
