@@ -28,6 +28,7 @@ function expect(condition, message) {
 // Where things are on the 540 x 960 screen, as fractions of it.
 const at = (x, y) => [Math.round(x * Phone.width), Math.round(y * Phone.height)];
 const AcceptButton = at(0.5, 0.7625);
+const TermsButton = at(0.5, 0.5875);
 const BakeryBar = at(0.57, 0.248);
 
 const money = (page) => page.evaluate(() => window.rue.money());
@@ -54,6 +55,16 @@ await check('the page loads with no console error', async () => {
   await waitForLine(page, "Scene 'StartScreen' loaded");
   await sleep(500);
   expect(page.errors.length === 0, `console errors: ${page.errors.join(' | ')}`);
+});
+
+await check('the terms open in a new tab, over https', async () => {
+  const opened = new Promise((done) => browser.once('targetcreated', done));
+  await page.touchscreen.tap(...TermsButton);
+  const target = await Promise.race([opened, sleep(5000).then(() => null)]);
+  expect(target !== null, 'no tab opened');
+  expect(target.url().startsWith('https://'), `the tab opened ${target.url()}`);
+  const tab = await target.page();
+  if (tab) await tab.close();
 });
 
 await check('a tap accepts the terms and opens the street', async () => {
@@ -113,31 +124,29 @@ await check('offline, a reload still starts the game', async () => {
 await page.close();
 
 // The page killed (its renderer crashed) at random moments while it saves
-// and syncs again and again: what the next load finds must be a whole save
-// set, the one of the last sync that had finished or of one started after
-// it, never an older one or a mixture.
-await check(`${kills} kills during saves lose nothing synced`, async () => {
+// and writes again and again: what the next load finds must be a whole save
+// set the game loads without complaint, and never older than the last write
+// the killed page had reported finished: that one, or one after it (whose
+// report may have died with the page).
+await check(`${kills} kills during saves lose nothing written`, async () => {
   // The same address as before, so the same origin: terms accepted, saves.
   const { server: killServer, url: killUrl } = await serveSite(site, port);
   let seed = 20240501;
   const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
-  let lastSynced = null;
-  let duringSync = 0;
+  let older = new Set();  // what the writes before the last finished one held
+  let duringWrite = 0;
   for (let kill = 1; kill <= kills; kill++) {
     const tab = await openPage(browser);
     await tab.goto(killUrl);
     await waitForGame(tab);
     const loaded = tab.storage.find((event) => event.kind === 'rue-loaded');
     expect(loaded, `kill ${kill}: the saves were never read`);
-    if (lastSynced !== null) {
-      const since = tab.storage.length;  // events of the killed tab are in its own list
-      const allowed = new Set([lastSynced.fingerprint, ...lastSynced.laterStarted]);
-      expect(allowed.has(loaded.fingerprint),
-             `kill ${kill}: loaded ${loaded.fingerprint}, last synced ${lastSynced.fingerprint}` +
-             ` (${since})`);
-    }
+    expect(!older.has(loaded.fingerprint),
+           `kill ${kill}: loaded ${loaded.fingerprint}, older than the last write finished`);
     await waitForLine(tab, "Scene 'Street' loaded");
-    // Save as fast as the page can: hidden (the game saves, the sync
+    const complaints = tab.lines.filter((line) => /^\[(warning|error)\]/.test(line));
+    expect(complaints.length === 0, `kill ${kill}: ${complaints.join(' | ')}`);
+    // Save as fast as the page can: hidden (the game saves, the write
     // starts), shown again, a few milliseconds apart.
     await tab.evaluate(() => {
       setInterval(() => {
@@ -151,19 +160,19 @@ await check(`${kills} kills during saves lose nothing synced`, async () => {
     session.send('Page.crash').catch(() => {});
     await sleep(300);
     const events = tab.storage;
-    const synced = events.filter((event) => event.kind === 'rue-synced');
-    if (synced.length > 0) {
-      const last = synced[synced.length - 1];
-      const index = events.lastIndexOf(last);
-      const laterStarted = events.slice(index + 1).filter((e) => e.kind === 'rue-syncing')
-        .map((e) => e.fingerprint);
-      lastSynced = { fingerprint: last.fingerprint, laterStarted };
-      if (laterStarted.length > 0) duringSync++;
+    const last = events.map((event) => event.kind).lastIndexOf('rue-synced');
+    if (last >= 0) {
+      const finished = events[last].fingerprint;
+      for (const event of events.slice(0, last)) {
+        if (event.kind === 'rue-syncing' && event.fingerprint !== finished) older.add(event.fingerprint);
+      }
+      older.delete(finished);
+      if (events.slice(last + 1).some((event) => event.kind === 'rue-syncing')) duringWrite++;
     }
     await tab.close().catch(() => {});
   }
-  expect(lastSynced !== null, 'no sync ever finished');
-  console.log(`  ${kills} kills, ${duringSync} of them with a sync under way`);
+  expect(older.size > 0, 'no write ever finished');
+  console.log(`  ${kills} kills, ${duringWrite} of them with a write under way`);
   killServer.close();
 });
 
