@@ -14,6 +14,7 @@
 #include "engine/Files/FileSystem.h"
 #include "engine/Files/Files.h"
 #include "engine/Files/MemoryFile.h"
+#include "engine/Files/TemporaryFolder.h"
 #include "game/SaveSystem/SaveFile.h"
 #include "game/SaveSystem/SaveSlots.h"
 
@@ -37,25 +38,6 @@ SaveData ShippedSizeSave() {
     return data;
 }
 
-// A fresh folder, next to the other temporary files (set TMPDIR to measure
-// another disk).
-class Folder {
-public:
-    Folder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "rue-bench-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
-
 void SaveEncode(benchmark::State& state) {
     const SaveData data = ShippedSizeSave();
     for (auto _ : state) {
@@ -75,7 +57,8 @@ void SaveDecode(benchmark::State& state) {
 BENCHMARK(SaveDecode);
 
 void SaveCommitToDisk(benchmark::State& state) {
-    Folder folder;
+    // Next to the other temporary files (set TMPDIR to measure another disk).
+    engine::TemporaryFolder folder("rue-bench");
     engine::PosixFileSystem fileSystem;
     engine::Files files(fileSystem, folder.Path());
     engine::MemoryLog log;
@@ -92,7 +75,7 @@ void SaveCommitToDisk(benchmark::State& state) {
 BENCHMARK(SaveCommitToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void SaveLoadFromDisk(benchmark::State& state) {
-    Folder folder;
+    engine::TemporaryFolder folder("rue-bench");
     engine::PosixFileSystem fileSystem;
     engine::Files files(fileSystem, folder.Path());
     engine::MemoryLog log;

@@ -16,6 +16,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Files/FileSystem.h"
 #include "engine/Files/Files.h"
+#include "engine/Files/TemporaryFolder.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/HeadlessRunner.h"
 #include "game/Characters/Pedestrian.h"
@@ -174,26 +175,18 @@ SaveData ShippedSizeSave() {
 }
 
 void SaveCommitWithoutFsync(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rue-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        state.SkipWithError("no temporary folder");
-        return;
+    const engine::TemporaryFolder folder("rue-bench");
+    NoSyncFileSystem fileSystem;
+    engine::Files files(fileSystem, folder.Path());
+    engine::MemoryLog log;
+    SaveSlots slots(files, log);
+    const auto bytes = SaveFile::Encode(ShippedSizeSave());
+    for (int i = 0; i < SaveSlots::Count; ++i) {
+        slots.Commit(bytes);
     }
-    {
-        NoSyncFileSystem fileSystem;
-        engine::Files files(fileSystem, pattern);
-        engine::MemoryLog log;
-        SaveSlots slots(files, log);
-        const auto bytes = SaveFile::Encode(ShippedSizeSave());
-        for (int i = 0; i < SaveSlots::Count; ++i) {
-            slots.Commit(bytes);
-        }
-        for (auto _ : state) {
-            slots.Commit(bytes);
-        }
+    for (auto _ : state) {
+        slots.Commit(bytes);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(pattern, ignored);
     state.SetLabel("write, rotate 5, rename; no fsync");
 }
 BENCHMARK(SaveCommitWithoutFsync)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -14,7 +14,7 @@
 #include "app/Frontend/WindowLoop.h"
 #include "app/Frontend/XvfbDisplay.h"
 #include "app/Play/PlaySession.h"
-#include "app/Session/TemporaryFolder.h"
+#include "app/Session/DataFolder.h"
 #include "engine/Core/Log.h"
 #include "engine/Input/InputScript.h"
 #include "engine/Render/DebugOverlay.h"
@@ -126,15 +126,12 @@ int ScreenshotCommand(int argc, char** argv) {
         std::fprintf(stderr, "rue screenshot: --frames and --out are needed (see --help)\n");
         return 2;
     }
-    TemporaryFolder temporary("rue-screenshot");
-    if (!settings.DataDir) {
-        if (temporary.Path().empty()) {
-            std::fprintf(stderr, "rue screenshot: cannot make a temporary data folder\n");
-            return 1;
-        }
-        settings.DataDir = temporary.Path();
-    }
     std::string error;
+    std::optional<engine::TemporaryFolder> temporary;
+    if (!DefaultToTemporaryFolder(settings.DataDir, temporary, "rue-screenshot", error)) {
+        std::fprintf(stderr, "rue screenshot: %s\n", error.c_str());
+        return 1;
+    }
     int status = 0;
     auto session = PlaySession::Load(settings, argv[0], error, status);
     if (!session) {

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "app/Session/DataFolder.h"
-#include "app/Session/TemporaryFolder.h"
 #include "engine/Core/Clock.h"
 #include "game/Ads/AdsSettingsLoader.h"
 #include "game/Content/ContentDirectory.h"
@@ -361,15 +360,12 @@ int SimulateCommand(int argc, char** argv) {
         SimulationSettings settings = options->Settings;
         settings.Player = kind;
         settings.Ads = *ads;
-        std::unique_ptr<TemporaryFolder> temporary;
+        std::optional<engine::TemporaryFolder> temporary;
         std::optional<std::string> dataDir = options->DataDir;
-        if (!dataDir && settings.Sessions > 1) {
-            temporary = std::make_unique<TemporaryFolder>("rue-simulate");
-            if (temporary->Path().empty()) {
-                std::fprintf(stderr, "rue simulate: could not make a temporary data folder\n");
-                return 1;
-            }
-            dataDir = temporary->Path();
+        if (settings.Sessions > 1 &&
+            !DefaultToTemporaryFolder(dataDir, temporary, "rue-simulate", error)) {
+            std::fprintf(stderr, "rue simulate: %s\n", error.c_str());
+            return 1;
         }
         std::unique_ptr<DataFolder> dataFolder;
         if (dataDir) {

@@ -13,7 +13,7 @@
 #include "app/Frontend/FontTextMeasure.h"
 #include "app/Play/HeadlessLoop.h"
 #include "app/Play/PlaySession.h"
-#include "app/Session/TemporaryFolder.h"
+#include "app/Session/DataFolder.h"
 #include "engine/Core/Log.h"
 #include "engine/Input/ScriptPlayer.h"
 #include "engine/Scene/Scene.h"
@@ -202,15 +202,12 @@ int UiDumpCommand(int argc, char** argv) {
     if (!options) {
         return status;
     }
-    TemporaryFolder temporary("rue-ui-dump");
-    if (!options->settings.DataDir) {
-        if (temporary.Path().empty()) {
-            std::fprintf(stderr, "rue ui-dump: cannot make a temporary data folder\n");
-            return 1;
-        }
-        options->settings.DataDir = temporary.Path();
-    }
     std::string error;
+    std::optional<engine::TemporaryFolder> temporary;
+    if (!DefaultToTemporaryFolder(options->settings.DataDir, temporary, "rue-ui-dump", error)) {
+        std::fprintf(stderr, "rue ui-dump: %s\n", error.c_str());
+        return 1;
+    }
     auto session = PlaySession::Load(options->settings, argv[0], error, status);
     if (!session) {
         std::fprintf(stderr, "rue ui-dump: %s\n", error.c_str());

@@ -8,6 +8,22 @@
 
 namespace rue::app {
 
+bool DefaultToTemporaryFolder(std::optional<std::string>& dataDir,
+                              std::optional<engine::TemporaryFolder>& temporary,
+                              std::string_view prefix, std::string& error) {
+    if (dataDir) {
+        return true;
+    }
+    try {
+        temporary.emplace(prefix);
+    } catch (const engine::FileError& failure) {
+        error = std::string("no temporary data folder: ") + failure.what();
+        return false;
+    }
+    dataDir = temporary->Path();
+    return true;
+}
+
 std::optional<std::string> DataFolder::PlatformFolder() {
     // With an empty organisation the folder is the game's own, e.g.
     // ~/.local/share/rue-marchande/ on Linux. SDL creates it.

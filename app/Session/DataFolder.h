@@ -9,12 +9,20 @@
 #include "engine/Files/FileSystem.h"
 #include "engine/Files/Files.h"
 #include "engine/Files/LockFile.h"
+#include "engine/Files/TemporaryFolder.h"
 
 namespace rue::engine {
 class Clock;
 }
 
 namespace rue::app {
+
+// Points `dataDir` at a fresh temporary folder, kept in `temporary`, when it
+// names none: a run that must not read or change the player's saves. False,
+// with `error` set, when no folder can be made.
+bool DefaultToTemporaryFolder(std::optional<std::string>& dataDir,
+                              std::optional<engine::TemporaryFolder>& temporary,
+                              std::string_view prefix, std::string& error);
 
 // The folder where the game keeps its saves, preferences and log, opened for
 // one run: created if missing, locked so a second copy of the game cannot

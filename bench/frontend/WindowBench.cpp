@@ -30,6 +30,7 @@
 #include "app/Frontend/XvfbDisplay.h"
 #include "app/Play/PlaySession.h"
 #include "engine/Core/Log.h"
+#include "engine/Files/TemporaryFolder.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
 
@@ -77,25 +78,6 @@ double PeakRssMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "rue-window-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            _path = pattern;
-        }
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
-
 struct Options {
     std::string mode;
     int width = 540;
@@ -114,7 +96,7 @@ double Median(std::vector<double> values) {
 
 // The street of a fresh game, in a window of its own on a private display.
 struct Street {
-    TemporaryFolder data;
+    const rue::engine::TemporaryFolder data{"rue-window-bench"};
     rue::frontend::XvfbDisplay xvfb;
     rue::engine::StderrLog log;
     std::unique_ptr<rue::app::PlaySession> session;

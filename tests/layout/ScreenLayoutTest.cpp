@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Files/TemporaryFolder.h"
 #include "engine/Scene/Scene.h"
 #include "game/DataAssets/Currency.h"
 #include "game/Generators/Generator.h"
@@ -20,7 +21,6 @@
 #include "game/Scenes/GameScene.h"
 #include "tests/layout/LayoutCheck.h"
 #include "tests/layout/LayoutGame.h"
-#include "tests/support/TempFolder.h"
 #include "tests/tools/Simulation/ShippedGameContent.h"
 
 namespace rue::testing {
@@ -162,7 +162,7 @@ class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<ScreenShape,
 
 TEST_P(ScreenLayoutTest, NothingRunsOutOfItsPlaceOrHidesWhatTakesTaps) {
     const auto& [shape, screen] = GetParam();
-    TempFolder folder;
+    engine::TemporaryFolder folder;
     engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
     LayoutGame game(shape, folder.Path(), clock, screen->startScreen);
     screen->reach(game, clock, folder.Path());
@@ -202,7 +202,7 @@ class WelcomeBackLayoutTest : public ::testing::TestWithParam<ScreenShape> {};
 
 TEST_P(WelcomeBackLayoutTest, NothingRunsOutOfItsPlaceOrHidesWhatTakesTaps) {
     const ScreenShape& shape = GetParam();
-    TempFolder folder;
+    engine::TemporaryFolder folder;
     engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
     {
         LayoutGame first(shape, folder.Path(), clock);
@@ -252,7 +252,7 @@ TEST(SaveNoticeTest, SaysWhatKeepsTheGameFromSaving) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
-        TempFolder folder;
+        engine::TemporaryFolder folder;
         engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
         LayoutGame game(kShapes[0], folder.Path(), clock);
         game.Frames(10);
@@ -278,7 +278,7 @@ class LongCycleTest : public ::testing::TestWithParam<ScreenShape> {};
 TEST_P(LongCycleTest, TheTimeLeftFitsItsPlace) {
     GameContent content = ShippedGameContent();
     content.Economy.Shops[11].InitialTimer = BigFloat(20693.0f);  // 5h 44m 53s
-    TempFolder folder;
+    engine::TemporaryFolder folder;
     engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
     LayoutGame game(GetParam(), folder.Path(), clock, false, &content);
     MidGame(game.Game(), clock);
@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, LongCycleTest, ::testing::ValuesIn(kShapes)
 class MilestoneSignTest : public ::testing::TestWithParam<ScreenShape> {};
 
 TEST_P(MilestoneSignTest, IsSeenWholeOverItsPanel) {
-    TempFolder folder;
+    engine::TemporaryFolder folder;
     engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
     LayoutGame game(GetParam(), folder.Path(), clock);
     game.Game().Shop(GeneratorType::Bakery).Init(24, false, false, clock.NowTicks());

@@ -13,9 +13,9 @@
 
 #include "engine/Core/Clock.h"
 #include "engine/Core/DateTime.h"
+#include "engine/Files/TemporaryFolder.h"
 #include "tests/support/FaultInjectingFileSystem.h"
 #include "tests/support/NotInWasm.h"
-#include "tests/support/TempFolder.h"
 
 namespace rue::engine {
 namespace {
@@ -28,7 +28,7 @@ std::string Slurp(const std::string& path) {
 }
 
 TEST(FileLogTest, StampsEveryLineAndKeepsThePreviousRun) {
-    testing::TempFolder folder;
+    engine::TemporaryFolder folder;
     PosixFileSystem fs;
     FakeClock clock(DateTime{2024, 5, 1, 14, 3, 7, 2'500'000}.ToTicks());
     {
@@ -47,7 +47,7 @@ TEST(FileLogTest, StampsEveryLineAndKeepsThePreviousRun) {
 }
 
 TEST(FileLogTest, AFailingFileIsDroppedWithoutFailingTheCaller) {
-    testing::TempFolder folder;
+    engine::TemporaryFolder folder;
     PosixFileSystem fs;
     FaultInjectingFileSystem faulty(fs);
     FakeClock clock;
@@ -65,7 +65,7 @@ TEST(FileLogTest, AFailingFileIsDroppedWithoutFailingTheCaller) {
 }
 
 TEST(FileLogTest, NeverGrowsPastItsCapAndKeepsTheLinesBefore) {
-    testing::TempFolder folder;
+    engine::TemporaryFolder folder;
     PosixFileSystem fs;
     FakeClock clock(DateTime{2024, 5, 1, 14, 3, 7}.ToTicks());
     const std::string path = folder / "rue.log";
@@ -85,7 +85,7 @@ TEST(FileLogTest, NeverGrowsPastItsCapAndKeepsTheLinesBefore) {
 
 TEST(FileLogTest, ANamedPipeAtTheLogIsDroppedWithoutWaiting) {
     RUE_NOT_IN_WASM("a named pipe");
-    testing::TempFolder folder;
+    engine::TemporaryFolder folder;
     PosixFileSystem fs;
     FakeClock clock;
     const std::string path = folder / "rue.log";

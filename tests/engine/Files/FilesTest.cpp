@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/Files/FileSystem.h"
+#include "engine/Files/TemporaryFolder.h"
 #include "tests/support/FaultInjectingFileSystem.h"
 #include "tests/support/NotInWasm.h"
-#include "tests/support/TempFolder.h"
 
 namespace rue::engine {
 namespace {
@@ -61,7 +61,7 @@ TEST(FilesTest, JoinFollowsThePlatformRule) {
 
 class PosixFileSystemTest : public ::testing::Test {
 protected:
-    testing::TempFolder folder;
+    engine::TemporaryFolder folder;
     PosixFileSystem fs;
     Files files{fs, folder.Path()};
 };

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/Files/TemporaryFolder.h"
 #include "tests/support/NotInWasm.h"
-#include "tests/support/TempFolder.h"
 
 namespace rue::engine {
 namespace {
@@ -23,7 +23,7 @@ std::string Content(const std::string& path) {
 
 TEST(LockFileTest, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     RUE_NOT_IN_WASM("a file lock");
-    testing::TempFolder folder;
+    engine::TemporaryFolder folder;
     std::string why;
     auto first = LockFile::TryAcquire(folder.Path(), "rue.lock", why);
     ASSERT_TRUE(first.has_value()) << why;
@@ -48,7 +48,7 @@ TEST(LockFileTest, TheLockHoldsWhateverIsDoneToTheLockFile) {
     for (const Case c : {Case{"the lock file deleted while held", false},
                          Case{"a symbolic link at the lock file", true}}) {
         SCOPED_TRACE(c.what);
-        testing::TempFolder folder;
+        engine::TemporaryFolder folder;
         const std::string target = folder / "document";
         std::ofstream(target) << "the player's document";
         if (c.symlink) {

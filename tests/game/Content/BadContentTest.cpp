@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Files/TemporaryFolder.h"
 #include "game/Content/ContentCatalog.h"
 #include "game/Content/ContentDirectory.h"
 #include "game/Content/JsonDocument.h"
 #include "tests/support/Figures.h"
 #include "tests/support/NotInWasm.h"
-#include "tests/support/TempFolder.h"
 
 extern char** environ;
 
@@ -221,7 +221,7 @@ private:
 
 // Writes the broken file beside the other real ones and runs the
 // executable on that folder; it must print the one message and exit with 2.
-void ExpectRefusedByTheExecutable(const testing::TempFolder& scratch, long long number,
+void ExpectRefusedByTheExecutable(const engine::TemporaryFolder& scratch, long long number,
                                   const Case& broken, const std::string& error) {
     const std::string folder = scratch / ("case" + std::to_string(number));
     std::filesystem::create_directory(folder);
@@ -245,7 +245,7 @@ TEST_F(BadContentTest, EveryFieldBrokenGivesOneClearMessageAndStatusTwo) {
     const char* soak = std::getenv("RUE_SOAK");
     const long long processEvery = (soak != nullptr && *soak == '1') ? 1 : 40;
 
-    testing::TempFolder scratch;
+    engine::TemporaryFolder scratch;
     std::map<std::string, long long> casesPerFile;
     long long cases = 0;
     long long refused = 0;

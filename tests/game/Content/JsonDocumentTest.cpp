@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
+#include "engine/Files/TemporaryFolder.h"
 
 namespace rue {
 namespace {
@@ -60,7 +60,7 @@ TEST(JsonDocumentTest, NestingDeeperThanContentNeedsIsRefusedInOneLine) {
 }
 
 TEST(JsonDocumentTest, AFileLargerThanAnyContentIsRefusedUnread) {
-    testing::TempFolder folder;
+    engine::TemporaryFolder folder;
     const std::string path = folder / "economy.json";
     std::ofstream(path) << "{}";
     std::filesystem::resize_file(path, MaxJsonFileSize + 1);  // sparse

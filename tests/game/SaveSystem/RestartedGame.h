@@ -50,7 +50,7 @@ public:
     engine::FakeClock clock;
     engine::MemoryLog log;
     engine::Scene scene{clock, 1, &log};
-    TempFolder copy;
+    engine::TemporaryFolder copy;
     engine::PosixFileSystem posix;
     engine::Files files{posix, copy.Path()};
     TestEconomy economy;

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/Core/DateTime.h"
+#include "engine/Files/TemporaryFolder.h"
 #include "tests/support/NotInWasm.h"
-#include "tests/support/TempFolder.h"
 
 namespace rue {
 namespace {
@@ -49,7 +49,7 @@ protected:
         return "(read)";
     }
 
-    testing::TempFolder folder;
+    engine::TemporaryFolder folder;
     engine::PosixFileSystem fileSystem;
     SaveData data;
 };

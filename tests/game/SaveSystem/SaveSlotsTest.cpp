@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/Core/Log.h"
+#include "engine/Files/TemporaryFolder.h"
 #include "tests/support/FaultInjectingFileSystem.h"
-#include "tests/support/TempFolder.h"
 
 namespace rue {
 namespace {
@@ -29,7 +29,7 @@ using Listing = std::map<std::string, std::string>;
 
 class SaveSlotsTest : public ::testing::Test {
 protected:
-    testing::TempFolder folder;
+    engine::TemporaryFolder folder;
     engine::PosixFileSystem posix;
     FaultInjectingFileSystem faulty{posix};
     engine::Files files{faulty, folder.Path()};

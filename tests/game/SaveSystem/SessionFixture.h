@@ -11,6 +11,7 @@
 #include "engine/Core/DateTime.h"
 #include "engine/Core/Log.h"
 #include "engine/Files/Files.h"
+#include "engine/Files/TemporaryFolder.h"
 #include "engine/Scene/Scene.h"
 #include "game/Bonus/BuyableManagers.h"
 #include "game/Generators/Generator.h"
@@ -18,7 +19,6 @@
 #include "game/SaveSystem/SaveSystem.h"
 #include "tests/game/Generators/ShopFixture.h"
 #include "tests/support/FaultInjectingFileSystem.h"
-#include "tests/support/TempFolder.h"
 
 namespace rue::testing {
 
@@ -102,7 +102,7 @@ public:
     engine::FakeClock clock{Start};
     engine::MemoryLog log;
     engine::Scene scene{clock, 7, &log};
-    TempFolder folder;
+    engine::TemporaryFolder folder;
     engine::PosixFileSystem posix;
     engine::FaultInjectingFileSystem faulty{posix};
     engine::Files files{faulty, folder.Path()};

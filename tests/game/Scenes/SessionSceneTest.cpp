@@ -9,6 +9,7 @@
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Files/Files.h"
+#include "engine/Files/TemporaryFolder.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Label.h"
@@ -23,7 +24,6 @@
 #include "game/UI/WelcomeBack.h"
 #include "tests/support/FaultInjectingFileSystem.h"
 #include "tests/support/FindUnder.h"
-#include "tests/support/TempFolder.h"
 #include "tests/tools/Simulation/ShippedGameContent.h"
 #include "tools/Simulation/Simulation.h"
 
@@ -50,7 +50,7 @@ protected:
 
     engine::FakeClock clock{engine::Clock::UnixEpochTicks + 54LL * 365 * 86400 * 10'000'000};
     engine::MemoryLog log;
-    testing::TempFolder folder;
+    engine::TemporaryFolder folder;
     engine::PosixFileSystem posix;
     engine::FaultInjectingFileSystem faulty{posix};
     engine::Files files{faulty, folder.Path()};

@@ -12,13 +12,13 @@
 
 #include "engine/Files/FileSystem.h"
 #include "engine/Files/Files.h"
+#include "engine/Files/TemporaryFolder.h"
 #include "game/BigFloat/BigFloat.h"
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "tests/support/Figures.h"
-#include "tests/support/TempFolder.h"
 #include "tests/tools/Simulation/ShippedGameContent.h"
 #include "tools/Simulation/Simulation.h"
 
@@ -96,7 +96,7 @@ TEST(LongRunTest, AYearOfPlayWithResetsKeepsEveryAmountFiniteAndNormalised) {
 // loads the save, pays the automatic shops for the absence and greets the
 // player; the amounts stay sound across every save and load.
 TEST(LongRunTest, SessionsWithAbsencesKeepEveryAmountSound) {
-    testing::TempFolder folder;
+    engine::TemporaryFolder folder;
     engine::PosixFileSystem posix;
     const engine::Files files(posix, folder.Path());
     SimulationSettings settings;
