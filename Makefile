@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: play test build deps test-deps web web-deps serve-web web-test bench asan format soak clean
+.PHONY: play test build game deps test-deps web web-deps serve-web web-test bench asan format soak clean
 
 deps:
 	@tools/install-deps build
@@ -15,6 +15,11 @@ test-deps:
 build: deps
 	@cmake --preset $(PRESET) >/dev/null
 	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+# The game alone: the rue executable, without the tests and benchmarks.
+game: deps
+	@cmake --preset $(PRESET) >/dev/null
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target rue
 
 # The WebAssembly build (build/web): the browser's page in build/web/site/,
 # and the command line and the test suite for node. It compiles SDL2, Dear
@@ -47,7 +52,7 @@ web-test: web build/web-node/node_modules/.package-lock.json
 	@node tests/web/browser-test.mjs build/web/site
 
 # Where no window can be opened, rue says so in one line (status 3).
-play: build
+play: game
 	@$(BUILD)/app/rue; status=$$?; [ $$status -eq 3 ] || exit $$status
 
 # The test suite, then the quick forms of the robustness tests: kills during
