@@ -95,7 +95,8 @@ SaveReport SaveReport::Read(engine::FileSystem& fileSystem, const std::string& p
     std::vector<std::byte> bytes;
     try {
         if (!engine::ReadAtMost(*file, SaveFile::MaxFileSize, bytes)) {
-            throw SaveReportError(name + ": larger than " + std::to_string(SaveFile::MaxFileSize) +
+            throw SaveReportError(name + ": not a save file: larger than " +
+                                  std::to_string(SaveFile::MaxFileSize) +
                                   " bytes, far more than any save");
         }
     } catch (const engine::FileError& error) {
@@ -109,7 +110,7 @@ SaveReport SaveReport::Read(engine::FileSystem& fileSystem, const std::string& p
         report.trailingBytes = decoded.trailingBytes;
         report.fileSize = decoded.size;
     } catch (const SaveFormatError& error) {
-        throw SaveReportError(name + ": " + error.what());
+        throw SaveReportError(name + ": not a save file: " + error.what());
     }
     return report;
 }

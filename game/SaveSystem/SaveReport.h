@@ -32,7 +32,8 @@ struct SaveReport {
 };
 
 // Why a file cannot be reported on, as one line that starts with the file's
-// name: "data_0.qel: ends at byte 140, inside shop record 8 of 12".
+// name and, for bytes that are no save, says so first: "data_0.qel: not a
+// save file: ends at byte 140, inside shop record 8 of 12".
 class SaveReportError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -41,7 +41,7 @@ output=$("$rue" save-info "$data/cut.qel" 2>&1); status=$?
 expect_status "save-info on a cut file" 1 "$status" "$output"
 [ "$(wc -l <<<"$output")" -eq 1 ] || fail "save-info on a cut file: one line" "$output"
 expect_line "save-info on a cut file" "$output" \
-    ".*cut.qel: ends at byte 140, inside shop record [0-9]+ of 12"
+    ".*cut.qel: not a save file: ends at byte 140, inside shop record [0-9]+ of 12"
 
 output=$("$rue" simulate --seconds 0 --data-dir "$data" --json 2>/dev/null); status=$?
 expect_status "simulate on a save set" 0 "$status" "$output"

@@ -97,11 +97,11 @@ TEST_F(SaveReportTest, ShowsEveryFieldAsStoredAndAsThePlayerReadsIt) {
 TEST_F(SaveReportTest, UnreadableFilesGiveOneLineWithTheReason) {
     auto bytes = SaveFile::Encode(data);
     EXPECT_EQ(FailureOf(Write("cut", {bytes.begin(), bytes.begin() + 140})),
-              "data_0.qel: ends at byte 140, inside shop record 7 of 12");
+              "data_0.qel: not a save file: ends at byte 140, inside shop record 7 of 12");
     EXPECT_EQ(FailureOf(folder / "missing"), "data_0.qel: cannot open: No such file or directory");
     bytes[41] = std::byte{13};  // the shop count, at 36 + B + M
     EXPECT_EQ(FailureOf(Write("thirteen", bytes)),
-              "data_0.qel: shop count 13 at byte 41 is above 12");
+              "data_0.qel: not a save file: shop count 13 at byte 41 is above 12");
 }
 
 TEST_F(SaveReportTest, NotesTrailingBytesZerosAndDatesOutsideTheCalendar) {
@@ -163,7 +163,7 @@ TEST_F(SaveReportTest, RefusesAtOnceWhatIsNoRegularFileOrLargerThanAnySave) {
         {pipe, "data_0.qel: cannot open: is a named pipe, not a file"},
         {folder / "folder", "data_0.qel: cannot open: is a folder, not a file"},
         {"/dev/zero", "data_0.qel: cannot open: is a device, not a file"},
-        {huge, "data_0.qel: larger than 16777216 bytes, far more than any save"},
+        {huge, "data_0.qel: not a save file: larger than 16777216 bytes, far more than any save"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
