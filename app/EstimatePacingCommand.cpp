@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/ContentCommands.h"
+#include "app/Session/CommandContent.h"
 #include "game/Content/ContentDirectory.h"
 #include "game/Content/EconomyLoader.h"
 #include "game/Generators/GeneratorNames.h"
@@ -70,24 +70,17 @@ void Print(const PacingScenario& scenario, const PacingEstimate& estimate) {
 
 int EstimatePacingCommand(const CommandLine& line, const char* argv0) {
     std::string error;
-    const auto directory =
-        FindContentDirectory(line.ContentDir, ExecutableDirectory(argv0), SourceDirectory(), error);
-    if (!directory) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    const auto content = LoadCommandContent(line.ContentDir, "", argv0, error);
+    if (!content) {
+        std::fprintf(stderr, "rue estimate-pacing: %s\n", error.c_str());
         return ContentErrorStatus;
     }
-    ContentReport report(directory->DisplayNameOf(EconomyFileName));
-    const auto economy = LoadEconomyFile(directory->FileNamed(EconomyFileName), report);
-    if (!economy) {
-        for (const auto& message : report.Errors()) {
-            std::fprintf(stderr, "%s\n", message.c_str());
-        }
-        return ContentErrorStatus;
-    }
+    const ContentDirectory& directory = content->Directory;
+    const EconomyContent& economy = content->Game.Economy;
     std::printf("Pacing estimate of %s (a greedy player; see content/README.md)\n",
-                directory->DisplayNameOf(EconomyFileName).c_str());
+                directory.DisplayNameOf(EconomyFileName).c_str());
     for (const PacingScenario& scenario : PacingScenarios()) {
-        Print(scenario, EstimatePacing(*economy, scenario.Pattern, scenario.HorizonSeconds));
+        Print(scenario, EstimatePacing(economy, scenario.Pattern, scenario.HorizonSeconds));
     }
     return 0;
 }

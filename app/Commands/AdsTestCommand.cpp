@@ -12,12 +12,12 @@
 #include "app/Commands/WindowOptions.h"
 #include "app/Frontend/Frontend.h"
 #include "app/Frontend/WindowLoop.h"
+#include "app/Session/CommandContent.h"
 #include "engine/Core/Clock.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/HeadlessRunner.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
-#include "game/Ads/AdsSettingsLoader.h"
 #include "game/Ads/AdsTestScene.h"
 #include "game/Content/ContentDirectory.h"
 
@@ -199,22 +199,13 @@ int AdsTestCommand(int argc, char** argv) {
         std::fputs(Help, stdout);
         return 0;
     }
-    const auto directory = FindContentDirectory(options->ContentDir, ExecutableDirectory(argv[0]),
-                                                SourceDirectory(), error);
-    if (!directory) {
+    const auto content = LoadCommandContent(options->ContentDir, options->Ads, argv[0], error);
+    if (!content) {
         std::fprintf(stderr, "rue ads-test: %s\n", error.c_str());
-        return 2;
+        return ContentErrorStatus;
     }
-    std::vector<std::string> errors;
-    const auto settings = LoadAdsSettings(*directory, options->Ads, errors);
-    if (!settings) {
-        for (const auto& message : errors) {
-            std::fprintf(stderr, "rue ads-test: %s\n", message.c_str());
-        }
-        return 2;
-    }
-    return options->Headless ? RunHeadless(*options, *settings)
-                             : RunWindow(*options, *settings, *directory);
+    return options->Headless ? RunHeadless(*options, content->Ads)
+                             : RunWindow(*options, content->Ads, content->Directory);
 }
 
 }  // namespace rue::app

@@ -8,12 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Session/CommandContent.h"
 #include "app/Session/DataFolder.h"
 #include "engine/Core/Clock.h"
-#include "game/Content/ContentDirectory.h"
 #include "game/SaveSystem/SaveSlots.h"
 #include "game/SaveSystem/SaveSystem.h"
-#include "game/Scenes/GameContent.h"
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/SessionSettings.h"
 
@@ -62,23 +61,14 @@ std::optional<Options> Parse(int argc, const char* const* argv, std::string& err
 
 int Save(const Options& options, DataFolder& folder, const char* argv0) {
     std::string error;
-    const auto directory = FindContentDirectory(options.ContentDir, ExecutableDirectory(argv0),
-                                                SourceDirectory(), error);
-    if (!directory) {
-        std::fprintf(stderr, "rue dev: %s\n", error.c_str());
-        return 1;
-    }
-    std::vector<std::string> errors;
-    const auto content = LoadGameContent(*directory, errors);
+    const auto content = LoadCommandContent(options.ContentDir, "", argv0, error);
     if (!content) {
-        for (const std::string& line : errors) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-        }
-        return 1;
+        std::fprintf(stderr, "rue dev: %s\n", error.c_str());
+        return ContentErrorStatus;
     }
     engine::SystemClock clock;
     const SessionSettings session{&folder.GetFiles()};
-    GameScene game(*content, clock, 1, &folder.GetLog(),
+    GameScene game(content->Game, clock, 1, &folder.GetLog(),
                    [&session](engine::Scene& scene) { UseSession(scene, session); });
     if (!game.Objects().Saves->Save()) {
         return 1;

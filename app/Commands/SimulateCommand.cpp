@@ -15,16 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Session/CommandContent.h"
 #include "app/Session/DataFolder.h"
 #include "engine/Core/Clock.h"
-#include "game/Ads/AdsSettingsLoader.h"
-#include "game/Content/ContentDirectory.h"
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorNames.h"
 #include "game/Generators/GeneratorsManager.h"
-#include "game/Scenes/GameContent.h"
 #include "tools/Simulation/ProgressPlot.h"
 #include "tools/Simulation/Simulation.h"
 
@@ -327,27 +325,10 @@ int SimulateCommand(int argc, char** argv) {
         std::fputs(Help, stdout);
         return 0;
     }
-    const auto directory = FindContentDirectory(options->ContentDir, ExecutableDirectory(argv[0]),
-                                                SourceDirectory(), error);
-    if (!directory) {
-        std::fprintf(stderr, "rue simulate: %s\n", error.c_str());
-        return 1;
-    }
-    std::vector<std::string> errors;
-    const auto content = LoadGameContent(*directory, errors);
+    const auto content = LoadCommandContent(options->ContentDir, options->Ads, argv[0], error);
     if (!content) {
-        for (const std::string& line : errors) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-        }
-        return 1;
-    }
-
-    const auto ads = LoadAdsSettings(*directory, options->Ads, errors);
-    if (!ads) {
-        for (const std::string& line : errors) {
-            std::fprintf(stderr, "rue simulate: %s\n", line.c_str());
-        }
-        return 2;
+        std::fprintf(stderr, "rue simulate: %s\n", error.c_str());
+        return ContentErrorStatus;
     }
 
     const bool progress =
@@ -359,7 +340,7 @@ int SimulateCommand(int argc, char** argv) {
     for (const Bot::Kind kind : options->Bots) {
         SimulationSettings settings = options->Settings;
         settings.Player = kind;
-        settings.Ads = *ads;
+        settings.Ads = content->Ads;
         std::optional<engine::TemporaryFolder> temporary;
         std::optional<std::string> dataDir = options->DataDir;
         if (settings.Sessions > 1 &&
@@ -388,7 +369,7 @@ int SimulateCommand(int argc, char** argv) {
             };
         }
         const auto start = std::chrono::steady_clock::now();
-        Simulation simulation(*content, settings);
+        Simulation simulation(content->Game, settings);
         const double ahead =
             engine::Clock::SecondsBetween(engine::SystemClock().NowTicks(), simulation.EndTicks());
         if (ahead > 60.0) {

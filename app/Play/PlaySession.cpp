@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Platform/SdlUrlOpener.h"
+#include "app/Session/CommandContent.h"
 #include "app/Session/DataFolder.h"
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Core/Clock.h"
@@ -15,7 +16,6 @@
 #include "engine/Scene/SceneManager.h"
 #include "engine/Text/Culture.h"
 #include "game/Ads/AdsSettings.h"
-#include "game/Ads/AdsSettingsLoader.h"
 #include "game/Audio/GameMixer.h"
 #include "game/Content/ContentDirectory.h"
 #include "game/Scenes/GameContent.h"
@@ -58,39 +58,19 @@ std::unique_ptr<PlaySession> PlaySession::Load(const PlaySettings& settings, con
         state->frameClock.Set(state->systemClock.NowTicks());
         state->clock = &state->frameClock;
     }
-    const auto directory = FindContentDirectory(settings.ContentDir, ExecutableDirectory(argv0),
-                                                SourceDirectory(), error);
-    if (!directory) {
-        status = 2;
-        return nullptr;
-    }
-    state->directory = *directory;
-    std::vector<std::string> errors;
-    auto content = LoadGameContent(*directory, errors);
+    auto content = LoadCommandContent(settings.ContentDir, settings.Ads, argv0, error);
     if (!content) {
-        for (const std::string& line : errors) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-        }
-        error = "the content has errors (rue check-content lists them)";
-        status = 2;
+        status = ContentErrorStatus;
         return nullptr;
     }
-    state->content = std::move(*content);
-    auto ads = LoadAdsSettings(*directory, settings.Ads, errors);
-    if (!ads) {
-        for (const std::string& line : errors) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-        }
-        error = "the ads settings cannot be used";
-        status = 2;
-        return nullptr;
-    }
-    state->ads = std::move(*ads);
+    state->directory = std::move(content->Directory);
+    state->content = std::move(content->Game);
+    state->ads = std::move(content->Ads);
     try {
         ConfigureGameMixer(state->mixer, state->content.Menus);
     } catch (const std::exception& e) {
         error = std::string("the mixer layout: ") + e.what();
-        status = 2;
+        status = ContentErrorStatus;
         return nullptr;
     }
     return std::unique_ptr<PlaySession>(new PlaySession(std::move(state)));

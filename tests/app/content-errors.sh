@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The rue executable refuses bad content: `rue check-content` lists every
-# error and exits 2, `rue` itself stops with status 2 and the same messages,
-# and good content passes.
+# error and exits 2, `rue` itself and every command that reads the content
+# stop with status 2 and the same messages, and good content passes.
 #   content-errors.sh RUE FIXTURES
 set -uo pipefail
 rue=$1
@@ -30,6 +30,16 @@ expect "check-content on broken content" 2 "$status" "$output" "$rate" "$manager
 
 output=$("$rue" --content "$broken" 2>&1); status=$?
 expect "play on broken content" 2 "$status" "$output" "$rate" "$manager"
+
+# Every command that reads the content refuses it the same way.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for command in "simulate --seconds 1" "estimate-pacing" "ads-test --headless --seconds 1" \
+    "ui-dump" "screenshot --frames 1 --out $scratch/frame.png" "dev save --data-dir $scratch/data"; do
+    # shellcheck disable=SC2086  # the command's words
+    output=$("$rue" $command --content "$broken" 2>&1); status=$?
+    expect "$command on broken content" 2 "$status" "$output" "$rate" "$manager"
+done
 
 output=$("$rue" check-content --content "$fixtures/no-such-folder" 2>&1); status=$?
 expect "missing content folder" 2 "$status" "$output" "content folder $fixtures/no-such-folder does not exist"
