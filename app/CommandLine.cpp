@@ -1,38 +1,98 @@
 #include "app/CommandLine.h"
 
-#include <string_view>
+#include <cstdio>
+
+#include "app/Commands/AdsTestCommand.h"
+#include "app/Commands/CheckContentCommand.h"
+#include "app/Commands/DevCommand.h"
+#include "app/Commands/EstimatePacingCommand.h"
+#include "app/Commands/PlayCommand.h"
+#include "app/Commands/SaveInfoCommand.h"
+#include "app/Commands/ScreenshotCommand.h"
+#include "app/Commands/SimulateCommand.h"
+#include "app/Commands/UiDumpCommand.h"
 
 namespace rue::app {
+namespace {
 
-CommandLine CommandLine::Parse(int argc, const char* const* argv) {
-    CommandLine line;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            line.Help = true;
-        } else if (argument == "--content") {
-            if (i + 1 >= argc) {
-                line.Error = "--content needs a folder: --content DIR";
-                return line;
-            }
-            line.ContentDir = argv[++i];
-        } else if (argument.starts_with("--content=")) {
-            line.ContentDir = std::string(argument.substr(std::string_view("--content=").size()));
-        } else if (argument.starts_with("-")) {
-            line.Error = "unknown option " + std::string(argument);
-            return line;
-        } else if (line.Command.empty()) {
-            line.Command = argument;
-        } else {
-            line.Error = "unexpected argument " + std::string(argument);
-            return line;
+// The usages are pointed at, not copied: each is defined with its command,
+// in another file, and read only once main runs.
+const Command Table[] = {
+    {"", "play the game (the options below)", &PlayUsage, PlayCommand},
+    {"check-content", "validate every content file and list the errors", &CheckContentUsage,
+     CheckContentCommand},
+    {"estimate-pacing", "estimate when a greedy player opens each shop (tuning aid)",
+     &EstimatePacingUsage, EstimatePacingCommand},
+    {"save-info", "decode one save file", &SaveInfoUsage, SaveInfoCommand},
+    {"simulate", "play the street headless with a bot and report what happened", &SimulateUsage,
+     SimulateCommand},
+    {"ads-test", "the ads test screen", &AdsTestUsage, AdsTestCommand},
+    {"dev", "developer commands on a data folder: save, delete-all", &DevUsage, DevCommand},
+    {"screenshot", "run the street in a window and save a frame as a PNG", &ScreenshotUsage,
+     ScreenshotCommand},
+    {"ui-dump", "run the street headless and list what is on the screen", &UiDumpUsage,
+     UiDumpCommand},
+};
+
+const Command* Find(std::string_view name) {
+    for (const Command& command : Table) {
+        if (!command.Name.empty() && command.Name == name) {
+            return &command;
         }
     }
-    if (line.Command == "help") {
-        line.Command.clear();
-        line.Help = true;
+    return nullptr;
+}
+
+bool IsHelp(std::string_view argument) {
+    return argument == "--help" || argument == "-h";
+}
+
+}  // namespace
+
+std::span<const Command> Commands() {
+    return Table;
+}
+
+std::string TopLevelHelp() {
+    std::string help =
+        "Rue Marchande - an idle shop-tycoon game on a French shopping street.\n"
+        "\n"
+        "usage: rue [options]             play the game\n"
+        "       rue COMMAND [options]     rue COMMAND --help lists a command's options\n"
+        "\n"
+        "commands:\n";
+    for (const Command& command : Table) {
+        if (command.Name.empty()) {
+            continue;
+        }
+        std::string line = "  " + std::string(command.Name);
+        line.resize(20, ' ');
+        help += line + std::string(command.Summary) + "\n";
     }
-    return line;
+    help += "\n";
+    return help + *Table[0].Usage;
+}
+
+int RunCommandLine(int argc, char** argv) {
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "help") {
+        const Command* command = argc > 2 ? Find(argv[2]) : nullptr;
+        std::fputs(command ? *command->Usage : TopLevelHelp().c_str(), stdout);
+        return 0;
+    }
+    const bool playing = argc == 1 || first.starts_with("-");
+    const Command* command = playing ? &Table[0] : Find(first);
+    if (command == nullptr) {
+        std::fprintf(stderr, "rue: unknown command %s (see rue --help)\n", argv[1]);
+        return 2;
+    }
+    for (int i = playing ? 1 : 2; i < argc; ++i) {
+        if (IsHelp(argv[i])) {
+            std::fputs(playing ? TopLevelHelp().c_str() : *command->Usage, stdout);
+            return 0;
+        }
+    }
+    return command->Run(argc, argv);
 }
 
 }  // namespace rue::app

@@ -22,9 +22,8 @@
 #include "game/Content/ContentDirectory.h"
 
 namespace rue::app {
-namespace {
 
-constexpr const char* Help =
+const char* const AdsTestUsage =
     "usage: rue ads-test [--headless] [--seconds S] [--ads OPTIONS] [--seed N]\n"
     "                    [--content DIR] [--window WxH]\n"
     "\n"
@@ -45,8 +44,9 @@ constexpr const char* Help =
     "  --window WxH    open the window at W x H pixels (default: a 9:16 portrait\n"
     "                  window 90 % of the screen's height)\n";
 
+namespace {
+
 struct Options {
-    bool Help = false;
     bool Headless = false;
     double Seconds = 60.0;
     std::string Ads;
@@ -73,9 +73,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             }
             return std::string_view(argv[++i]);
         };
-        if (option == "--help" || option == "-h") {
-            options.Help = true;
-        } else if (option == "--headless") {
+        if (option == "--headless") {
             options.Headless = true;
         } else if (option == "--seconds") {
             const auto text = value();
@@ -194,10 +192,6 @@ int AdsTestCommand(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr, "rue ads-test: %s\n", error.c_str());
         return 2;
-    }
-    if (options->Help) {
-        std::fputs(Help, stdout);
-        return 0;
     }
     const auto content = LoadCommandContent(options->ContentDir, options->Ads, argv[0], error);
     if (!content) {

@@ -17,15 +17,16 @@
 #include "game/Scenes/SessionSettings.h"
 
 namespace rue::app {
-namespace {
 
-constexpr const char* Help =
+const char* const DevUsage =
     "usage: rue dev save|delete-all [--data-dir DIR] [--content DIR]\n"
     "\n"
     "Developer commands on a data folder (default: the game's own):\n"
     "  save        load the saved game as the game does at start-up and save it\n"
     "              again (the save set rotates, as with every save)\n"
     "  delete-all  delete every file of the save set; the next start is a new game\n";
+
+namespace {
 
 struct Options {
     std::string Command;
@@ -43,8 +44,6 @@ std::optional<Options> Parse(int argc, const char* const* argv, std::string& err
                 return std::nullopt;
             }
             (argument == "--data-dir" ? options.DataDir : options.ContentDir) = argv[++i];
-        } else if (argument == "--help" || argument == "-h") {
-            options.Command = "help";
         } else if (argument.starts_with("-") || !options.Command.empty()) {
             error = "unexpected " + std::string(argument);
             return std::nullopt;
@@ -52,7 +51,7 @@ std::optional<Options> Parse(int argc, const char* const* argv, std::string& err
             options.Command = argument;
         }
     }
-    if (options.Command != "save" && options.Command != "delete-all" && options.Command != "help") {
+    if (options.Command != "save" && options.Command != "delete-all") {
         error = options.Command.empty() ? "which command?" : "unknown command " + options.Command;
         return std::nullopt;
     }
@@ -79,16 +78,12 @@ int Save(const Options& options, DataFolder& folder, const char* argv0) {
 
 }  // namespace
 
-int DevCommand(int argc, const char* const* argv) {
+int DevCommand(int argc, char** argv) {
     std::string error;
     const auto options = Parse(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "rue dev: %s\n%s", error.c_str(), Help);
+        std::fprintf(stderr, "rue dev: %s\n%s", error.c_str(), DevUsage);
         return 2;
-    }
-    if (options->Command == "help") {
-        std::fputs(Help, stdout);
-        return 0;
     }
     engine::SystemClock logClock;
     auto folder = DataFolder::Open(options->DataDir, logClock, error);

@@ -14,9 +14,8 @@
 #include "engine/Input/InputScript.h"
 
 namespace rue::app {
-namespace {
 
-constexpr const char* Help =
+const char* const PlayUsage =
     "usage: rue [--content DIR] [--data-dir D] [--seed N] [--developer] [--ads OPTIONS]\n"
     "           [--window WxH] [--input FILE]\n"
     "\n"
@@ -38,13 +37,14 @@ constexpr const char* Help =
     "                   fill=0 plays with no videos, bubbles then pay x1 to x3)\n"
     "  --window WxH     open the window at W x H pixels (default: a 9:16 portrait\n"
     "                   window 90 % of the screen's height)\n"
-    "  --input FILE     play a script of timed taps, drags, wheel turns and keys\n"
-    "                   through the window's own event queue, as a hand would\n"
-    "                   (each line `at T tap X Y`, `at T drag X1 Y1 X2 Y2 D`,\n"
-    "                   `at T wheel X Y DY`, `at T key NAME` or `at T quit`; X and\n"
-    "                   Y are fractions of the window from its top-left corner)\n";
-
-}  // namespace
+    "  --input FILE     play a script of timed input through the window's own event\n"
+    "                   queue, as a hand would, one step a line:\n"
+    "                     at T tap X Y          at T drag X1 Y1 X2 Y2 D\n"
+    "                     at T wheel X Y DY     at T key NAME     at T quit\n"
+    "                   T: seconds since the start; X, Y: fractions of the window\n"
+    "                   from its top-left corner; D: seconds; DY: notches, up > 0;\n"
+    "                   NAME: Escape, Back, Return, Space, F3...; '#' comments\n"
+    "  --help           this help\n";
 
 int PlayCommand(int argc, char** argv) {
     PlaySettings settings;
@@ -53,10 +53,7 @@ int PlayCommand(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (option == "--help" || option == "-h") {
-            std::fputs(Help, stdout);
-            return 0;
-        } else if (option == "--content" && hasValue) {
+        if (option == "--content" && hasValue) {
             settings.ContentDir = argv[++i];
         } else if (option == "--ads" && hasValue) {
             settings.Ads = argv[++i];

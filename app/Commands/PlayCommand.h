@@ -2,6 +2,9 @@
 
 namespace rue::app {
 
+// The options of playing, which `rue --help` prints.
+extern const char* const PlayUsage;
+
 // Exit status when no window can be opened (no display, no usable OpenGL).
 inline constexpr int NoDisplayStatus = 3;
 

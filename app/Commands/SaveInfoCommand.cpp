@@ -9,41 +9,33 @@
 #include "game/SaveSystem/SaveReport.h"
 
 namespace rue::app {
-namespace {
 
-constexpr const char* Help =
+const char* const SaveInfoUsage =
     "usage: rue save-info FILE [--json]\n"
     "\n"
     "Decodes one save file (data_0.qel ... data_4.qel in the data folder): the version,\n"
     "the money, previous and current run, every upgrade and manager flag, the twelve\n"
     "shop records and the save time. With --json, prints one JSON object instead.\n"
     "A file that cannot be read gives exit status 1 and one line saying why and where.\n";
-
-}  // namespace
-
-int SaveInfoCommand(int argc, const char* const* argv) {
+int SaveInfoCommand(int argc, char** argv) {
     std::string file;
     bool json = false;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(Help, stdout);
-            return 0;
-        }
         if (arg == "--json") {
             json = true;
         } else if (!arg.empty() && arg.front() == '-') {
-            std::fprintf(stderr, "rue save-info: unknown option '%s'\n%s", argv[i], Help);
+            std::fprintf(stderr, "rue save-info: unknown option '%s'\n%s", argv[i], SaveInfoUsage);
             return 2;
         } else if (file.empty()) {
             file = arg;
         } else {
-            std::fprintf(stderr, "rue save-info: one file at a time\n%s", Help);
+            std::fprintf(stderr, "rue save-info: one file at a time\n%s", SaveInfoUsage);
             return 2;
         }
     }
     if (file.empty()) {
-        std::fprintf(stderr, "rue save-info: which file?\n%s", Help);
+        std::fprintf(stderr, "rue save-info: which file?\n%s", SaveInfoUsage);
         return 2;
     }
     engine::PosixFileSystem fileSystem;

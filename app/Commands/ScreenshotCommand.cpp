@@ -21,9 +21,8 @@
 #include "engine/Scene/Scene.h"
 
 namespace rue::app {
-namespace {
 
-constexpr const char* Help =
+const char* const ScreenshotUsage =
     "usage: rue screenshot --frames N --out FILE.png [--data-dir D] [--content DIR]\n"
     "                      [--window WxH] [--input FILE] [--start-screen]\n"
     "                      [--seed N] [--debug-overlay]\n"
@@ -46,9 +45,6 @@ constexpr const char* Help =
     "  --seed N         seed of the street's random numbers (default 1)\n"
     "  --debug-overlay  draw the developer's overlay (walkable mesh, agents, frame\n"
     "                   times) over the picture, as F3 does in the game\n";
-
-}  // namespace
-
 int ScreenshotCommand(int argc, char** argv) {
     PlaySettings settings;
     settings.StartScreen = false;
@@ -65,10 +61,7 @@ int ScreenshotCommand(int argc, char** argv) {
         auto whole = [&](long long minimum, long long maximum) {
             return ParseWhole(argv[++i], minimum, maximum);
         };
-        if (option == "--help" || option == "-h") {
-            std::fputs(Help, stdout);
-            return 0;
-        } else if (option == "--frames" && hasValue) {
+        if (option == "--frames" && hasValue) {
             const auto n = whole(1, 100000);
             if (!n) {
                 std::fprintf(stderr,

@@ -27,9 +27,8 @@
 #include "tools/Simulation/Simulation.h"
 
 namespace rue::app {
-namespace {
 
-constexpr const char* Help =
+const char* const SimulateUsage =
     "usage: rue simulate [--seconds S | --hours H | --days D] [--bot KIND]...\n"
     "                    [--frame-time F] [--seed N] [--json] [--plot FILE.svg]\n"
     "                    [--sessions N --away H] [--data-dir DIR [--save-every N]]\n"
@@ -87,11 +86,12 @@ constexpr const char* Help =
     "  --progress       draw a progress bar on stderr even when it is not a\n"
     "                   terminal; --no-progress never draws it\n";
 
+namespace {
+
 struct Options {
     SimulationSettings Settings;
     std::vector<Bot::Kind> Bots;
     bool Json = false;
-    bool Help = false;
     int Progress = -1;  // -1: when stderr is a terminal
     std::optional<std::string> Plot;
     std::optional<std::string> ContentDir;
@@ -125,9 +125,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             }
             return std::nullopt;
         };
-        if (option == "--help" || option == "-h") {
-            options.Help = true;
-        } else if (option == "--json") {
+        if (option == "--json") {
             options.Json = true;
         } else if (option == "--no-street-life") {
             options.Settings.StreetLife = false;
@@ -320,10 +318,6 @@ int SimulateCommand(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr, "rue simulate: %s\n", error.c_str());
         return 2;
-    }
-    if (options->Help) {
-        std::fputs(Help, stdout);
-        return 0;
     }
     const auto content = LoadCommandContent(options->ContentDir, options->Ads, argv[0], error);
     if (!content) {

@@ -21,9 +21,8 @@
 #include "engine/UI/UIDump.h"
 
 namespace rue::app {
-namespace {
 
-constexpr const char* Help =
+const char* const UiDumpUsage =
     "usage: rue ui-dump [--frames N] [--input FILE] [--window WxH] [--json]\n"
     "                   [--start-screen] [--data-dir D] [--content DIR] [--seed N]\n"
     "\n"
@@ -49,6 +48,8 @@ constexpr const char* Help =
     "  --content DIR    the content folder (default: the game's own)\n"
     "  --seed N         seed of the street's random numbers (default 1)\n";
 
+namespace {
+
 struct Options {
     PlaySettings settings;
     HeadlessLoopOptions loop;
@@ -56,7 +57,7 @@ struct Options {
     bool json = false;
 };
 
-// Options, or nothing with the exit status in `status` (0 after --help).
+// Options, or nothing with the exit status in `status`.
 std::optional<Options> ParseOptions(int argc, char** argv, int& status) {
     Options options;
     options.settings.StartScreen = false;
@@ -67,11 +68,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& status) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view option = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (option == "--help" || option == "-h") {
-            std::fputs(Help, stdout);
-            status = 0;
-            return std::nullopt;
-        } else if (option == "--frames" && hasValue) {
+        if (option == "--frames" && hasValue) {
             const auto frames = ParseWhole(argv[++i], 1, 100000);
             if (!frames) {
                 std::fprintf(stderr,

@@ -16,6 +16,28 @@ void PrintAll(const std::vector<std::string>& errors) {
 
 }  // namespace
 
+bool ParseContentOption(int argc, const char* const* argv, std::optional<std::string>& contentDir,
+                        std::string& error) {
+    constexpr std::string_view Inline = "--content=";
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--content") {
+            if (i + 1 >= argc) {
+                error = "--content needs a folder: --content DIR";
+                return false;
+            }
+            contentDir = argv[++i];
+        } else if (argument.starts_with(Inline)) {
+            contentDir = std::string(argument.substr(Inline.size()));
+        } else {
+            error = (argument.starts_with("-") ? "unknown option " : "unexpected argument ") +
+                    std::string(argument);
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<ContentDirectory> FindCommandContentDirectory(
     const std::optional<std::string>& contentDir, const char* argv0, std::string& error) {
     return FindContentDirectory(contentDir, ExecutableDirectory(argv0), SourceDirectory(), error);

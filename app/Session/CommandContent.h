@@ -19,6 +19,12 @@ inline constexpr int ContentErrorStatus = 2;
 std::optional<ContentDirectory> FindCommandContentDirectory(
     const std::optional<std::string>& contentDir, const char* argv0, std::string& error);
 
+// Reads the options of a command that takes the content folder alone:
+// --content DIR or --content=DIR, after the command's name. False, with
+// `error` saying what is wrong, for anything else.
+bool ParseContentOption(int argc, const char* const* argv, std::optional<std::string>& contentDir,
+                        std::string& error);
+
 // What a command runs on: the content folder, its files loaded and checked,
 // and the ads settings with the command's --ads changes applied.
 struct CommandContent {

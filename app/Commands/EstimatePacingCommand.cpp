@@ -1,7 +1,8 @@
-#include "app/EstimatePacingCommand.h"
+#include "app/Commands/EstimatePacingCommand.h"
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/Session/CommandContent.h"
@@ -11,6 +12,18 @@
 #include "tools/Balance/PacingEstimate.h"
 
 namespace rue::app {
+
+const char* const EstimatePacingUsage =
+    "usage: rue estimate-pacing [--content DIR]\n"
+    "\n"
+    "Estimates, from the economy alone and without playing the game scene, when a\n"
+    "greedy player opens each shop and when a first reset pays, for a few ways of\n"
+    "playing (content/README.md describes them): a quick tuning aid for designers.\n"
+    "rue simulate plays the real game.\n"
+    "\n"
+    "  --content DIR    the content folder (default: the game's own)\n"
+    "  --help           this help\n";
+
 namespace {
 
 constexpr double Minute = 60.0;
@@ -68,9 +81,15 @@ void Print(const PacingScenario& scenario, const PacingEstimate& estimate) {
 
 }  // namespace
 
-int EstimatePacingCommand(const CommandLine& line, const char* argv0) {
+int EstimatePacingCommand(int argc, char** argv) {
+    std::optional<std::string> contentDir;
     std::string error;
-    const auto content = LoadCommandContent(line.ContentDir, "", argv0, error);
+    if (!ParseContentOption(argc, argv, contentDir, error)) {
+        std::fprintf(stderr, "rue estimate-pacing: %s (see rue estimate-pacing --help)\n",
+                     error.c_str());
+        return 2;
+    }
+    const auto content = LoadCommandContent(contentDir, "", argv[0], error);
     if (!content) {
         std::fprintf(stderr, "rue estimate-pacing: %s\n", error.c_str());
         return ContentErrorStatus;
