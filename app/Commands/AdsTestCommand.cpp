@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Commands/PlayCommand.h"
 #include "app/Commands/WindowOptions.h"
 #include "app/Frontend/Frontend.h"
 #include "app/Frontend/WindowLoop.h"
@@ -173,7 +174,7 @@ int RunWindow(const Options& options, const AdsSettings& settings,
                      "rue ads-test: no window can be opened here (%s); try rue ads-test "
                      "--headless\n",
                      error.c_str());
-        return 1;
+        return NoDisplayStatus;
     }
     engine::SceneManager scenes(clock, log, options.Seed);
     scenes.Register(AdsTestSceneName, [&settings, &memory](engine::Scene& scene) {
