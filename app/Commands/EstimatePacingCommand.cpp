@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Commands/Counted.h"
 #include "app/Session/CommandContent.h"
 #include "game/Content/ContentDirectory.h"
 #include "game/Content/EconomyLoader.h"
@@ -71,10 +72,10 @@ void Print(const PacingScenario& scenario, const PacingEstimate& estimate) {
         resets += (resets.empty() ? "" : ", ") + Duration(at);
     }
     std::printf("  resets: %s\n", resets.empty() ? "none" : resets.c_str());
-    std::printf("  bought %lld units, %lld upgrades, %lld managers; earned %s; reputation %s\n",
-                static_cast<long long>(estimate.UnitsBought),
-                static_cast<long long>(estimate.UpgradesBought),
-                static_cast<long long>(estimate.ManagersBought),
+    std::printf("  bought %s, %s, %s; earned %s; reputation %s\n",
+                Counted(estimate.UnitsBought, "unit").c_str(),
+                Counted(estimate.UpgradesBought, "upgrade").c_str(),
+                Counted(estimate.ManagersBought, "manager").c_str(),
                 Amount(estimate.MoneyEarned, false).c_str(),
                 Amount(estimate.HeldReputation, true).c_str());
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Commands/Counted.h"
 #include "app/Session/CommandContent.h"
 #include "app/Session/DataFolder.h"
 #include "engine/Core/Clock.h"
@@ -281,10 +282,10 @@ void PrintSummary(const Simulation& simulation, double wallSeconds) {
     for (std::size_t i = 0; i < shops.size(); ++i) {
         const Generator& shop = *shops[i];
         const double opened = simulation.FirstOpenedSeconds()[i];
-        std::printf("    %-20s %12s   %6d units%s%s\n",
+        std::printf("    %-20s %12s   %6d %s%s%s\n",
                     GeneratorNames::GetNameFor(shop.Type()).c_str(),
                     opened < 0.0 ? "-" : DurationText(opened).c_str(), shop.Owned(),
-                    shop.IsAuto() ? ", manager" : "",
+                    NounFor(shop.Owned(), "unit").c_str(), shop.IsAuto() ? ", manager" : "",
                     shop.Owned() > 0 && !shop.IsAuto() && !shop.IsRunning() ? ", stopped" : "");
     }
     const Reputation& reputation = economy.Reputation();
@@ -295,10 +296,10 @@ void PrintSummary(const Simulation& simulation, double wallSeconds) {
                 AmountText(reputation.GetPendingReputation()).c_str(),
                 AmountText(reputation.GetProfitMultiplier()).c_str());
     std::printf("  resets           %d\n", tally.Prestiges);
-    std::printf("  bought           %lld units, %lld upgrades, %lld managers (%lld taps)\n",
-                static_cast<long long>(tally.UnitsBought),
-                static_cast<long long>(tally.UpgradesBought),
-                static_cast<long long>(tally.ManagersBought), static_cast<long long>(tally.Taps));
+    std::printf("  bought           %s, %s, %s (%s)\n", Counted(tally.UnitsBought, "unit").c_str(),
+                Counted(tally.UpgradesBought, "upgrade").c_str(),
+                Counted(tally.ManagersBought, "manager").c_str(),
+                Counted(tally.Taps, "tap").c_str());
     std::printf("  bubbles tapped   %lld, videos watched %lld\n",
                 static_cast<long long>(tally.BubblesTapped),
                 static_cast<long long>(tally.VideosWatched));

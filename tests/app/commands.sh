@@ -43,6 +43,10 @@ output=$("$rue" check-content --frobnicate 2>&1); status=$?
 [ "$status" -eq 2 ] && grep -qF "rue check-content: unknown option --frobnicate" <<<"$output" ||
     fail "check-content with an unknown option: status $status" "$output"
 
+# A count of one takes the singular: the new game's bakery has 1 unit.
+output=$("$rue" simulate --seconds 1 --no-progress 2>/dev/null)
+grep -qE '^    Bakery .* 1 unit, stopped$' <<<"$output" || fail "simulate: the bakery's 1 unit" "$output"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures failed"
     exit 1
