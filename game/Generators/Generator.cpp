@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -26,9 +28,24 @@ using engine::Clock;
 // A time advance in seconds as whole milliseconds of ticks, halves rounded
 // away from zero: a cycle moves the last update by what a date-time that
 // counts in milliseconds would add.
+// Only a damaged save's far-off last update asks for more ticks than 64 bits
+// hold: those wrap as two's complement, as they always did, instead of being
+// undefined (a count of milliseconds past the 64-bit range reads as its
+// lowest value, as the processor's conversion gives it).
 std::int64_t MillisecondTicks(double seconds) {
     const double milliseconds = std::round(seconds * 1000.0);
-    return static_cast<std::int64_t>(milliseconds) * Clock::TicksPerMillisecond;
+    constexpr double kRange = 9.2e18;
+    const std::int64_t whole = std::fabs(milliseconds) < kRange
+                                   ? static_cast<std::int64_t>(milliseconds)
+                                   : std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(whole) *
+                                     static_cast<std::uint64_t>(Clock::TicksPerMillisecond));
+}
+
+// `ticks` later than `when`, wrapping as two's complement like the advance.
+std::int64_t TicksAfter(std::int64_t when, std::int64_t ticks) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(when) +
+                                     static_cast<std::uint64_t>(ticks));
 }
 
 // Ticks from the start of a cycle of `seconds` during which it certainly has
@@ -134,14 +151,15 @@ void Generator::Step(std::int64_t now) {
         const auto count = static_cast<float>(static_cast<double>(cycles));
         Pay(PayFor(count));
         const float cycleSeconds = CycleSecondsAsFloat();
-        _lastUpdate +=
-            MillisecondTicks(static_cast<double>(cycles) * static_cast<double>(cycleSeconds));
+        _lastUpdate = TicksAfter(_lastUpdate, MillisecondTicks(static_cast<double>(cycles) *
+                                                               static_cast<double>(cycleSeconds)));
         return;
     }
 
     if (BigFloat(elapsed) >= _currentTimer) {
         Pay(_currentProduction);
-        _lastUpdate += MillisecondTicks(static_cast<double>(CycleSecondsAsFloat()));
+        _lastUpdate =
+            TicksAfter(_lastUpdate, MillisecondTicks(static_cast<double>(CycleSecondsAsFloat())));
         _isRunning = false;
     }
 }
