@@ -36,7 +36,9 @@ struct BakeryMilestones {
     // The levels of the rows seen in the list, top first.
     std::vector<std::string> SeenLevels() const {
         std::vector<std::string> levels;
-        for (const auto* row : street.Dump().FindAll("Content/Milestone/Level")) {
+        // The dump is held here: FindAll's rows point into it.
+        const engine::UIDump dump = street.Dump();
+        for (const auto* row : dump.FindAll("Content/Milestone/Level")) {
             levels.push_back(row->text);
         }
         return levels;
