@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/Core/Clock.h"
@@ -15,6 +16,7 @@
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
+#include "game/SaveSystem/SaveCode.h"
 
 namespace rue {
 namespace {
@@ -100,15 +102,19 @@ SaveData SaveSystem::Capture() const {
 }
 
 bool SaveSystem::Save() {
-    if (!_slots) {
+    if (!_slots || _heldForReload) {
         return true;
     }
     const SaveData data = Capture();
+    return Commit(data, SaveFile::Encode(data));
+}
+
+bool SaveSystem::Commit(const SaveData& data, std::span<const std::byte> bytes) {
     if (_observer) {
         _observer(data, false);
     }
     try {
-        _slots->Commit(SaveFile::Encode(data));
+        _slots->Commit(bytes);
     } catch (const engine::FileError& error) {
         ++_consecutiveFailures;
         _lastFailure = SaveFailure::Of(error);
@@ -128,16 +134,15 @@ bool SaveSystem::Save() {
     return true;
 }
 
-void SaveSystem::Load(std::int64_t& lastSaveDateTicks) {
-    lastSaveDateTicks = Now();
-    if (_slots) {
-        _slots->RemoveLeftovers();
+SaveSystem::Choice SaveSystem::ChooseNewest() const {
+    Choice choice;
+    if (!_slots) {
+        return choice;
     }
-    _loadedSlot = -1;
     // Each slot is read once, when a decision first needs it.
     std::array<std::optional<DecodedSave>, SaveSlots::Count> saves;
     std::array<bool, SaveSlots::Count> read{};
-    auto slotSave = [&](int slot) -> const std::optional<DecodedSave>& {
+    auto slotSave = [&](int slot) -> std::optional<DecodedSave>& {
         if (!read[slot]) {
             saves[slot] = ReadSlot(slot);
             read[slot] = true;
@@ -152,23 +157,130 @@ void SaveSystem::Load(std::int64_t& lastSaveDateTicks) {
         }
         return nullptr;
     };
-    for (int slot = 0; _slots && slot < SaveSlots::Count && _loadedSlot < 0; ++slot) {
-        const auto& save = slotSave(slot);
+    for (int slot = 0; slot < SaveSlots::Count; ++slot) {
+        auto& save = slotSave(slot);
         if (!save || (save->footer == FooterState::None &&
                       !BelievableWithoutFooter(save->data, olderWithFooter(slot)))) {
             continue;
         }
-        Apply(save->data);
-        lastSaveDateTicks = save->data.saveTicks;
-        _loadedSlot = slot;
+        choice.slot = slot;
+        choice.save = std::move(save);
+        break;
     }
-    if (_loadedSlot < 0) {
+    return choice;
+}
+
+void SaveSystem::Load(std::int64_t& lastSaveDateTicks) {
+    lastSaveDateTicks = Now();
+    if (_slots) {
+        _slots->RemoveLeftovers();
+    }
+    _heldForReload = false;
+    const Choice choice = ChooseNewest();
+    _loadedSlot = choice.slot;
+    if (choice.save) {
+        Apply(choice.save->data);
+        lastSaveDateTicks = choice.save->data.saveTicks;
+    } else {
         LoadDefaultData();
     }
     _loadedSaveTicks = lastSaveDateTicks;
     if (_restartBubbleTimer) {
         _restartBubbleTimer();
     }
+}
+
+std::optional<std::vector<std::byte>> SaveSystem::NewestSaveBytes() const {
+    const Choice choice = ChooseNewest();
+    if (choice.slot < 0) {
+        return std::nullopt;
+    }
+    try {
+        std::vector<std::byte> bytes;
+        auto file = _slots->GetFiles().OpenRead(_slots->PathOf(choice.slot));
+        if (!engine::ReadAtMost(*file, SaveFile::MaxFileSize, bytes)) {
+            return std::nullopt;
+        }
+        return bytes;
+    } catch (const engine::FileError&) {
+        return std::nullopt;
+    }
+}
+
+std::string SaveSystem::ExportCode() {
+    Save();
+    if (auto bytes = NewestSaveBytes()) {
+        return SaveCode::Encode(*bytes);
+    }
+    return SaveCode::Encode(SaveFile::Encode(Capture()));
+}
+
+DecodedSave SaveSystem::CheckSaveBytes(std::span<const std::byte> bytes) {
+    if (bytes.size() > static_cast<std::size_t>(SaveFile::MaxFileSize)) {
+        throw SaveFormatError(0, "is larger than any save");
+    }
+    DecodedSave save;
+    try {
+        save = SaveFile::Decode(bytes);
+    } catch (const SaveFormatError& error) {
+        throw SaveFormatError(error.Offset(), std::string("is not a save file: ") + error.what());
+    }
+    if (save.footer == FooterState::Mismatch) {
+        throw SaveFormatError(save.size, "is damaged: its checksum does not match its bytes");
+    }
+    if (!save.data.HasFiniteMoney()) {
+        throw SaveFormatError(4, "is damaged: an amount of money in it is not a number");
+    }
+    if (save.data.IsAllZero()) {
+        throw SaveFormatError(0, "is empty: every byte of it is zero");
+    }
+    return save;
+}
+
+DecodedSave SaveSystem::CheckOutsideSave(std::span<const std::byte> bytes) const {
+    DecodedSave save = CheckSaveBytes(bytes);
+    try {
+        CheckFits(save.data);
+    } catch (const SaveFormatError& error) {
+        throw SaveFormatError(error.Offset(),
+                              std::string("does not fit this game: ") + error.what());
+    }
+    return save;
+}
+
+bool SaveSystem::Import(std::span<const std::byte> bytes) {
+    if (!_slots) {
+        throw std::logic_error("no data folder to import a save into");
+    }
+    const DecodedSave save = CheckOutsideSave(bytes);
+    std::vector<std::byte> written(bytes.begin(), bytes.end());
+    if (save.footer == FooterState::None) {
+        SaveFile::AppendFooter(written);
+    }
+    if (!Commit(save.data, written)) {
+        return false;
+    }
+    _heldForReload = true;
+    _log->Info("Imported a save from a code; it is the newest save now");
+    return true;
+}
+
+SaveSystem::Summary SaveSystem::Summarize(const SaveData& data) const {
+    Summary summary;
+    summary.money = BigFloat(data.value.Value(), data.value.Exponent());
+    for (const SavedShop& shop : data.shops) {
+        summary.shopsOwned += shop.owned > 0 ? 1 : 0;
+    }
+    // Held reputation depends only on the earlier runs and the content's
+    // constants, so a copy of the reputation rules over the save's figures
+    // gives what the reputation screen would show once it is loaded.
+    Currency earnings;
+    earnings.SetPreviousRuns(BigFloat(data.previousRuns.Value(), data.previousRuns.Exponent()));
+    const Reputation rules(earnings, _reputation->Coefficient(), _reputation->Denominator(),
+                           _reputation->DefaultBonusPerReputationPoint());
+    summary.reputation = rules.GetCurrentReputation();
+    summary.saveTicks = data.saveTicks;
+    return summary;
 }
 
 std::optional<DecodedSave> SaveSystem::ReadSaveFile(const engine::Files& files,
@@ -184,12 +296,7 @@ std::optional<DecodedSave> SaveSystem::ReadSaveFile(const engine::Files& files,
                 return std::nullopt;  // larger than any save
             }
         }
-        DecodedSave save = SaveFile::Decode(bytes);
-        if (save.footer == FooterState::Mismatch || !save.data.HasFiniteMoney() ||
-            save.data.IsAllZero()) {
-            return std::nullopt;
-        }
-        return save;
+        return CheckSaveBytes(bytes);
     } catch (const std::exception&) {
         // Every failure of one file (bad_alloc included) sends the load on to
         // the next older one.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,46 @@ public:
     // The present state as it would be written.
     SaveData Capture() const;
 
+    // The bytes of the save Load would read now (the newest that is whole
+    // and fits the game), exactly as they lie in their slot; nothing when
+    // there is none (or no data folder).
+    std::optional<std::vector<std::byte>> NewestSaveBytes() const;
+
+    // The save code of the present state: saves first (the set rotates as
+    // with every save), then gives the code of the newest save, which is
+    // what was just written unless that save failed. With no save at all,
+    // the code of the present state as it would be written.
+    std::string ExportCode();
+
+    // A save from outside the save set (a save code's) checked as Load
+    // checks a slot: whole, with a matching footer if it has one, money
+    // that is a number, not all zeros, and no upgrade or manager the game
+    // does not have. Raises SaveFormatError saying, after "the save in the
+    // code", what is wrong: "is damaged: its checksum does not match".
+    DecodedSave CheckOutsideSave(std::span<const std::byte> bytes) const;
+
+    // Makes `bytes`, once CheckOutsideSave accepts them, the newest save
+    // through the same crash-safe write as every save, so the save it
+    // replaces stays in the older slots. A save without a footer gets one,
+    // so the next load believes it over the older slots. Raises
+    // SaveFormatError for bytes it refuses and std::logic_error without a
+    // data folder; false when the write failed (logged, LastFailure says
+    // why, the slots are as they were). Once it succeeded, Save writes
+    // nothing until the next Load: the state in memory is the one the import
+    // replaced, and the caller loads the imported save (reloading the
+    // scene, or Load).
+    bool Import(std::span<const std::byte> bytes);
+
+    // What a save holds, as the import confirmation shows it.
+    struct Summary {
+        BigFloat money;
+        int shopsOwned = 0;  // shops with at least one unit
+        int shopCount = SaveFile::ShopCount;
+        BigFloat reputation;  // held, as the reputation screen counts it
+        std::int64_t saveTicks = 0;
+    };
+    Summary Summarize(const SaveData& data) const;
+
     // Saves that failed since the last one that succeeded.
     int ConsecutiveFailures() const { return _consecutiveFailures; }
     // Why the last save failed (kind None when it went through).
@@ -129,7 +170,21 @@ public:
     static std::optional<DecodedSave> ReadSaveFile(const engine::Files& files,
                                                    const std::string& path);
 
+    // CheckOutsideSave without the game's lists: the checks ReadSaveFile
+    // makes, with the reason (see CheckOutsideSave) when they fail.
+    static DecodedSave CheckSaveBytes(std::span<const std::byte> bytes);
+
 private:
+    // The slot Load reads and its save: the first that is whole, fits and,
+    // without a footer, is believable; slot -1 when there is none.
+    struct Choice {
+        int slot = -1;
+        std::optional<DecodedSave> save;
+    };
+    Choice ChooseNewest() const;
+    // Writes `bytes` (of `data`) as the new slot 0; false, logged, when the
+    // write failed.
+    bool Commit(const SaveData& data, std::span<const std::byte> bytes);
     // Reads and decodes one slot; nothing when it is missing, unreadable,
     // damaged or does not fit.
     std::optional<DecodedSave> ReadSlot(int slot) const;
@@ -159,6 +214,7 @@ private:
     int _loadedSlot = -1;
     std::int64_t _loadedSaveTicks = 0;
     Observer _observer;
+    bool _heldForReload = false;  // an import is in the slots; memory holds the state it replaced
 };
 
 }  // namespace rue
