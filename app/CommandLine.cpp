@@ -7,6 +7,7 @@
 #include "app/Commands/DevCommand.h"
 #include "app/Commands/EstimatePacingCommand.h"
 #include "app/Commands/PlayCommand.h"
+#include "app/Commands/SaveCodeCommands.h"
 #include "app/Commands/SaveInfoCommand.h"
 #include "app/Commands/ScreenshotCommand.h"
 #include "app/Commands/SimulateCommand.h"
@@ -24,6 +25,9 @@ const Command Table[] = {
     {"estimate-pacing", "estimate when a greedy player opens each shop (tuning aid)",
      &EstimatePacingUsage, EstimatePacingCommand},
     {"save-info", "decode one save file", &SaveInfoUsage, SaveInfoCommand},
+    {"save-export", "print the save code of the newest save", &SaveExportUsage, SaveExportCommand},
+    {"save-import", "make the save a save code carries the newest save", &SaveImportUsage,
+     SaveImportCommand},
     {"simulate", "play the street headless with a bot and report what happened", &SimulateUsage,
      SimulateCommand},
     {"ads-test", "the ads test screen", &AdsTestUsage, AdsTestCommand},

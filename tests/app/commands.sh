@@ -10,7 +10,7 @@ failures=0
 fail() {  # fail NAME OUTPUT
     echo "FAIL $1"; echo "$2"; failures=$((failures + 1))
 }
-commands=(check-content estimate-pacing save-info simulate ads-test dev screenshot ui-dump)
+commands=(check-content estimate-pacing save-info save-export save-import simulate ads-test dev screenshot ui-dump)
 
 top=$("$rue" --help 2>&1); status=$?
 [ "$status" -eq 0 ] || fail "rue --help: status $status" "$top"

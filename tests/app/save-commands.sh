@@ -43,6 +43,35 @@ expect_status "save-info on a cut file" 1 "$status" "$output"
 expect_line "save-info on a cut file" "$output" \
     ".*cut.qel: not a save file: ends at byte 140, inside shop record [0-9]+ of 12"
 
+# Save codes: export prints one line; importing it elsewhere writes the same
+# bytes; a changed, cut or foreign code is refused and changes no slot.
+slots() { cat "$1"/data_*.qel 2>/dev/null | sha256sum; }
+code=$("$rue" save-export --data-dir "$data" 2>/dev/null); status=$?
+expect_status "save-export" 0 "$status" "$code"
+expect_line "save-export" "$code" "RMS1-[A-Za-z0-9_-]+"
+other="$data/other"
+"$rue" dev save --data-dir "$other" >/dev/null 2>&1
+output=$("$rue" save-import "$code" --data-dir "$other" 2>/dev/null); status=$?
+expect_status "save-import" 0 "$status" "$output"
+expect_line "save-import" "$output" "imported the save of .*: money .*, 1 of 12 shops owned, reputation 0"
+cmp -s "$data/data_0.qel" "$other/data_0.qel" || fail "save-import writes the exported bytes" ""
+[ -f "$other/data_1.qel" ] || fail "save-import keeps the save it replaces" "$(ls "$other")"
+printf '%s\n' "${code:0:60}" "${code:60}" >"$data/code.txt"
+"$rue" dev save --data-dir "$other" >/dev/null 2>&1
+output=$("$rue" save-import --file "$data/code.txt" --data-dir "$other" 2>/dev/null); status=$?
+expect_status "save-import --file" 0 "$status" "$output"
+other_than() { [ "$1" = A ] && echo B || echo A; }
+before=$(slots "$other")
+for bad in "${code:0:40}$(other_than "${code:40:1}")${code:41}" "${code%?}$(other_than "${code: -1}")" "${code:0:100}" "hello there" "RMS2-${code:5}"; do
+    output=$("$rue" save-import "$bad" --data-dir "$other" 2>&1 >/dev/null); status=$?
+    expect_status "save-import of a bad code" 1 "$status" "$output"
+    expect_line "save-import of a bad code" "$output" "rue save-import: .*; nothing changed"
+done
+[ "$(slots "$other")" = "$before" ] || fail "a refused code changed the slots" "$(ls -l "$other")"
+output=$("$rue" save-export --data-dir "$data/empty" 2>&1); status=$?
+expect_status "save-export with no save" 1 "$status" "$output"
+expect_line "save-export with no save" "$output" "rue save-export: no save to export in .*"
+
 output=$("$rue" simulate --seconds 0 --data-dir "$data" --json 2>/dev/null); status=$?
 expect_status "simulate on a save set" 0 "$status" "$output"
 expect_line "simulate on a save set" "$output" ' *"frames": 0,'
