@@ -65,4 +65,15 @@ BigFloat GeneratorsManager::GetCurrentGlobalProductionPerSecond() const {
     return total;
 }
 
+BigFloat GeneratorsManager::GetIncomePerSecond() const {
+    BigFloat total(0.0f);
+    for (const auto& generator : _generators) {
+        const Generator* shop = generator.Get();
+        if (shop != nullptr && (shop->IsAuto() || shop->IsRunning())) {
+            total = total + shop->GetProductionPerSeconds();
+        }
+    }
+    return total;
+}
+
 }  // namespace rue

@@ -49,6 +49,14 @@ public:
     // 0 when no shop owns a unit.
     BigFloat GetCurrentGlobalProductionPerSecond() const;
 
+    // Money per second the street earns now, as the head-up display shows
+    // it: every automatic shop's production per second, and a manual shop's
+    // only while its cycle runs (a stopped one earns nothing until tapped).
+    // Read from the same cached production and cycle time the shops pay
+    // with, so every multiplier that reaches a shop's pay counts here too.
+    // Exactly 0 when nothing earns.
+    BigFloat GetIncomePerSecond() const;
+
 private:
     // Indexed by type - 1.
     GeneratorArray _generators;

@@ -12,6 +12,7 @@
 #include "game/UI/ClockBackNotice.h"
 #include "game/UI/CurrencyDisplay.h"
 #include "game/UI/GeneratorUI.h"
+#include "game/UI/IncomeDisplay.h"
 #include "game/UI/Layout.h"
 #include "game/UI/MenuIndicators.h"
 #include "game/UI/OffScreenIndicators.h"
@@ -59,6 +60,21 @@ void BuildMoney(engine::Transform& root, const Currency& currency) {
     unit.SetAlignment(engine::Label::HorizontalAlign::Left, engine::Label::VerticalAlign::Top);
     RectOf(unit).Stretch(180, 12, 30, 108);
     bar.GetGameObject().AddComponent<CurrencyDisplay>(currency, &real, &unit);
+}
+
+// The street's income per second, in a narrower bar under the money's left
+// part: the shop panel under the money has its milestones button at its top
+// right, which the bar must leave free.
+void BuildIncome(engine::Transform& root, const GeneratorsManager& generators) {
+    engine::Image& bar = widgets::Panel(root, "Income", kBar, 30.0f);
+    RectOf(bar).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {-110.0f, -194.0f}, {540.0f, 74.0f});
+    bar.SetRaycastTarget(false);
+    engine::Label& text =
+        widgets::Text(bar.GetGameObject().GetTransform(), "Income Amount", "", 44.0f, kCream);
+    text.SetAutoSize(true, 24.0f);
+    text.SetShadowColor(Color{0, 0, 0, 0.45f});
+    RectOf(text).Stretch(20, 4, 20, 4);
+    bar.GetGameObject().AddComponent<IncomeDisplay>(generators, &text);
 }
 
 // An arrow at a screen edge; hidden until a waiting shop lies that way. A
@@ -116,6 +132,9 @@ HudObjects BuildHud(engine::Transform& canvas, const HudAssets& assets,
     hud.root = &safe.GetGameObject();
 
     BuildMoney(root, *assets.currency);
+    if (assets.generators != nullptr) {
+        BuildIncome(root, *assets.generators);
+    }
 
     engine::Button& menu =
         widgets::TextButton(root, "Menu Button", "☰", widgets::Palette::Neutral, 84.0f);

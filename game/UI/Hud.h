@@ -39,8 +39,8 @@ struct HudAssets {
     const BuyableBonuses* buyableBonuses = nullptr;
     const BuyableManagers* buyableManagers = nullptr;
     const Reputation* reputation = nullptr;
-    // The shops, for the line that says when they resume after the clock
-    // went back; none: no such line.
+    // The shops, for the income under the money and the line that says
+    // when they resume after the clock went back; none: neither line.
     GeneratorsManager* generators = nullptr;
     // Glides the street's camera to a world x: a tap on an edge arrow goes
     // to the nearest waiting shop that way. Empty: the arrows only point.
@@ -48,11 +48,11 @@ struct HudAssets {
 };
 
 // Builds the head-up display under the screen canvas `canvas`, fitted to the
-// safe area: the money at the top, the main menu button with its badge and
-// the buy-option selector at the bottom, the two edge arrows pointing to
-// waiting shops out of view, the line shown while the clock is behind the
-// shops, and the main menu window with its upgrades,
-// managers, reputation and settings buttons and their badges.
+// safe area: the money at the top with the income per second under it, the
+// main menu button with its badge and the buy-option selector at the bottom,
+// the two edge arrows pointing to waiting shops out of view, the line shown
+// while the clock is behind the shops, and the main menu window with its
+// upgrades, managers, reputation and settings buttons and their badges.
 HudObjects BuildHud(engine::Transform& canvas, const HudAssets& assets,
                     std::vector<engine::Ref<GeneratorUI>> panels);
 

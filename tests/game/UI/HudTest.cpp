@@ -6,6 +6,7 @@
 #include "engine/UI/Label.h"
 #include "game/UI/CurrencyDisplay.h"
 #include "game/UI/GeneratorUI.h"
+#include "game/UI/IncomeDisplay.h"
 #include "game/UI/MenuIndicators.h"
 #include "game/UI/OffScreenIndicators.h"
 #include "game/UI/ShopPanel.h"
@@ -43,6 +44,21 @@ TEST(CurrencyDisplayTest, ShowsTheMoneyAsNumberAndUnitName) {
     economy.currency.SetValue(BigFloat(3.0f, 9));
     EXPECT_EQ(real.Text(), "3.000");
     EXPECT_EQ(unit.Text(), "billion");
+}
+
+TEST(IncomeDisplayTest, WritesTheIncomeAsTheMoneyIsWrittenPerSecond) {
+    struct Case {
+        BigFloat perSecond;
+        const char* text;
+    };
+    const Case cases[] = {{BigFloat(1.234f, 6), "+1.234 million /s"},
+                          {BigFloat(12.5f), "+12.50 /s"},
+                          {BigFloat(0.0f), "+0.00 /s"},
+                          {BigFloat(2.0f, 45), "+2.000 quattuordecillion /s"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IncomeDisplay::Text(c.perSecond, engine::Culture::Invariant()), c.text);
+    }
 }
 
 class MenuIndicatorsTest : public ::testing::Test {
