@@ -41,6 +41,8 @@ const char* const ScreenshotUsage =
     "  --input FILE     play a script of timed input through the window's event\n"
     "                   queue while the frames run (see rue --help; its times\n"
     "                   are the frames' own, 1/30 s a frame)\n"
+    "  --clipboard FILE start with FILE's text on the clipboard (a save code for\n"
+    "                   the settings' Import)\n"
     "  --start-screen   begin at the start screen instead of the street\n"
     "  --seed N         seed of the street's random numbers (default 1)\n"
     "  --debug-overlay  draw the developer's overlay (walkable mesh, agents, frame\n"
@@ -98,6 +100,8 @@ int ScreenshotCommand(int argc, char** argv) {
                 return 2;
             }
             input.emplace(std::move(*script));
+        } else if (option == "--clipboard" && hasValue) {
+            settings.ClipboardFile = argv[++i];
         } else if (option == "--start-screen") {
             settings.StartScreen = true;
         } else if (option == "--debug-overlay") {

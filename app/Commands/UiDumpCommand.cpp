@@ -43,6 +43,8 @@ const char* const UiDumpUsage =
     "                   its rect, shown part, tap point, canvas, drawn, alpha,\n"
     "                   taps, answeredBy, text, fit, fits and textRect: where the\n"
     "                   lines are drawn)\n"
+    "  --clipboard FILE start with FILE's text on the clipboard (a save code for\n"
+    "                   the settings' Import)\n"
     "  --start-screen   begin at the start screen instead of the street\n"
     "  --data-dir D     the data folder to play from (and save to)\n"
     "  --content DIR    the content folder (default: the game's own)\n"
@@ -94,6 +96,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& status) {
             options.loop.height = size->height;
         } else if (option == "--json") {
             options.json = true;
+        } else if (option == "--clipboard" && hasValue) {
+            options.settings.ClipboardFile = argv[++i];
         } else if (option == "--start-screen") {
             options.settings.StartScreen = true;
         } else if (option == "--data-dir" && hasValue) {

@@ -1,9 +1,12 @@
 #include "app/Play/PlaySession.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <vector>
 
+#include "app/Platform/SdlClipboard.h"
 #include "app/Platform/SdlUrlOpener.h"
 #include "app/Session/CommandContent.h"
 #include "app/Session/DataFolder.h"
@@ -38,6 +41,7 @@ struct PlaySession::State {
     engine::AudioMixer mixer;
     engine::Culture culture;
     SdlUrlOpener opener;
+    SdlClipboard clipboard;
     std::unique_ptr<engine::Application> application;
     std::unique_ptr<engine::SceneManager> scenes;
 };
@@ -86,6 +90,15 @@ bool PlaySession::Start(std::string& error) {
     if (!s.folder) {
         return false;
     }
+    if (s.settings.ClipboardFile) {
+        std::ifstream in(*s.settings.ClipboardFile, std::ios::binary);
+        if (!in) {
+            error = "cannot read " + *s.settings.ClipboardFile;
+            return false;
+        }
+        s.clipboard.SetText(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
     engine::Log& log = s.folder->GetLog();
     s.culture = engine::Culture::FromProcessLocale();
     s.prefs = std::make_unique<engine::Prefs>(s.folder->GetFiles(), log);
@@ -98,6 +111,8 @@ bool PlaySession::Start(std::string& error) {
         scene.AttachService(s.culture);
         scene.AttachService(s.mixer);
         scene.AttachService(*s.application);
+        // Export and Import of save codes go through the clipboard.
+        scene.AttachService<engine::Clipboard>(s.clipboard);
         // The street shows rewarded videos through the simulated ads network.
         scene.AttachService(s.ads);
         // The street loads and saves the game in the data folder.

@@ -30,6 +30,9 @@ struct PlaySettings {
     // frames' time, which the runner advances (headless runs: what a
     // number of frames shows does not depend on how fast they ran).
     bool FrameClock = false;
+    // --clipboard: the clipboard starts with this file's text (scripted
+    // runs that import a code).
+    std::optional<std::string> ClipboardFile;
 };
 
 // Everything a windowed run of the game needs besides the window itself:

@@ -2,6 +2,7 @@
 
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneManager.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Ads/MediationInitializer.h"
@@ -54,6 +55,24 @@ void AssembleSession(GameScene& game) {
     }
     WelcomeBack& welcome = BuildWelcomeBackPanel(root, economy.Currency());
     objects.Welcome = &welcome;
+
+    // Save codes go into the settings when there are saves to move.
+    engine::GameObject* settingsMenu = scene.Find("SettingsMenu");
+    if (settingsMenu != nullptr && saves.Slots() != nullptr) {
+        const engine::Ref<SaveSystem> savesRef(saves);
+        engine::Scene* sceneRef = &scene;
+        BuildSaveCodes(*settingsMenu, root, savesRef, [sceneRef, savesRef] {
+            // The street starts again from the imported save, as after a
+            // restart of the game; a scene run without a scene manager (a
+            // test's) loads it in place.
+            if (auto* scenes = sceneRef->FindService<engine::SceneManager>()) {
+                scenes->LoadScene(scenes->CurrentName());
+            } else if (SaveSystem* system = savesRef.Get()) {
+                std::int64_t ticks = 0;
+                system->Load(ticks);
+            }
+        });
+    }
 
     // The reputation screen is one of the main menu's windows.
     if (engine::GameObject* menu = scene.Find("ReputationMenu")) {

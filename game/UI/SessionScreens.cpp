@@ -9,6 +9,7 @@
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "game/SaveSystem/SaveSystem.h"
+#include "game/UI/SaveCodeButtons.h"
 #include "game/UI/SaveFailureNotice.h"
 #include "game/UI/WelcomeBack.h"
 #include "game/UI/Widgets.h"
@@ -92,6 +93,75 @@ SaveFailureNotice& BuildSaveFailureNotice(engine::Transform& parent,
     engine::RectTransform& holder = widgets::Element(parent, "Save Failure Notice");
     return holder.GetGameObject().AddComponent<SaveFailureNotice>(std::move(saveSystem),
                                                                   &banner.GetGameObject(), &text);
+}
+
+SaveCodeButtons& BuildSaveCodes(engine::GameObject& settings, engine::Transform& parent,
+                                engine::Ref<SaveSystem> saveSystem, std::function<void()> restart) {
+    // Two buttons side by side and a status line under them, below whatever
+    // the settings hold: the panel grows by their height.
+    constexpr float RowsHeight = 220.0f;
+    engine::GameObject* panel = nullptr;
+    for (engine::Transform* child : settings.GetTransform().Children()) {
+        if (child->GetGameObject().Name() == "Panel") {
+            panel = &child->GetGameObject();
+        }
+    }
+    engine::RectTransform& panelRect = *panel->GetComponent<engine::RectTransform>();
+    panelRect.SetSizeDelta(panelRect.SizeDelta() + Vector2{0.0f, RowsHeight});
+    engine::Transform& body = panel->GetTransform();
+    engine::Button& exportButton =
+        widgets::TextButton(body, "ExportSave", "Export save", widgets::Palette::Neutral);
+    RectOf(exportButton).Place({0.5f, 0.0f}, {0.5f, 0.0f}, {-180.0f, 120.0f}, {340.0f, 110.0f});
+    engine::Button& importButton =
+        widgets::TextButton(body, "ImportSave", "Import save", widgets::Palette::Neutral);
+    RectOf(importButton).Place({0.5f, 0.0f}, {0.5f, 0.0f}, {180.0f, 120.0f}, {340.0f, 110.0f});
+    engine::Label& status =
+        widgets::Text(body, "SaveCodeStatus", "", 36.0f, widgets::Palette::Text);
+    RectOf(status).Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {860.0f, 64.0f});
+
+    const widgets::MenuWindow window =
+        widgets::Window(parent, "Import Window", "Import a save", Vector2{900.0f, 1160.0f});
+    engine::Label& details =
+        TextAt(*window.Body, "Details", "", 44.0f, widgets::Palette::Text, 160.0f, 800.0f, 740.0f);
+    details.SetWordWrap(true);
+    details.SetBestFit(28.0f);
+    engine::RectTransform& confirm = widgets::Element(*window.Body, "Confirm");
+    confirm.Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {800.0f, 150.0f});
+    engine::Button& accept = widgets::TextButton(confirm.GetTransform(), "Import", "Import",
+                                                 widgets::Palette::Action, 52.0f);
+    RectOf(accept).Place({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {380.0f, 150.0f});
+    engine::Button& cancel = widgets::TextButton(confirm.GetTransform(), "Cancel", "Cancel",
+                                                 widgets::Palette::Neutral, 52.0f);
+    RectOf(cancel).Place({1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {380.0f, 150.0f});
+    engine::Button& ok =
+        widgets::TextButton(*window.Body, "OK", "OK", widgets::Palette::Neutral, 52.0f);
+    RectOf(ok).Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {380.0f, 150.0f});
+    ok.GetGameObject().SetActive(false);
+
+    SaveCodeButtons::Parts parts;
+    parts.status = &status;
+    parts.window = window.Window;
+    parts.details = &details;
+    parts.confirm = &confirm.GetGameObject();
+    parts.acknowledge = &ok.GetGameObject();
+    parts.settings = &settings;
+    auto& buttons =
+        settings.AddComponent<SaveCodeButtons>(std::move(saveSystem), parts, std::move(restart));
+    const engine::Ref<SaveCodeButtons> ref(buttons);
+    const auto bind = [&ref](engine::Button& button, void (SaveCodeButtons::*action)()) {
+        button.OnClick().AddListener([ref, action] {
+            if (SaveCodeButtons* target = ref.Get()) {
+                (target->*action)();
+            }
+        });
+    };
+    bind(exportButton, &SaveCodeButtons::Export);
+    bind(importButton, &SaveCodeButtons::Import);
+    bind(accept, &SaveCodeButtons::Confirm);
+    bind(cancel, &SaveCodeButtons::Close);
+    bind(ok, &SaveCodeButtons::Close);
+    bind(*window.Close, &SaveCodeButtons::Close);
+    return buttons;
 }
 
 engine::GameObject& BuildDeveloperCommands(engine::Transform& parent,

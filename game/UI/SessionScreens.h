@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Scene/Ref.h"
 
 namespace rue::engine {
@@ -11,6 +13,7 @@ class Transform;
 namespace rue {
 
 class Currency;
+class SaveCodeButtons;
 class SaveFailureNotice;
 class SaveSystem;
 class WelcomeBack;
@@ -28,6 +31,14 @@ WelcomeBack& BuildWelcomeBackPanel(engine::Transform& parent, Currency& currency
 // save, shown while several saves in a row have failed.
 SaveFailureNotice& BuildSaveFailureNotice(engine::Transform& parent,
                                           engine::Ref<SaveSystem> saveSystem);
+
+// The save codes' Export and Import buttons, added at the bottom of the
+// settings window `settings` (made taller to hold them) with a status line,
+// and the window under `parent` that shows what a code holds and asks
+// before importing it. `restart` loads the street from the newest save
+// once an import is written.
+SaveCodeButtons& BuildSaveCodes(engine::GameObject& settings, engine::Transform& parent,
+                                engine::Ref<SaveSystem> saveSystem, std::function<void()> restart);
 
 // The developer commands "Save" and "Delete all": a small button in the top
 // left corner opening a window with both, and a line saying what happened.

@@ -57,6 +57,7 @@ LayoutGame::LayoutGame(const ScreenShape& shape, const std::string& folder,
         scene.AttachService(_mixer);
         scene.AttachService(_application);
         scene.AttachService(_ads);
+        scene.AttachService<engine::Clipboard>(_clipboard);
         UseSession(scene, SessionSettings{&_files, false});
     });
     RegisterGameScenes(*_scenes, content != nullptr ? *content : ShippedGameContent());

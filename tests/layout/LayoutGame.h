@@ -10,6 +10,7 @@
 #include "engine/Files/FileSystem.h"
 #include "engine/Files/Files.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/Clipboard.h"
 #include "engine/Prefs/Prefs.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/UI/UIDump.h"
@@ -51,6 +52,7 @@ public:
     // The street, once it runs.
     GameScene& Game();
     engine::FaultInjectingFileSystem& FileSystem() { return _faulty; }
+    engine::MemoryClipboard& Clipboard() { return _clipboard; }
 
     void Frames(int frames);
     // Taps the centre of the topmost element whose path ends with
@@ -81,6 +83,7 @@ private:
     engine::RecordingUrlOpener _opener;
     engine::Application _application{_opener, _log};
     AdsSettings _ads;
+    engine::MemoryClipboard _clipboard;
     std::unique_ptr<engine::SceneManager> _scenes;
 };
 

@@ -126,6 +126,25 @@ const Screen kScreens[] = {
      [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
          OpenMenu(game, clock, "Settings Button");
      }},
+    {"SettingsAfterAnExport", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         OpenMenu(game, clock, "Settings Button");
+         game.Tap("SettingsMenu/Panel/ExportSave");
+     }},
+    {"ImportConfirmation", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         OpenMenu(game, clock, "Settings Button");
+         game.Tap("SettingsMenu/Panel/ExportSave");
+         game.Tap("SettingsMenu/Panel/ImportSave");
+     }},
+    {"ImportRefused", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         OpenMenu(game, clock, "Settings Button");
+         game.Tap("SettingsMenu/Panel/ExportSave");
+         const std::string code = *game.Clipboard().GetText();
+         game.Clipboard().SetText(code.substr(0, code.size() / 2));
+         game.Tap("SettingsMenu/Panel/ImportSave");
+     }},
     {"Milestones", false,
      [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
          MidGame(game.Game(), clock);
