@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <any>
 #include <bit>
 #include <concepts>
@@ -116,40 +115,42 @@ public:
     // orders of magnitude below this value (the tolerance is measured against
     // the left operand only).
     int CompareTo(BigFloat other) const {
-        // Normalised, non-zero operands (those normalisation leaves as they
-        // are, so negating `other` is exact) are decided from the fields, by
-        // one comparison of two floats that gives what the subtraction gives:
-        // - exponents 2 or more apart: the smaller operand shifted into the
-        //   larger one's place is at most 0.1 in size, the sum keeps the sign
-        //   of the larger operand and at least 0.89 of its size, so the
-        //   tolerance (more than 9 orders below this) cannot apply: the larger
-        //   against 0 decides;
+        // Non-zero operands with mantissas in [1, 10) (those normalisation
+        // leaves as they are, so negating `other` is exact) are decided by
+        // the order of their fields, as the subtraction decides them:
         // - equal exponents: the sum is the rounded mA - mB, whose sign is
         //   that of the exact difference, and which is 0 only when they are
-        //   equal; non-zero, it is at least 2^-24, only 8 orders below;
-        // - exponents 1 apart: the smaller operand is shifted as the addition
-        //   shifts it, and the rounded sum again has the sign of the exact
-        //   difference; both terms are multiples of 2^-27, so a non-zero sum
-        //   is at least 2^-27, 9 orders below at most.
-        // Both sides are scaled from a table by the gap, without a branch:
-        // the gaps of the numbers a game compares follow no pattern a branch
-        // predictor could learn.
-        const PowersOfTen::Comparison& table = PowersOfTen::ForComparison();
-        const auto normalised = [&table](float m) {
-            return (std::bit_cast<std::uint32_t>(m) & 0x7FFFFFFFu) - table.lowBits < table.spanBits;
-        };
-        // All four worked out and combined bitwise, as integers: no branch.
-        const unsigned fast = unsigned{normalised(_value)} & unsigned{normalised(other._value)} &
-                              unsigned{IsSafeExponent(_exponent)} &
-                              unsigned{IsSafeExponent(other._exponent)};
-        if (fast == 0) [[unlikely]] {
+        //   equal; non-zero, it is at least 2^-23, only 8 orders below;
+        // - different exponents: the operand with the smaller exponent,
+        //   shifted one place or more into the other's, is below 1 in size,
+        //   so the sum has the sign of the other operand and at least
+        //   6 x 10^-8 of its size, 8 orders below at most: the tolerance
+        //   (more than 9 orders below this) cannot apply.
+        // So the numbers are ordered as sign, then exponent, then mantissa
+        // (reversed for negative numbers): one comparison of two 64-bit keys,
+        // without a branch on the data.
+        const PowersOfTen::Comparison& range = PowersOfTen::ForComparison();
+        const std::uint32_t a = std::bit_cast<std::uint32_t>(_value);
+        const std::uint32_t b = std::bit_cast<std::uint32_t>(other._value);
+        const std::uint32_t magnitudeA = a & 0x7FFFFFFFu;
+        const std::uint32_t magnitudeB = b & 0x7FFFFFFFu;
+        // Exponents in [-2^30, 2^30), moved to [0, 2^31).
+        const std::uint32_t exponentA = static_cast<std::uint32_t>(_exponent) + (1u << 30);
+        const std::uint32_t exponentB = static_cast<std::uint32_t>(other._exponent) + (1u << 30);
+        if (!(magnitudeA - range.lowBits < range.spanBits &&
+              magnitudeB - range.lowBits < range.spanBits && (exponentA | exponentB) < (1u << 31)))
+            [[unlikely]] {
             return CompareBySubtracting(other);
         }
-        const std::int32_t gap = _exponent - other._exponent;  // safe: cannot wrap
-        const auto index = static_cast<std::size_t>(std::clamp(gap, -2, 2) + 2);
-        const float left = _value * table.leftFactor[index];
-        const float right = other._value / table.rightDivisor[index];
-        return static_cast<int>(left > right) - static_cast<int>(left < right);
+        // Positive keys from 0 to 2^63, negative ones flipped below 0.
+        const auto key = [](std::uint32_t exponent, std::uint32_t magnitude, std::uint32_t bits) {
+            const auto ordered =
+                static_cast<std::int64_t>((std::uint64_t{exponent} << 32) | magnitude);
+            return ordered ^ -static_cast<std::int64_t>(bits >> 31);
+        };
+        const std::int64_t keyA = key(exponentA, magnitudeA, a);
+        const std::int64_t keyB = key(exponentB, magnitudeB, b);
+        return static_cast<int>(keyA > keyB) - static_cast<int>(keyA < keyB);
     }
     // 0 unless `other` holds a BigFloat, else `CompareTo` of it.
     int CompareTo(const std::any& other) const;
@@ -211,11 +212,6 @@ public:
     friend bool operator<=(BigFloat a, BigFloat b) { return a.CompareTo(b) < 1; }
 
 private:
-    // Exponents far enough from the ends of the 32-bit range that differences
-    // of two of them, plus a normalisation step, cannot wrap.
-    static constexpr bool IsSafeExponent(std::int32_t e) {
-        return (e > -(1 << 30)) & (e < (1 << 30));
-    }
     // CompareTo by its definition: the difference this - other, 0 when it is
     // zero or more than nine orders of magnitude below this, else its sign.
     int CompareBySubtracting(BigFloat other) const;

@@ -1,5 +1,7 @@
 #include "game/BigFloat/PowersOfTen.h"
 
+#include <algorithm>
+
 namespace rue {
 namespace {
 
@@ -68,14 +70,13 @@ PowersOfTen::Tables PowersOfTen::Build() {
     const bool zeroBelowOne = belowOne.floorLog10 == -1 && belowOne.nextDecadeBits != 0xFFFFFFFFu;
     tables.normalLow = zeroBelowOne ? FromBits(belowOne.nextDecadeBits) : 1.0f;
     tables.normalHigh = FromBits(tables.binades[130].nextDecadeBits);
-    Comparison& comparison = tables.comparison;
-    comparison.lowBits = std::bit_cast<std::uint32_t>(tables.normalLow);
-    comparison.spanBits = std::bit_cast<std::uint32_t>(tables.normalHigh) - comparison.lowBits;
-    const float tenth = pow10(-1);
-    const float ten = pow10(1);
-    const float infinity = std::numeric_limits<float>::infinity();
-    comparison.leftFactor = {0.0f, tenth, 1.0f, 1.0f, 1.0f};
-    comparison.rightDivisor = {1.0f, 1.0f, 1.0f, ten, infinity};
+    const float low = std::max(tables.normalLow, 1.0f);
+    const float high = std::min(tables.normalHigh, 10.0f);
+    const float largest = std::nextafter(high, 0.0f);
+    if (largest / pow10(1) < low && pow10(-1) * largest < low) {
+        tables.comparison.lowBits = std::bit_cast<std::uint32_t>(low);
+        tables.comparison.spanBits = std::bit_cast<std::uint32_t>(high) - tables.comparison.lowBits;
+    }
     return tables;
 }
 

@@ -63,20 +63,15 @@ public:
     static float NormalLow() { return Get().normalLow; }
     static float NormalHigh() { return Get().normalHigh; }
 
-    // What comparing two normalised numbers from their fields needs, read
-    // with one check that the tables are built.
+    // The mantissas whose comparison the fields decide (see
+    // BigFloat::CompareTo): |m| qualifies when its bits less `lowBits` are
+    // below `spanBits`. That is [1, 10) within the normal range, provided a
+    // shift by one place (over Pow(1), times Pow(-1)) takes every one of them
+    // below 1, as it does with a correctly rounded powf; if the library's
+    // powers did not, the span is 0 and every comparison subtracts.
     struct Comparison {
-        // |m| is normalised when its bits less `lowBits` are below `spanBits`.
         std::uint32_t lowBits = 0;
         std::uint32_t spanBits = 0;
-        // By the gap g between two exponents, clamped to [-2, 2] (index
-        // g + 2): the factor of the left mantissa and the divisor of the right
-        // one that shift the one with the smaller exponent into the other's
-        // place as addition does, Pow(-1) times it or it over Pow(1), one
-        // place apart; and that make it 0 (a factor 0, a divisor infinity)
-        // two or more places apart, where the larger alone decides.
-        std::array<float, 5> leftFactor{};
-        std::array<float, 5> rightDivisor{};
     };
     static const Comparison& ForComparison() { return Get().comparison; }
 
