@@ -1,5 +1,6 @@
 // Prints bench/run's table from the files bench/run leaves in one folder:
-// the benchmark JSON (ours.json), break_infinity.js's figures (theirs.json),
+// the benchmark JSON (ours.json), the number type's and break_infinity.js's
+// figures (peers/, as bench/peers/measure leaves them),
 // the long simulation's JSON and `time` line, with the street's life
 // (simulation.json, time.txt) and without it (simulation-quiet.json,
 // time-quiet.txt), the window's measures (window.jsonl) when there are, and
@@ -12,7 +13,6 @@ const { compare, speedups, readOurs } = require('./peers/figures');
 const folder = process.argv[2];
 const file = (name) => path.join(folder, name);
 const oursFile = file('ours.json');
-const theirsFile = file('theirs.json');
 
 // The fastest repetition of each benchmark, and its counters.
 const ours = {};
@@ -50,7 +50,7 @@ function boundOf(name, toFloor) {
 }
 // Both sides' fastest and median runs; the claim rests on the lower of the
 // two ratios.
-for (const [name, figures] of Object.entries(compare(oursFile, theirsFile))) {
+for (const [name, figures] of Object.entries(compare(file('peers')))) {
   if (name.startsWith('Harness_') || name === 'BigFloat_GetStringsRefill') continue;
   const x = speedups(figures);
   const pair = (side) => `${side.min.toFixed(1)}/${side.median.toFixed(1)}`;

@@ -1,11 +1,13 @@
-// Reads both sides' figures of the number type: Google Benchmark's JSON
-// (ours, one entry per repetition) and peer.js's output (theirs, one figure
-// per round), as the fastest and the median nanoseconds per operation of
-// each. The fastest is the least disturbed run on a shared machine; the
+// Reads both sides' figures of the number type from the folder
+// bench/peers/measure fills: Google Benchmark's JSON (ours.N.json, one entry
+// per repetition) and peer.js's output (theirs.N.json, one figure per
+// round), as the fastest and the median nanoseconds per operation over all
+// of them. The fastest is the least disturbed run on a shared machine; the
 // median says what a typical run gives.
 'use strict';
 
 const fs = require('fs');
+const path = require('path');
 
 // The operation of break_infinity.js each of ours is measured against.
 const PeerNames = {
@@ -48,16 +50,29 @@ function readOurs(file) {
   return runs;
 }
 
+// The files of one side in `dir`, read and merged: name -> [ns, ...].
+function readSide(dir, side, read) {
+  const merged = {};
+  for (const file of fs.readdirSync(dir).filter((f) => f.startsWith(side + '.')).sort()) {
+    for (const [name, values] of Object.entries(read(path.join(dir, file)))) {
+      (merged[name] ??= []).push(...values);
+    }
+  }
+  return merged;
+}
+
 // name -> { ours: {min, median, runs}, theirs: {...}, peer } for every
 // operation both sides measured.
-function compare(oursFile, theirsFile) {
-  const ours = readOurs(oursFile);
-  const theirs = JSON.parse(fs.readFileSync(theirsFile, 'utf8'));
+function compare(dir) {
+  const ours = readSide(dir, 'ours', (file) => Object.fromEntries(
+    Object.entries(readOurs(file)).map(([name, runs]) => [name, runs.map((b) => b.ns)])));
+  const theirs = readSide(dir, 'theirs', (file) => Object.fromEntries(
+    Object.entries(JSON.parse(fs.readFileSync(file, 'utf8'))).map(([name, v]) => [name, v.rounds])));
   const rows = {};
   for (const [name, peer] of Object.entries(PeerNames)) {
     const theirName = PeerFigure[name] || name;
     if (!(name in ours) || !(theirName in theirs)) continue;
-    rows[name] = { ours: summary(ours[name].map((b) => b.ns)), theirs: summary(theirs[theirName].rounds), peer };
+    rows[name] = { ours: summary(ours[name]), theirs: summary(theirs[theirName]), peer };
   }
   return rows;
 }

@@ -145,27 +145,31 @@ function seconds(loop, operands, count) {
   return Number(process.hrtime.bigint() - start) / 1e9;
 }
 
-// Warms the loop up until the JIT has settled, sizes a round to about
-// `roundSeconds`, then times `rounds` rounds.
-function measure(loop, operands, rounds, roundSeconds) {
+// Warms the loop up until the JIT has settled and returns the count of
+// operations that takes about `roundSeconds`.
+function warmUp(loop, operands, roundSeconds) {
   let count = RingSize;
   while (seconds(loop, operands, count) < roundSeconds / 4) count *= 2;
   for (let warm = 0; warm < 4; warm++) seconds(loop, operands, count);
-  const perRound = Math.max(RingSize, Math.round(count * roundSeconds /
-    seconds(loop, operands, count)));
-  const times = [];
-  for (let round = 0; round < rounds; round++) {
-    times.push(1e9 * seconds(loop, operands, perRound) / perRound);
-  }
-  return times;
+  return Math.max(RingSize, Math.round(count * roundSeconds / seconds(loop, operands, count)));
 }
 
+// Every operation warmed up first, then the rounds taken in turn, one of
+// each operation per turn, as Google Benchmark interleaves its repetitions:
+// a disturbance of the machine then spreads over all operations instead of
+// spoiling every round of one.
 const options = parseArguments(process.argv.slice(2));
-const results = {};
+const measured = [];
 for (const [name, [operands, expression, read]] of Object.entries(operations)) {
   if (options.only && name !== options.only) continue;
   const loop = makeLoop(expression, read);
-  results[name] = { rounds: measure(loop, operands, options.rounds, options.seconds) };
+  measured.push({ name, loop, operands, count: warmUp(loop, operands, options.seconds) });
+}
+const results = Object.fromEntries(measured.map(({ name }) => [name, { rounds: [] }]));
+for (let round = 0; round < options.rounds; round++) {
+  for (const { name, loop, operands, count } of measured) {
+    results[name].rounds.push(1e9 * seconds(loop, operands, count) / count);
+  }
 }
 if (sink === 42.4242) console.error('');  // keeps the results alive
 process.stdout.write(JSON.stringify(results) + '\n');

@@ -1,20 +1,20 @@
 // Prints both sides' figures of the number type as one table: for each
 // operation our fastest and median ns/op, break_infinity.js's, and how many
 // times faster we are by each.
-//   node table.js ours.json theirs.json [load line...]
+//   node table.js DIR [load line...]   (DIR as bench/peers/measure fills it)
 'use strict';
 
 const { compare, speedups } = require('./figures');
 
-const [oursFile, theirsFile, ...load] = process.argv.slice(2);
+const [dir, ...load] = process.argv.slice(2);
 const rows = [['operation', 'ours min', 'median', 'theirs min', 'median', 'x (min)',
   'x (median)']];
 let slowest = Infinity;
 let runs = '';
-for (const [name, row] of Object.entries(compare(oursFile, theirsFile))) {
+for (const [name, row] of Object.entries(compare(dir))) {
   const x = speedups(row);
   if (!name.startsWith('Harness_')) slowest = Math.min(slowest, x.lower);
-  runs = `ours: ${row.ours.runs} repetitions, theirs: ${row.theirs.runs} rounds`;
+  runs = `ours: ${row.ours.runs} repetitions, theirs: ${row.theirs.runs} rounds, in turns`;
   rows.push([`${name} (${row.peer})`, row.ours.min.toFixed(1), row.ours.median.toFixed(1),
     row.theirs.min.toFixed(1), row.theirs.median.toFixed(1), x.min.toFixed(2) + 'x',
     x.median.toFixed(2) + 'x']);
