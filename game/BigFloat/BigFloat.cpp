@@ -251,12 +251,12 @@ BigFloat BigFloat::Log(float f) const {
     return x.Multiply(y);
 }
 
-int BigFloat::CompareBySubtracting(BigFloat other) const {
-    const BigFloat d = Subtract(other);
+int BigFloat::CompareBySubtracting(BigFloat a, BigFloat b) {
+    const BigFloat d = a.Subtract(b);
     if (d._value == 0.0f) {
         return 0;
     }
-    if (WrapSub(_exponent, d._exponent) > 9) {
+    if (WrapSub(a._exponent, d._exponent) > 9) {
         return 0;
     }
     return d._value > 0.0f ? 1 : -1;

@@ -127,29 +127,31 @@ public:
         //   6 x 10^-8 of its size, 8 orders below at most: the tolerance
         //   (more than 9 orders below this) cannot apply.
         // So the numbers are ordered as sign, then exponent, then mantissa
-        // (reversed for negative numbers): one comparison of two 64-bit keys,
-        // without a branch on the data.
+        // (reversed for negative numbers): one comparison of two 64-bit keys.
+        // The checks are combined as integers into one branch, which the
+        // numbers a game compares always take the same way.
         const PowersOfTen::Comparison& range = PowersOfTen::ForComparison();
         const std::uint32_t a = std::bit_cast<std::uint32_t>(_value);
         const std::uint32_t b = std::bit_cast<std::uint32_t>(other._value);
         const std::uint32_t magnitudeA = a & 0x7FFFFFFFu;
         const std::uint32_t magnitudeB = b & 0x7FFFFFFFu;
-        // Exponents in [-2^30, 2^30), moved to [0, 2^31).
-        const std::uint32_t exponentA = static_cast<std::uint32_t>(_exponent) + (1u << 30);
-        const std::uint32_t exponentB = static_cast<std::uint32_t>(other._exponent) + (1u << 30);
-        if (!(magnitudeA - range.lowBits < range.spanBits &&
-              magnitudeB - range.lowBits < range.spanBits && (exponentA | exponentB) < (1u << 31)))
-            [[unlikely]] {
-            return CompareBySubtracting(other);
-        }
-        // Positive keys from 0 to 2^63, negative ones flipped below 0.
-        const auto key = [](std::uint32_t exponent, std::uint32_t magnitude, std::uint32_t bits) {
-            const auto ordered =
-                static_cast<std::int64_t>((std::uint64_t{exponent} << 32) | magnitude);
-            return ordered ^ -static_cast<std::int64_t>(bits >> 31);
+        // The exponent, moved by 2^30, above the magnitude's 31 bits: not
+        // negative exactly for exponents in [-2^30, 2^30).
+        const auto ordered = [](std::int32_t exponent, std::uint32_t magnitude) {
+            const std::uint32_t moved = static_cast<std::uint32_t>(exponent) + (1u << 30);
+            return static_cast<std::int64_t>((std::uint64_t{moved} << 32) | magnitude);
         };
-        const std::int64_t keyA = key(exponentA, magnitudeA, a);
-        const std::int64_t keyB = key(exponentB, magnitudeB, b);
+        const std::int64_t orderedA = ordered(_exponent, magnitudeA);
+        const std::int64_t orderedB = ordered(other._exponent, magnitudeB);
+        const unsigned fast = unsigned{magnitudeA - range.lowBits < range.spanBits} &
+                              unsigned{magnitudeB - range.lowBits < range.spanBits} &
+                              unsigned{(orderedA | orderedB) >= 0};
+        if (fast == 0) [[unlikely]] {
+            return CompareBySubtracting(*this, other);
+        }
+        // Negative numbers' keys flipped below 0.
+        const std::int64_t keyA = orderedA ^ -static_cast<std::int64_t>(a >> 31);
+        const std::int64_t keyB = orderedB ^ -static_cast<std::int64_t>(b >> 31);
         return static_cast<int>(keyA > keyB) - static_cast<int>(keyA < keyB);
     }
     // 0 unless `other` holds a BigFloat, else `CompareTo` of it.
@@ -214,7 +216,7 @@ public:
 private:
     // CompareTo by its definition: the difference this - other, 0 when it is
     // zero or more than nine orders of magnitude below this, else its sign.
-    int CompareBySubtracting(BigFloat other) const;
+    static int CompareBySubtracting(BigFloat a, BigFloat b);
     // `Pow` for a finite exponent of at most 10, taken directly.
     BigFloat PowAtMostTen(float exponent) const;
 
