@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/Text/Format.h"
+#include "game/BigFloat/DisplaySeparator.h"
 #include "game/BigFloat/PowersOfTen.h"
 #include "game/BigFloat/TenthPower.h"
 #include "game/BigFloat/Units.h"
@@ -56,25 +57,6 @@ std::int32_t RoundToInt(double x) {
 float Pow10(std::int32_t p) {
     return PowersOfTen::Pow(p);
 }
-
-// The display texts turn every comma into a point, whatever the culture
-// wrote. Digits are never commas, so only the separator needs it: this is
-// the culture's separator with its commas replaced.
-class DisplaySeparator {
-public:
-    explicit DisplaySeparator(const engine::Culture& culture) {
-        const std::string_view separator = culture.DecimalSeparator();
-        _size = separator.size();
-        for (std::size_t i = 0; i < _size; ++i) {
-            _chars[i] = separator[i] == ',' ? '.' : separator[i];
-        }
-    }
-    std::string_view View() const { return {_chars.data(), _size}; }
-
-private:
-    std::array<char, engine::Culture::MaxSeparatorBytes> _chars;  // the first `_size` are set
-    std::size_t _size = 0;
-};
 
 // A mantissa and its exponent.
 struct Fields {
