@@ -19,6 +19,7 @@
 #include "app/Session/CommandContent.h"
 #include "app/Session/DataFolder.h"
 #include "engine/Core/Clock.h"
+#include "game/BigFloat/Notation.h"
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
@@ -34,7 +35,7 @@ const char* const SimulateUsage =
     "                    [--frame-time F] [--seed N] [--json] [--plot FILE.svg]\n"
     "                    [--sessions N --away H] [--data-dir DIR [--save-every N]]\n"
     "                    [--content DIR] [--ads OPTIONS] [--no-street-life]\n"
-    "                    [--progress | --no-progress]\n"
+    "                    [--notation N] [--progress | --no-progress]\n"
     "\n"
     "Plays the real game scene without a window from a new game (one bakery unit),\n"
     "with a wall clock that moves with the frames, and prints what happened: when\n"
@@ -84,6 +85,10 @@ const char* const SimulateUsage =
     "                   shown is watched to the end\n"
     "  --no-street-life take the pedestrians, cars and shop-keepers out of the\n"
     "                   street (nobody carries a bubble then): what the crowd costs\n"
+    "  --notation N     how amounts are written, in the scene and in what is printed:\n"
+    "                   names (default, \"12.345 quadrillion\"), scientific\n"
+    "                   (\"1.234e16\") or engineering (\"12.34e15\"); below a\n"
+    "                   thousand all three write \"250.00\"\n"
     "  --progress       draw a progress bar on stderr even when it is not a\n"
     "                   terminal; --no-progress never draws it\n";
 
@@ -210,6 +215,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return fail("--save-every must be a whole number of frames, at least 1");
             }
             options.Settings.SaveEvery = frames;
+        } else if (option == "--notation") {
+            const auto text = value();
+            const auto notation = text ? ParseNotation(*text) : std::nullopt;
+            if (!notation) {
+                return fail("--notation must be names, scientific or engineering");
+            }
+            options.Settings.AmountNotation = *notation;
         } else if (option == "--content") {
             const auto text = value();
             if (!text) {
@@ -289,12 +301,14 @@ void PrintSummary(const Simulation& simulation, double wallSeconds) {
                     shop.Owned() > 0 && !shop.IsAuto() && !shop.IsRunning() ? ", stopped" : "");
     }
     const Reputation& reputation = economy.Reputation();
-    std::printf("  money            %s\n", AmountText(economy.Currency().Value()).c_str());
-    std::printf("  earned this run  %s\n", AmountText(economy.Currency().CurrentRun()).c_str());
+    const AmountFormat format{simulation.Settings().AmountNotation};
+    const auto text = [&](BigFloat amount) { return AmountText(amount, format); };
+    std::printf("  money            %s\n", text(economy.Currency().Value()).c_str());
+    std::printf("  earned this run  %s\n", text(economy.Currency().CurrentRun()).c_str());
     std::printf("  reputation       %s held, %s pending (profit x%s)\n",
-                AmountText(reputation.GetCurrentReputation()).c_str(),
-                AmountText(reputation.GetPendingReputation()).c_str(),
-                AmountText(reputation.GetProfitMultiplier()).c_str());
+                text(reputation.GetCurrentReputation()).c_str(),
+                text(reputation.GetPendingReputation()).c_str(),
+                text(reputation.GetProfitMultiplier()).c_str());
     std::printf("  resets           %d\n", tally.Prestiges);
     std::printf("  bought           %s, %s, %s (%s)\n", Counted(tally.UnitsBought, "unit").c_str(),
                 Counted(tally.UpgradesBought, "upgrade").c_str(),
@@ -306,8 +320,8 @@ void PrintSummary(const Simulation& simulation, double wallSeconds) {
     for (const WelcomeBackRecord& record : simulation.WelcomeBacks()) {
         std::printf("  came back after %s: \"%s\", earned %s (money %s at quitting, %s after)\n",
                     DurationText(record.AwaySeconds).c_str(), record.Duration.c_str(),
-                    record.Amount.c_str(), AmountText(record.MoneyAtQuit).c_str(),
-                    AmountText(record.MoneyAfter).c_str());
+                    record.Amount.c_str(), text(record.MoneyAtQuit).c_str(),
+                    text(record.MoneyAfter).c_str());
     }
 }
 

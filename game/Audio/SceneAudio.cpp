@@ -9,6 +9,7 @@
 #include "game/Audio/MusicPlayer.h"
 #include "game/Audio/StreetTune.h"
 #include "game/UI/LoadBatterySaver.h"
+#include "game/UI/LoadNotation.h"
 
 namespace rue {
 
@@ -21,6 +22,7 @@ engine::GameObject& AddSceneAudio(engine::Transform& parent, const MenusContent&
                                             volume.DefaultVolume);
     }
     audio.AddComponent<LoadBatterySaver>();
+    audio.AddComponent<LoadNotation>();
     engine::GameObject& music = scene.CreateGameObject("Music", &audio.GetTransform());
     auto& source = music.AddComponent<engine::AudioSource>();
     source.SetOutputGroup(mixer.FindGroup(MixerGroups::Music));

@@ -11,7 +11,7 @@
 #include "game/DataAssets/Currency.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/UI/BonusDisplay.h"
-#include "game/UI/UICulture.h"
+#include "game/UI/DisplayNotation.h"
 
 namespace rue {
 namespace {
@@ -132,8 +132,8 @@ void BulleManager::GiveReward(int multiplierIndex) {
                                 .Multiply(BigFloat(static_cast<float>(Factors[multiplierIndex])));
     AddMoney(amount);
     BonusDisplay* display = _display.Get();
-    const BigFloatStrings strings = amount.GetStrings(
-        false, display ? UICulture(display->GetScene()) : engine::Culture::Invariant());
+    const BigFloatStrings strings = AmountStrings(
+        amount, false, display ? UIAmountFormat(display->GetScene()) : AmountFormat{});
     if (display != nullptr) {
         display->Show(strings.real, strings.unit);
     }

@@ -315,8 +315,8 @@ BigFloat Generator::CostOf(std::int32_t count) const {
     return _cost.price;
 }
 
-BigFloatStrings Generator::GetCostNext(const engine::Culture& culture) const {
-    return GetCurrentCost().GetStrings(false, culture);
+BigFloatStrings Generator::GetCostNext(AmountFormat format) const {
+    return AmountStrings(GetCurrentCost(), false, format);
 }
 
 BigFloatStrings Generator::GetCostTen() const {
@@ -335,8 +335,8 @@ BigFloatStrings Generator::GetCostMax() const {
     return CostOf(GetMaxCountToBuy()).GetStrings(false);
 }
 
-BigFloatStrings Generator::GetCostFor(std::int32_t count, const engine::Culture& culture) const {
-    return CostOf(count).GetStrings(false, culture);
+BigFloatStrings Generator::GetCostFor(std::int32_t count, AmountFormat format) const {
+    return AmountStrings(CostOf(count), false, format);
 }
 
 std::int32_t Generator::GetMaxCountToBuy() const {

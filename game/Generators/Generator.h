@@ -10,6 +10,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 #include "game/BigFloat/BigFloat.h"
+#include "game/BigFloat/Notation.h"
 #include "game/DataAssets/Enums.h"
 
 namespace rue {
@@ -161,16 +162,14 @@ public:
 
     // --- Purchasing (money is the shared Currency's Value) ---
 
-    // Prices as the (real, unit) text pair the player reads, the number
-    // written in `culture` where one is given.
-    BigFloatStrings GetCostNext(
-        const engine::Culture& culture = engine::Culture::Invariant()) const;
+    // Prices as the (real, unit) text pair the player reads, written in
+    // `format` where one is given.
+    BigFloatStrings GetCostNext(AmountFormat format = {}) const;
     BigFloatStrings GetCostTen() const;
     BigFloatStrings GetCostHundred() const;
     BigFloatStrings GetCostThousand() const;
     BigFloatStrings GetCostMax() const;
-    BigFloatStrings GetCostFor(std::int32_t count,
-                               const engine::Culture& culture = engine::Culture::Invariant()) const;
+    BigFloatStrings GetCostFor(std::int32_t count, AmountFormat format = {}) const;
 
     // Units the money buys now (single precision: may be one short when the
     // money equals a batch price exactly).

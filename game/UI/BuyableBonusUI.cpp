@@ -9,9 +9,9 @@
 #include "game/DataAssets/GeneratorIcons.h"
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/GeneratorNames.h"
+#include "game/UI/DisplayNotation.h"
 #include "game/UI/OfferTexts.h"
 #include "game/UI/SpawnBuyableBonuses.h"
-#include "game/UI/UICulture.h"
 
 namespace rue {
 
@@ -32,15 +32,15 @@ void BuyableBonusUI::UpdateText() {
     }
     const BuyableBonus& bonus = _currentBonus->Bonus;
     const OfferColors colors = OfferColorsFrom(*_assets.ColorsData);
-    const engine::Culture& culture = UICulture(GetScene());
+    const AmountFormat format = UIAmountFormat(GetScene());
     if (_widgets.Price) {
-        _widgets.Price->SetText(OfferPriceText(bonus.Price(), colors, culture));
+        _widgets.Price->SetText(OfferPriceText(bonus.Price(), colors, format));
     }
     const bool reputation = bonus.MultiplierType() == MultiplierType::Reputation;
     if (_widgets.Description) {
         const std::string name = reputation ? "" : GeneratorNames::GetNameFor(bonus.Generator());
-        _widgets.Description->SetText(
-            UpgradeDescription(bonus.MultiplierType(), bonus.Multiplier(), name, colors, culture));
+        _widgets.Description->SetText(UpgradeDescription(bonus.MultiplierType(), bonus.Multiplier(),
+                                                         name, colors, *format.culture));
     }
     if (_widgets.Icon) {
         _widgets.Icon->SetSprite(

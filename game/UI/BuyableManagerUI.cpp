@@ -8,9 +8,9 @@
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/GeneratorIcons.h"
 #include "game/Generators/GeneratorNames.h"
+#include "game/UI/DisplayNotation.h"
 #include "game/UI/OfferTexts.h"
 #include "game/UI/SpawnBuyableManagers.h"
-#include "game/UI/UICulture.h"
 
 namespace rue {
 
@@ -32,7 +32,7 @@ void BuyableManagerUI::UpdateText() {
     const BuyableManager& offer = _currentManager->Manager;
     const OfferColors colors = OfferColorsFrom(*_assets.ColorsData);
     if (_widgets.Price) {
-        _widgets.Price->SetText(OfferPriceText(offer.Price(), colors, UICulture(GetScene())));
+        _widgets.Price->SetText(OfferPriceText(offer.Price(), colors, UIAmountFormat(GetScene())));
     }
     if (_widgets.Description) {
         _widgets.Description->SetText(

@@ -2,19 +2,19 @@
 
 #include "engine/UI/Label.h"
 #include "game/DataAssets/Currency.h"
-#include "game/UI/UICulture.h"
+#include "game/UI/DisplayNotation.h"
 
 namespace rue {
 
 void CurrencyDisplay::Start() {
     const engine::Ref<engine::Component> self(this);
     auto bind = [&](const engine::Ref<engine::Label>& ref,
-                    TextInputs<AmountKey, const engine::Culture*>& inputs,
+                    TextInputs<AmountKey, AmountFormat>& inputs,
                     std::string BigFloatStrings::*part) {
         if (engine::Label* label = ref.Get()) {
             label->Bind(self, [this, &inputs, part](std::string& text) {
                 const BigFloat money = _currency->Value();
-                if (!inputs.Changed(KeyOf(money), &UICulture(GetScene()))) {
+                if (!inputs.Changed(KeyOf(money), UIAmountFormat(GetScene()))) {
                     return false;
                 }
                 text = Texts().*part;
@@ -28,9 +28,9 @@ void CurrencyDisplay::Start() {
 
 const BigFloatStrings& CurrencyDisplay::Texts() {
     const BigFloat money = _currency->Value();
-    const engine::Culture& culture = UICulture(GetScene());
-    if (_textsInputs.Changed(KeyOf(money), &culture)) {
-        money.GetStrings(false, _texts, culture);
+    const AmountFormat format = UIAmountFormat(GetScene());
+    if (_textsInputs.Changed(KeyOf(money), format)) {
+        AmountStrings(money, false, format, _texts);
     }
     return _texts;
 }

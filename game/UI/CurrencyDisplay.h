@@ -5,6 +5,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 #include "game/BigFloat/BigFloat.h"
+#include "game/BigFloat/Notation.h"
 #include "game/UI/TextInputs.h"
 
 namespace rue::engine {
@@ -36,9 +37,9 @@ private:
     engine::Ref<engine::Label> _currencyReal;
     engine::Ref<engine::Label> _currencyUnit;
     BigFloatStrings _texts;  // reused by every change
-    TextInputs<AmountKey, const engine::Culture*> _textsInputs;
-    TextInputs<AmountKey, const engine::Culture*> _realInputs;
-    TextInputs<AmountKey, const engine::Culture*> _unitInputs;
+    TextInputs<AmountKey, AmountFormat> _textsInputs;
+    TextInputs<AmountKey, AmountFormat> _realInputs;
+    TextInputs<AmountKey, AmountFormat> _unitInputs;
 };
 
 }  // namespace rue

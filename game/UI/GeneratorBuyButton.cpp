@@ -7,7 +7,7 @@
 #include "engine/UI/Label.h"
 #include "game/Generators/Generator.h"
 #include "game/UI/BuyOptionSelector.h"
-#include "game/UI/UICulture.h"
+#include "game/UI/DisplayNotation.h"
 
 namespace rue {
 
@@ -37,8 +37,9 @@ std::int32_t GeneratorBuyButton::Quantity(const Generator& generator) {
 
 const BigFloatStrings& GeneratorBuyButton::PriceTexts(const Generator& generator,
                                                       std::int32_t count) {
-    if (_priceInputs.Changed(count, generator.Owned())) {
-        _price = generator.GetCostFor(count, UICulture(GetScene()));
+    const AmountFormat format = UIAmountFormat(GetScene());
+    if (_priceInputs.Changed(count, generator.Owned(), format)) {
+        _price = generator.GetCostFor(count, format);
     }
     return _price;
 }
@@ -76,7 +77,7 @@ void GeneratorBuyButton::BindTexts(const Generator& generator) {
         });
     }
     auto bindPrice = [&](const engine::Ref<engine::Label>& ref,
-                         TextInputs<std::int32_t, std::int32_t>& inputs,
+                         TextInputs<std::int32_t, std::int32_t, AmountFormat>& inputs,
                          std::string BigFloatStrings::*part) {
         if (engine::Label* label = ref.Get()) {
             label->Bind(self, [this, &inputs, part](std::string& text) {
@@ -85,7 +86,7 @@ void GeneratorBuyButton::BindTexts(const Generator& generator) {
                     return false;
                 }
                 const std::int32_t count = Quantity(*shop);
-                if (!inputs.Changed(count, shop->Owned())) {
+                if (!inputs.Changed(count, shop->Owned(), UIAmountFormat(GetScene()))) {
                     return false;
                 }
                 text = PriceTexts(*shop, count).*part;

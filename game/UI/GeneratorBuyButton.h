@@ -6,6 +6,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 #include "game/BigFloat/BigFloat.h"
+#include "game/BigFloat/Notation.h"
 #include "game/DataAssets/Enums.h"
 #include "game/UI/TextInputs.h"
 
@@ -56,11 +57,11 @@ private:
     engine::Ref<const Generator> _bound;  // the shop the texts are bound to
     TextInputs<BuyOption, std::int32_t> _quantityInputs;
     std::int32_t _quantity = 1;
-    TextInputs<std::int32_t, std::int32_t> _priceInputs;
+    TextInputs<std::int32_t, std::int32_t, AmountFormat> _priceInputs;
     BigFloatStrings _price;
     TextInputs<std::int32_t> _countTextInputs;
-    TextInputs<std::int32_t, std::int32_t> _realTextInputs;
-    TextInputs<std::int32_t, std::int32_t> _unitTextInputs;
+    TextInputs<std::int32_t, std::int32_t, AmountFormat> _realTextInputs;
+    TextInputs<std::int32_t, std::int32_t, AmountFormat> _unitTextInputs;
 };
 
 }  // namespace rue

@@ -7,7 +7,7 @@
 #include "game/Audio/SFXPlayer.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorNames.h"
-#include "game/UI/UICulture.h"
+#include "game/UI/DisplayNotation.h"
 
 namespace rue {
 
@@ -46,10 +46,11 @@ void GeneratorFirstBuyButton::BindTexts() {
     if (engine::Label* price = _unlockPrice.Get()) {
         price->Bind(self, [this](std::string& text) {
             const Generator* generator = _generator.Get();
-            if (generator == nullptr || !_priceInputs.Changed(generator->Owned())) {
+            const AmountFormat format = UIAmountFormat(GetScene());
+            if (generator == nullptr || !_priceInputs.Changed(generator->Owned(), format)) {
                 return false;
             }
-            const BigFloatStrings cost = generator->GetCostNext(UICulture(GetScene()));
+            const BigFloatStrings cost = generator->GetCostNext(format);
             text = cost.real + " " + cost.unit;
             return true;
         });

@@ -6,6 +6,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
+#include "game/BigFloat/Notation.h"
 #include "game/UI/TextInputs.h"
 
 namespace rue::engine {
@@ -56,7 +57,8 @@ private:
     engine::Ref<Generator> _generator;
     bool _textsBound = false;
     TextInputs<const Generator*> _titleInputs;
-    TextInputs<std::int32_t> _priceInputs;  // the price follows the units owned
+    // The price follows the units owned and the notation.
+    TextInputs<std::int32_t, AmountFormat> _priceInputs;
 };
 
 }  // namespace rue

@@ -13,9 +13,9 @@
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorNames.h"
 #include "game/UI/BuyOptionSelector.h"
+#include "game/UI/DisplayNotation.h"
 #include "game/UI/GeneratorBuyButton.h"
 #include "game/UI/SpawnUnlocks.h"
-#include "game/UI/UICulture.h"
 
 namespace rue {
 namespace {
@@ -119,11 +119,11 @@ bool GeneratorRunningUI::WriteRevenue(std::string& text) {
     const bool fast = generator->IsAuto() && IsShortCycle(*generator);
     const BigFloat amount =
         fast ? generator->GetProductionPerSeconds() : generator->GetCurrentProduction();
-    const engine::Culture& culture = UICulture(GetScene());
-    if (!_revenueInputs.Changed(KeyOf(amount), fast, &culture)) {
+    const AmountFormat format = UIAmountFormat(GetScene());
+    if (!_revenueInputs.Changed(KeyOf(amount), fast, format)) {
         return false;
     }
-    amount.GetStrings(false, _revenueStrings, culture);
+    AmountStrings(amount, false, format, _revenueStrings);
     text.assign(_revenueStrings.real);
     text += ' ';
     text += _revenueStrings.unit;

@@ -6,6 +6,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
 #include "game/BigFloat/BigFloat.h"
+#include "game/BigFloat/Notation.h"
 #include "game/UI/TextInputs.h"
 
 namespace rue::engine {
@@ -95,7 +96,7 @@ private:
     BigFloat _shortCycleFor;
     bool _shortCycle = false;
     bool _shortCycleKnown = false;
-    TextInputs<AmountKey, bool, const engine::Culture*> _revenueInputs;
+    TextInputs<AmountKey, bool, AmountFormat> _revenueInputs;
     BigFloatStrings _revenueStrings;  // reused by every revenue text
     TextInputs<std::int32_t> _countInputs;
     TextInputs<std::int32_t> _nextBonusInputs;

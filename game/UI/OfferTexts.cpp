@@ -23,9 +23,8 @@ OfferColors OfferColorsFrom(const UIColors& colors) {
                        engine::ToHexRGBA(colors.Multiplier()), engine::ToHexRGBA(colors.Price())};
 }
 
-std::string OfferPriceText(const BigFloat& price, const OfferColors& colors,
-                           const engine::Culture& culture) {
-    const BigFloatStrings strings = price.GetStrings(false, culture);
+std::string OfferPriceText(const BigFloat& price, const OfferColors& colors, AmountFormat format) {
+    const BigFloatStrings strings = AmountStrings(price, false, format);
     return Open(colors.Price) + strings.real + " " + strings.unit + std::string(kClose);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Text/Culture.h"
 #include "game/BigFloat/BigFloat.h"
+#include "game/BigFloat/Notation.h"
 #include "game/DataAssets/Enums.h"
 
 namespace rue {
@@ -26,9 +27,10 @@ OfferColors OfferColorsFrom(const UIColors& colors);
 // The rich texts of the upgrade and manager rows. Pure functions: the rows
 // compose them from the offer, the shop's display name and the colours.
 
-// "<color=#P>12.345 thousand</color>": the price as number and unit name.
+// "<color=#P>12.345 thousand</color>": the price as number and unit name
+// (or "1.234e15 " in the other notations: the unit is empty there).
 std::string OfferPriceText(const BigFloat& price, const OfferColors& colors,
-                           const engine::Culture& culture = engine::Culture::Invariant());
+                           AmountFormat format = {});
 
 // A reputation upgrade's share in whole percent: the multiplier times 100 in
 // single precision, rounded to the nearest integer with halves to the even

@@ -13,13 +13,13 @@
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
-#include "game/UI/UICulture.h"
+#include "game/UI/DisplayNotation.h"
 
 namespace rue {
 namespace {
 
-std::string WholeNumberText(const BigFloat& value, const engine::Culture& culture) {
-    const BigFloatStrings strings = value.GetStrings(true, culture);
+std::string WholeNumberText(const BigFloat& value, AmountFormat format) {
+    const BigFloatStrings strings = AmountStrings(value, true, format);
     return strings.real + " " + strings.unit;
 }
 
@@ -52,14 +52,15 @@ void ReputationUI::Update() {
 
 void ReputationUI::UpdateCurrentReputation() {
     if (engine::Label* label = _currentReputation.Get()) {
-        label->SetText(WholeNumberText(_reputation->GetCurrentReputation(), UICulture(GetScene())));
+        label->SetText(
+            WholeNumberText(_reputation->GetCurrentReputation(), UIAmountFormat(GetScene())));
     }
 }
 
 void ReputationUI::UpdatePendingReputation() {
     const BigFloat pending = _reputation->GetPendingReputation();
     if (engine::Label* label = _pendingReputation.Get()) {
-        label->SetText(WholeNumberText(pending, UICulture(GetScene())));
+        label->SetText(WholeNumberText(pending, UIAmountFormat(GetScene())));
     }
     if (engine::Button* button = _claimButton.Get()) {
         button->SetInteractable(pending > BigFloat());

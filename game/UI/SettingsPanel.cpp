@@ -10,6 +10,7 @@
 #include "game/Audio/VolumeSlider.h"
 #include "game/UI/BatterySaverButton.h"
 #include "game/UI/ExternalLinkButton.h"
+#include "game/UI/NotationButton.h"
 #include "game/UI/SaveSlider.h"
 #include "game/UI/Widgets.h"
 
@@ -73,12 +74,14 @@ void AddLinkButton(engine::Transform& body, const LinkContent& link, std::size_t
     });
 }
 
-void AddBatterySaverButton(engine::Transform& body, float y) {
-    engine::Button& button =
-        widgets::TextButton(body, "BatterySaver", "Battery saver: Off", widgets::Palette::Neutral);
+// A switch of the settings: a button whose component T shows the choice on
+// its caption and changes it on a press.
+template <typename T>
+void AddSwitchButton(engine::Transform& body, const char* name, const char* caption, float y) {
+    engine::Button& button = widgets::TextButton(body, name, caption, widgets::Palette::Neutral);
     RectOf(button).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {700.0f, 110.0f});
-    auto& saver = button.GetGameObject().AddComponent<BatterySaverButton>();
-    const engine::Ref<BatterySaverButton> ref(saver);
+    auto& component = button.GetGameObject().AddComponent<T>();
+    const engine::Ref<T> ref(component);
     button.OnClick().AddListener([ref] {
         if (ref) {
             ref->OnClick();
@@ -90,10 +93,10 @@ void AddBatterySaverButton(engine::Transform& body, float y) {
 
 engine::GameObject& BuildSettingsPanel(engine::Transform& parent, const MenusContent& content,
                                        engine::AudioMixer& mixer) {
-    // Title, the sliders, a gap, the battery saver, the links, and a margin
-    // under the last one.
+    // Title, the sliders, a gap, the battery saver and the notation, the
+    // links, and a margin under the last one.
     const float height = -kTop + kRowHeight * static_cast<float>(content.Volumes.size()) + 20.0f +
-                         130.0f * static_cast<float>(content.Links.size() + 1) + 40.0f;
+                         130.0f * static_cast<float>(content.Links.size() + 2) + 40.0f;
     const widgets::MenuWindow window =
         widgets::Window(parent, "SettingsMenu", "Settings", {960.0f, height});
     float y = kTop;
@@ -102,7 +105,9 @@ engine::GameObject& BuildSettingsPanel(engine::Transform& parent, const MenusCon
         y -= kRowHeight;
     }
     y -= 20.0f;
-    AddBatterySaverButton(*window.Body, y);
+    AddSwitchButton<BatterySaverButton>(*window.Body, "BatterySaver", "Battery saver: Off", y);
+    y -= 130.0f;
+    AddSwitchButton<NotationButton>(*window.Body, "Notation", "Notation: Names", y);
     y -= 130.0f;
     for (std::size_t i = 0; i < content.Links.size(); ++i) {
         AddLinkButton(*window.Body, content.Links[i], i, y);

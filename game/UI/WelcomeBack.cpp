@@ -4,7 +4,7 @@
 #include "engine/Text/Format.h"
 #include "game/BigFloat/BigFloat.h"
 #include "game/DataAssets/Currency.h"
-#include "game/UI/UICulture.h"
+#include "game/UI/DisplayNotation.h"
 
 namespace rue {
 
@@ -54,7 +54,7 @@ engine::Routine WelcomeBack::DisplayRoutine() {
     co_await engine::NextFrame{};
     const BigFloat amount = _currency->Value() - loadedCurrency;
     _measuring = false;
-    const BigFloatStrings strings = amount.GetStrings(false, UICulture(GetScene()));
+    const BigFloatStrings strings = AmountStrings(amount, false, UIAmountFormat(GetScene()));
     if (engine::Label* label = _amount.Get()) {
         label->SetText(strings.real + " " + strings.unit);
     }

@@ -47,6 +47,19 @@ output=$("$rue" check-content --frobnicate 2>&1); status=$?
 output=$("$rue" simulate --seconds 1 --no-progress 2>/dev/null)
 grep -qE '^    Bakery .* 1 unit, stopped$' <<<"$output" || fail "simulate: the bakery's 1 unit" "$output"
 
+# The notation of the amounts printed: ten minutes of greedy play earn millions.
+for case in "names:^  money            [0-9]+\.[0-9]{3} million$" \
+            "Scientific:^  money            [0-9]\.[0-9]{3}e[0-9]+$" \
+            "engineering:^  money            [0-9]{1,3}\.[0-9]{1,3}e[0-9]*[0369]$"; do
+    notation=${case%%:*}
+    output=$("$rue" simulate --seconds 600 --bot greedy --notation "$notation" --no-progress \
+        2>/dev/null)
+    grep -qE "${case#*:}" <<<"$output" || fail "simulate --notation $notation" "$output"
+done
+output=$("$rue" simulate --notation roman 2>&1); status=$?
+[ "$status" -eq 2 ] && grep -qF "rue simulate: --notation must be names, scientific or engineering" \
+    <<<"$output" || fail "simulate --notation roman: status $status" "$output"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures failed"
     exit 1

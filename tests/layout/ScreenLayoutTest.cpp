@@ -19,6 +19,7 @@
 #include "game/Generators/Generator.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Scenes/GameScene.h"
+#include "game/UI/DisplayNotation.h"
 #include "tests/layout/LayoutCheck.h"
 #include "tests/layout/LayoutGame.h"
 #include "tests/tools/Simulation/ShippedGameContent.h"
@@ -66,6 +67,12 @@ void FailSaves(LayoutGame& game, int error) {
         game.Frames(2);
     }
     game.Frames(10);
+}
+
+// Amounts from now on in `notation`, as the settings' button leaves them.
+void UseNotation(LayoutGame& game, Notation notation) {
+    game.Scene().Service<DisplayNotation>().notation = notation;
+    game.Frames(2);
 }
 
 struct Screen {
@@ -157,6 +164,40 @@ const Screen kScreens[] = {
          game.Frames(40);
          game.Tap("Panel Bakery/Running/Milestones Button");
          game.Wheel("Milestones/Panel/Viewport", -60.0f);
+     }},
+    {"StreetAtTheWineShopInScientific", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         MidGame(game.Game(), clock);
+         UseNotation(game, Notation::Scientific);
+         game.LookAtShop(2);
+     }},
+    {"StreetAtTheJewellerInEngineering", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         MidGame(game.Game(), clock);
+         UseNotation(game, Notation::Engineering);
+         game.LookAtShop(11);
+     }},
+    {"StreetPastTheLastUnitNameInScientific", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         MidGame(game.Game(), clock);
+         game.Game().Economy().Currency().SetValue(BigFloat(-9.876f, 12345));
+         UseNotation(game, Notation::Scientific);
+         game.LookAtShop(0);
+     }},
+    {"UpgradesMenuInEngineering", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         UseNotation(game, Notation::Engineering);
+         OpenMenu(game, clock, "Upgrades Button");
+     }},
+    {"ManagersMenuInScientific", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         UseNotation(game, Notation::Scientific);
+         OpenMenu(game, clock, "Managers Button");
+     }},
+    {"ReputationMenuInScientific", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         UseNotation(game, Notation::Scientific);
+         OpenMenu(game, clock, "Reputation Button");
      }},
     {"SaveNotice", false,
      [](LayoutGame& game, engine::FakeClock&, const std::string&) {
@@ -358,6 +399,73 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, MilestoneSignTest, ::testing::ValuesIn(kSha
                          [](const ::testing::TestParamInfo<ScreenShape>& info) {
                              return info.param.Name();
                          });
+
+}  // namespace
+}  // namespace rue::testing
+
+namespace rue::testing {
+namespace {
+
+// The texts of a dump that name a unit: amounts in the Names notation.
+std::vector<std::string> UnitNamedTexts(const engine::UIDump& dump) {
+    std::vector<std::string> texts;
+    for (const auto& e : dump.elements) {
+        if (e.text.find("thousand") != std::string::npos ||
+            e.text.find("illion") != std::string::npos) {
+            texts.push_back(e.path + ": " + e.text);
+        }
+    }
+    return texts;
+}
+
+std::string TextAt(LayoutGame& game, std::string_view pathEnd) {
+    const engine::UIDump dump = game.Dump();
+    const auto* element = dump.Find(pathEnd);
+    return element != nullptr ? element->text : "(no " + std::string(pathEnd) + ")";
+}
+
+// A tap on the settings' Notation rewrites every amount of the street and the
+// menus at once, the money standing still, and the next launch starts in it.
+TEST(NotationOnScreenTest, EveryAmountFollowsTheSettingsAndTheNextLaunch) {
+    engine::TemporaryFolder folder;
+    engine::FakeClock clock{engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000};
+    const char* const menus[] = {"Upgrades Button", "Managers Button", "Reputation Button"};
+    {
+        LayoutGame game(kShapes[0], folder.Path(), clock);
+        MidGame(game.Game(), clock);
+        game.Frames(10);
+        EXPECT_FALSE(UnitNamedTexts(game.Dump()).empty()) << "the street shows unit names";
+        game.Tap("Menu Button");
+        game.Tap("Settings Button");
+        EXPECT_EQ(TextAt(game, "SettingsMenu/Panel/Notation/Caption"), "Notation: Names");
+        game.Tap("SettingsMenu/Panel/Notation");
+        EXPECT_EQ(TextAt(game, "SettingsMenu/Panel/Notation/Caption"), "Notation: Scientific");
+        game.Tap("SettingsMenu/Panel/CloseButton");
+        game.Game().Economy().Currency().SetValue(BigFloat(4.7f, 16));
+        game.Frames(2);
+        EXPECT_EQ(TextAt(game, "Money/Money Amount"), "4.700e16");
+        EXPECT_EQ(UnitNamedTexts(game.Dump()), std::vector<std::string>{});
+        for (const char* menu : menus) {
+            SCOPED_TRACE(menu);
+            game.Tap("Menu Button");
+            game.Tap(menu);
+            EXPECT_EQ(UnitNamedTexts(game.Dump()), std::vector<std::string>{});
+            game.Tap("Panel/CloseButton");
+        }
+        // Engineering, one tap further.
+        game.Tap("Menu Button");
+        game.Tap("Settings Button");
+        game.Tap("SettingsMenu/Panel/Notation");
+        game.Tap("SettingsMenu/Panel/CloseButton");
+        EXPECT_EQ(TextAt(game, "Money/Money Amount"), "47.00e15");
+    }
+    LayoutGame again(kShapes[0], folder.Path(), clock);
+    again.Frames(10);
+    const std::string money = TextAt(again, "Money/Money Amount");
+    EXPECT_NE(money.find("e15"), std::string::npos) << money;
+    EXPECT_EQ(UnitNamedTexts(again.Dump()), std::vector<std::string>{})
+        << "the welcome back and the street start in Engineering";
+}
 
 }  // namespace
 }  // namespace rue::testing

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Files/BinaryReader.h"
+#include "engine/Prefs/Prefs.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Label.h"
@@ -23,6 +24,7 @@
 #include "game/SaveSystem/SaveFile.h"
 #include "game/SaveSystem/SaveSlots.h"
 #include "game/SaveSystem/SaveSystem.h"
+#include "game/UI/NotationButton.h"
 #include "game/UI/WelcomeBack.h"
 
 namespace rue {
@@ -92,15 +94,10 @@ const char* EventName(SimulationEvent::Kind kind) {
 
 }  // namespace
 
-nlohmann::ordered_json AmountJson(BigFloat amount) {
+nlohmann::ordered_json AmountJson(BigFloat amount, AmountFormat format) {
     return {{"mantissa", static_cast<double>(amount.Value())},
             {"exponent", amount.Exponent()},
-            {"text", AmountText(amount)}};
-}
-
-std::string AmountText(BigFloat amount) {
-    const BigFloatStrings strings = amount.GetStrings(false);
-    return strings.unit.empty() ? strings.real : strings.real + " " + strings.unit;
+            {"text", AmountText(amount, format)}};
 }
 
 std::string DurationText(double seconds) {
@@ -182,13 +179,15 @@ void Simulation::Launch() {
     _bot.reset();
     _runner.reset();
     _game.reset();
-    _game = std::make_unique<GameScene>(_content, _clock, _settings.Seed, _settings.Log,
-                                        [this](engine::Scene& scene) {
-                                            UseSession(scene, _settings.Session);
-                                            if (_settings.Ads) {
-                                                scene.AddService<AdsSettings>(*_settings.Ads);
-                                            }
-                                        });
+    _game = std::make_unique<GameScene>(
+        _content, _clock, _settings.Seed, _settings.Log, [this](engine::Scene& scene) {
+            UseSession(scene, _settings.Session);
+            scene.AddService<engine::Prefs>(scene.GetLog())
+                .SetInt(NotationButton::PrefsKey, static_cast<int>(_settings.AmountNotation));
+            if (_settings.Ads) {
+                scene.AddService<AdsSettings>(*_settings.Ads);
+            }
+        });
     if (_settings.Session.DataFolder == nullptr) {
         StartNewGame(*_game);
     }
@@ -349,6 +348,7 @@ void Simulation::Play(double seconds, const std::function<void(double)>& onProgr
 
 nlohmann::ordered_json Simulation::StateJson() const {
     const EconomyAssets& economy = _game->Economy();
+    const AmountFormat format{_settings.AmountNotation};
     nlohmann::ordered_json state;
     state["bot"] = std::string(Bot::NameOf(_settings.Player));
     state["seed"] = _settings.Seed;
@@ -363,15 +363,15 @@ nlohmann::ordered_json Simulation::StateJson() const {
             {"slot", _loadedSlot}, {"saveTicks", _loadedSaveTicks}, {"fingerprint", fingerprint}};
     }
     const Currency& currency = economy.Currency();
-    state["money"] = AmountJson(currency.Value());
-    state["previousRuns"] = AmountJson(currency.PreviousRuns());
-    state["currentRun"] = AmountJson(currency.CurrentRun());
+    state["money"] = AmountJson(currency.Value(), format);
+    state["previousRuns"] = AmountJson(currency.PreviousRuns(), format);
+    state["currentRun"] = AmountJson(currency.CurrentRun(), format);
     const Reputation& reputation = economy.Reputation();
     state["reputation"] = {
-        {"held", AmountJson(reputation.GetCurrentReputation())},
-        {"pending", AmountJson(reputation.GetPendingReputation())},
+        {"held", AmountJson(reputation.GetCurrentReputation(), format)},
+        {"pending", AmountJson(reputation.GetPendingReputation(), format)},
         {"bonusPerPoint", static_cast<float>(reputation.BonusPerReputationPoint())},
-        {"profitMultiplier", AmountJson(reputation.GetProfitMultiplier())}};
+        {"profitMultiplier", AmountJson(reputation.GetProfitMultiplier(), format)}};
     nlohmann::ordered_json upgrades = nlohmann::ordered_json::array();
     for (std::int32_t i = 0; i < economy.BuyableBonuses().GetCount(); ++i) {
         if (economy.BuyableBonuses().GetIsPurchased(i)) {
@@ -425,8 +425,8 @@ nlohmann::ordered_json Simulation::StateJson() const {
                             {"awaySeconds", record.AwaySeconds},
                             {"duration", record.Duration},
                             {"amount", record.Amount},
-                            {"moneyAtQuit", AmountJson(record.MoneyAtQuit)},
-                            {"moneyAfter", AmountJson(record.MoneyAfter)}});
+                            {"moneyAtQuit", AmountJson(record.MoneyAtQuit, format)},
+                            {"moneyAfter", AmountJson(record.MoneyAfter, format)}});
     }
     state["welcomeBacks"] = std::move(welcomes);
     return state;

@@ -14,6 +14,7 @@
 #include "engine/Scene/HeadlessRunner.h"
 #include "game/Ads/AdsSettings.h"
 #include "game/BigFloat/BigFloat.h"
+#include "game/BigFloat/Notation.h"
 #include "game/SaveSystem/SaveFile.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Scenes/GameScene.h"
@@ -64,6 +65,9 @@ struct SimulationSettings {
     // The simulated ads network of the run; none: bubbles offer x1 to x3 only.
     // Videos shown are watched to the end.
     std::optional<AdsSettings> Ads;
+    // How the scene writes amounts (its preference store holds it, as the
+    // player's settings would), and the run's texts of them too.
+    Notation AmountNotation = Notation::Names;
 };
 
 // What the welcome-back summary told the player on coming back.
@@ -138,9 +142,9 @@ public:
     const std::vector<MoneySample>& MoneySamples() const { return _samples; }
     const std::vector<WelcomeBackRecord>& WelcomeBacks() const { return _welcomeBacks; }
 
-    // The run's state at this moment as one JSON object: the settings, the
-    // money, the earnings of the previous runs and of this one, the
-    // reputation held and pending, the upgrades and managers bought (their
+    // The run's state at this moment as one JSON object (the amounts'
+    // texts in the settings' notation): the settings, the money, the earnings of the previous runs
+    // and of this one, the reputation held and pending, the upgrades and managers bought (their
     // indices), every shop's state and opening time, what the bot did, and
     // the frames and simulated seconds.
     nlohmann::ordered_json StateJson() const;
@@ -177,12 +181,8 @@ private:
     double _nextSample = 0.0;
 };
 
-// An amount as the money display shows it: the number, and the unit name
-// after one blank when there is one ("250.00", "12.345 thousand").
-std::string AmountText(BigFloat amount);
-
-// An amount as JSON: its mantissa, exponent and AmountText.
-nlohmann::ordered_json AmountJson(BigFloat amount);
+// An amount as JSON: its mantissa, exponent and AmountText in `format`.
+nlohmann::ordered_json AmountJson(BigFloat amount, AmountFormat format = {});
 
 // A duration for a person: "45 s", "3 min 05 s", "2.4 h", "3.1 d".
 std::string DurationText(double seconds);

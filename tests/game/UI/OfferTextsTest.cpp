@@ -66,7 +66,7 @@ TEST(OfferTexts, TheMultiplierFollowsTheCultureButThePriceKeepsAPoint) {
     EXPECT_EQ(UpgradeDescription(MultiplierType::Profit, 1.5f, "Wine", kColors, french),
               "<color=#D0D0D0FF>Profit of <color=#00FF00FF>Wine</color> "
               "<color=#FF8000FF>x 1,5</color></color>");
-    EXPECT_EQ(OfferPriceText(BigFloat(12345.0f), kColors, french),
+    EXPECT_EQ(OfferPriceText(BigFloat(12345.0f), kColors, {Notation::Names, &french}),
               "<color=#FFD700FF>12.345 thousand</color>");
 }
 

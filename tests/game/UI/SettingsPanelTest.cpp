@@ -27,6 +27,7 @@
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
+#include "game/UI/DisplayNotation.h"
 #include "tests/support/FaultInjectingFileSystem.h"
 
 namespace rue {
@@ -240,6 +241,39 @@ TEST_F(SettingsPanelTest, BatterySaverIsRememberedAndHoldsFromTheNextLaunchsStar
     }
     SettingsLaunch third(folder, mixer);
     EXPECT_FALSE(third.scene.Service<engine::BatterySaver>().enabled);
+}
+
+TEST_F(SettingsPanelTest, NotationTurnsWithEachTapAndHoldsFromTheNextLaunchsStart) {
+    {
+        SettingsLaunch first(folder, mixer);
+        const auto& choice = first.scene.Service<DisplayNotation>();
+        EXPECT_EQ(choice.notation, Notation::Names);
+        first.Open();
+        EXPECT_EQ(first.Caption("Notation"), "Notation: Names");
+        const std::pair<Notation, const char*> turns[] = {
+            {Notation::Scientific, "Notation: Scientific"},
+            {Notation::Engineering, "Notation: Engineering"},
+            {Notation::Names, "Notation: Names"},
+            {Notation::Scientific, "Notation: Scientific"}};
+        for (const auto& [notation, caption] : turns) {
+            first.Tap("Notation");
+            EXPECT_EQ(choice.notation, notation);
+            EXPECT_EQ(first.Caption("Notation"), caption);
+            EXPECT_EQ(first.prefs.GetInt("Notation", -1), static_cast<int>(notation));
+        }
+    }
+    {
+        // Scientific before the settings are ever opened.
+        SettingsLaunch second(folder, mixer);
+        EXPECT_EQ(second.scene.Service<DisplayNotation>().notation, Notation::Scientific);
+        second.Open();
+        EXPECT_EQ(second.Caption("Notation"), "Notation: Scientific");
+        second.prefs.SetInt("Notation", 7);  // no notation has this number
+    }
+    SettingsLaunch third(folder, mixer);
+    EXPECT_EQ(third.scene.Service<DisplayNotation>().notation, Notation::Names);
+    third.Open();
+    EXPECT_EQ(third.Caption("Notation"), "Notation: Names");
 }
 
 TEST_F(SettingsPanelTest, TheSceneStartsItsMusicOnTheMusicGroup) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Files/FileSystem.h"
+#include "engine/Files/Files.h"
+#include "engine/Files/TemporaryFolder.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Ads/AdsSettingsLoader.h"
 #include "game/Ads/StandInCarrier.h"
@@ -224,6 +227,78 @@ TEST(SimulationTest, WithoutStreetLifeTheStreetIsEmptyAndTheEconomyRuns) {
         pedestrians += object->GetComponent<Pedestrian>() != nullptr ? 1 : 0;
     }
     EXPECT_GT(pedestrians, 10);
+}
+
+// The texts of a JSON state's amounts taken out, and gathered.
+std::vector<std::string> TakeTexts(nlohmann::ordered_json& json) {
+    std::vector<std::string> texts;
+    if (json.is_object()) {
+        if (json.contains("text") && json.contains("mantissa")) {
+            texts.push_back(json["text"].get<std::string>());
+            json.erase("text");
+        }
+        for (auto& [key, value] : json.items()) {
+            const auto more = TakeTexts(value);
+            texts.insert(texts.end(), more.begin(), more.end());
+        }
+    } else if (json.is_array()) {
+        for (auto& value : json) {
+            const auto more = TakeTexts(value);
+            texts.insert(texts.end(), more.begin(), more.end());
+        }
+    }
+    return texts;
+}
+
+bool NamesAUnit(const std::string& text) {
+    return text.find("thousand") != std::string::npos || text.find("illion") != std::string::npos;
+}
+
+// The notation changes how the run's amounts read, in the scene (the
+// welcome-back panel) and in its state, and nothing of the game played.
+TEST(SimulationTest, TheNotationChangesTheTextsAndNotTheGame) {
+    struct Run {
+        nlohmann::ordered_json state;
+        std::vector<std::string> texts;
+        std::string welcomeBack;
+    };
+    const auto play = [](Notation notation) {
+        engine::TemporaryFolder folder;
+        engine::PosixFileSystem posix;
+        const engine::Files files(posix, folder.Path());
+        SimulationSettings settings = Settings(Bot::Kind::Greedy, 1800.0, 10.0f);
+        settings.Sessions = 2;
+        settings.AwaySeconds = 5.0 * 3600.0;
+        settings.Session.DataFolder = &files;
+        settings.EndTicks = engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000;
+        settings.AmountNotation = notation;
+        Simulation simulation(ShippedGameContent(), settings);
+        simulation.Run();
+        Run run{simulation.StateJson(), {}, {}};
+        run.texts = TakeTexts(run.state);
+        EXPECT_EQ(simulation.WelcomeBacks().size(), 1u);
+        for (auto& back : run.state["welcomeBacks"]) {
+            EXPECT_EQ(back["amount"], simulation.WelcomeBacks()[0].Amount);
+            run.welcomeBack = back["amount"];
+            back.erase("amount");
+        }
+        return run;
+    };
+    const Run names = play(Notation::Names);
+    const Run scientific = play(Notation::Scientific);
+    EXPECT_EQ(names.state.dump(), scientific.state.dump());
+    ASSERT_EQ(names.texts.size(), scientific.texts.size());
+    EXPECT_TRUE(NamesAUnit(names.welcomeBack)) << names.welcomeBack;
+    EXPECT_FALSE(NamesAUnit(scientific.welcomeBack)) << scientific.welcomeBack;
+    EXPECT_NE(scientific.welcomeBack.find('e'), std::string::npos) << scientific.welcomeBack;
+    bool someUnit = false;
+    for (std::size_t i = 0; i < names.texts.size(); ++i) {
+        SCOPED_TRACE(names.texts[i] + " / " + scientific.texts[i]);
+        someUnit = someUnit || NamesAUnit(names.texts[i]);
+        EXPECT_FALSE(NamesAUnit(scientific.texts[i]));
+        EXPECT_EQ(names.texts[i] == scientific.texts[i], !NamesAUnit(names.texts[i]));
+    }
+    EXPECT_TRUE(someUnit) << "the run earns a thousand";
 }
 
 TEST(BotTest, NamesRoundTrip) {
