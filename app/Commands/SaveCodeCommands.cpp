@@ -175,12 +175,12 @@ int Run(const char* name, const char* usage, bool takesCode, int argc, char** ar
                          name, saves.LastFailure().detail.c_str());
             return 1;
         }
-        const engine::Culture& culture = engine::Culture::Invariant();
+        const AmountFormat format;
         std::printf("imported the save of %s: money %s, %s shops owned, reputation %s\n",
                     SaveCodeTexts::SavedAt(summary).c_str(),
-                    SaveCodeTexts::Money(summary, culture).c_str(),
+                    SaveCodeTexts::Money(summary, format).c_str(),
                     SaveCodeTexts::Shops(summary).c_str(),
-                    SaveCodeTexts::Reputation(summary, culture).c_str());
+                    SaveCodeTexts::Reputation(summary, format).c_str());
         if (saves.LoadedSlot() >= 0) {
             std::printf("the save it replaces is kept in %s\n", saves.Slots()->PathOf(1).c_str());
         }

@@ -2,12 +2,12 @@
 
 #include "engine/UI/Label.h"
 #include "game/Generators/GeneratorsManager.h"
-#include "game/UI/UICulture.h"
+#include "game/UI/DisplayNotation.h"
 
 namespace rue {
 
-std::string IncomeDisplay::Text(const BigFloat& perSecond, const engine::Culture& culture) {
-    const BigFloatStrings amount = perSecond.GetStrings(false, culture);
+std::string IncomeDisplay::Text(const BigFloat& perSecond, AmountFormat format) {
+    const BigFloatStrings amount = AmountStrings(perSecond, false, format);
     std::string text = "+" + amount.real;
     if (!amount.unit.empty()) {
         text += " " + amount.unit;
@@ -23,11 +23,11 @@ void IncomeDisplay::Start() {
     const engine::Ref<engine::Component> self(this);
     label->Bind(self, [this](std::string& text) {
         const BigFloat income = _generators->GetIncomePerSecond();
-        const engine::Culture& culture = UICulture(GetScene());
-        if (!_inputs.Changed(KeyOf(income), &culture)) {
+        const AmountFormat format = UIAmountFormat(GetScene());
+        if (!_inputs.Changed(KeyOf(income), format)) {
             return false;
         }
-        text = Text(income, culture);
+        text = Text(income, format);
         return true;
     });
 }

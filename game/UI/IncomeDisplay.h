@@ -4,9 +4,9 @@
 
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
-#include "engine/Text/Culture.h"
 #include "game/BigFloat/BigFloat.h"
 #include "game/BigFloat/Conversions.h"
+#include "game/BigFloat/Notation.h"
 #include "game/UI/TextInputs.h"
 
 namespace rue::engine {
@@ -30,12 +30,12 @@ public:
 
     // The line for an income of `perSecond`, the amount written the way the
     // money is.
-    static std::string Text(const BigFloat& perSecond, const engine::Culture& culture);
+    static std::string Text(const BigFloat& perSecond, AmountFormat format);
 
 private:
     const GeneratorsManager* _generators;
     engine::Ref<engine::Label> _label;
-    TextInputs<AmountKey, const engine::Culture*> _inputs;
+    TextInputs<AmountKey, AmountFormat> _inputs;
 };
 
 }  // namespace rue

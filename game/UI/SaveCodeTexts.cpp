@@ -11,16 +11,16 @@ std::string Joined(const BigFloatStrings& strings) {
 
 }  // namespace
 
-std::string Money(const SaveSystem::Summary& summary, const engine::Culture& culture) {
-    return Joined(summary.money.GetStrings(false, culture));
+std::string Money(const SaveSystem::Summary& summary, AmountFormat format) {
+    return Joined(AmountStrings(summary.money, false, format));
 }
 
 std::string Shops(const SaveSystem::Summary& summary) {
     return std::to_string(summary.shopsOwned) + " of " + std::to_string(summary.shopCount);
 }
 
-std::string Reputation(const SaveSystem::Summary& summary, const engine::Culture& culture) {
-    return Joined(summary.reputation.GetStrings(true, culture));
+std::string Reputation(const SaveSystem::Summary& summary, AmountFormat format) {
+    return Joined(AmountStrings(summary.reputation, true, format));
 }
 
 std::string SavedAt(const SaveSystem::Summary& summary) {

@@ -49,15 +49,19 @@ TEST(CurrencyDisplayTest, ShowsTheMoneyAsNumberAndUnitName) {
 TEST(IncomeDisplayTest, WritesTheIncomeAsTheMoneyIsWrittenPerSecond) {
     struct Case {
         BigFloat perSecond;
+        Notation notation;
         const char* text;
     };
-    const Case cases[] = {{BigFloat(1.234f, 6), "+1.234 million /s"},
-                          {BigFloat(12.5f), "+12.50 /s"},
-                          {BigFloat(0.0f), "+0.00 /s"},
-                          {BigFloat(2.0f, 45), "+2.000 quattuordecillion /s"}};
+    const Case cases[] = {{BigFloat(1.234f, 6), Notation::Names, "+1.234 million /s"},
+                          {BigFloat(12.5f), Notation::Names, "+12.50 /s"},
+                          {BigFloat(0.0f), Notation::Names, "+0.00 /s"},
+                          {BigFloat(2.0f, 45), Notation::Names, "+2.000 quattuordecillion /s"},
+                          {BigFloat(1.234f, 6), Notation::Scientific, "+1.234e6 /s"},
+                          {BigFloat(2.0f, 46), Notation::Engineering, "+20.00e45 /s"},
+                          {BigFloat(12.5f), Notation::Engineering, "+12.50 /s"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(IncomeDisplay::Text(c.perSecond, engine::Culture::Invariant()), c.text);
+        EXPECT_EQ(IncomeDisplay::Text(c.perSecond, {c.notation}), c.text);
     }
 }
 
