@@ -9,8 +9,8 @@
 #include "engine/Scene/Scene.h"
 #include "game/SaveSystem/SaveCode.h"
 #include "game/SaveSystem/SaveSystem.h"
+#include "game/UI/DisplayNotation.h"
 #include "game/UI/SaveCodeTexts.h"
-#include "game/UI/UICulture.h"
 
 namespace rue {
 namespace {
@@ -110,11 +110,11 @@ void SaveCodeButtons::Import() {
         ShowRefusal(std::string("the save in the code ") + refused.what());
         return;
     }
-    const engine::Culture& culture = UICulture(GetScene());
+    const AmountFormat format = UIAmountFormat(GetScene());
     ShowWindow("This code holds a game saved on\n" + Bold(SaveCodeTexts::SavedAt(summary)) +
-                   "\n\nMoney: " + Bold(SaveCodeTexts::Money(summary, culture)) +
+                   "\n\nMoney: " + Bold(SaveCodeTexts::Money(summary, format)) +
                    "\nShops owned: " + Bold(SaveCodeTexts::Shops(summary)) +
-                   "\nReputation: " + Bold(SaveCodeTexts::Reputation(summary, culture)) +
+                   "\nReputation: " + Bold(SaveCodeTexts::Reputation(summary, format)) +
                    "\n\nIt replaces the game you are playing, which stays among the older "
                    "saves.",
                true);
