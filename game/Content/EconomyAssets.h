@@ -7,6 +7,7 @@
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/GeneratorIcons.h"
 #include "game/DataAssets/GeneratorsData.h"
+#include "game/DataAssets/ProfitBoost.h"
 #include "game/DataAssets/Reputation.h"
 #include "game/DataAssets/UIColors.h"
 
@@ -40,11 +41,15 @@ public:
     // scene attaches its clock, random numbers and sound when assembled.
     ::rue::BulleManager& BulleManager() { return _bulleManager; }
     const ::rue::BulleManager& BulleManager() const { return _bulleManager; }
+    // The timed profit boost; not running until a video (or its file) says so.
+    ::rue::ProfitBoost& ProfitBoost() { return _profitBoost; }
+    const ::rue::ProfitBoost& ProfitBoost() const { return _profitBoost; }
 
 private:
     ::rue::Currency _currency;
     ::rue::BuyableBonuses _buyableBonuses;
     ::rue::Reputation _reputation;
+    ::rue::ProfitBoost _profitBoost;
     ::rue::GeneratorsData _generatorsData;
     ::rue::BuyableManagers _buyableManagers;
     ::rue::GeneratorIcons _generatorIcons;

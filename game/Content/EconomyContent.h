@@ -39,6 +39,13 @@ struct BubbleContent {
     float BaseBonusInSeconds = 30.0f;  // seconds of the street's production a x1 bubble pays (> 0)
 };
 
+// The timed profit boost a rewarded video buys.
+struct BoostContent {
+    float Multiplier = 2.0f;     // on every shop's production while it runs (> 1)
+    float HoursPerVideo = 2.0f;  // wall-clock hours one video adds (> 0)
+    float CapHours = 12.0f;      // the most that can be ahead (at least one video's hours)
+};
+
 struct ColorsContent {
     engine::Color DefaultText;
     engine::Color GeneratorName;
@@ -60,6 +67,7 @@ struct EconomyContent {
     // chocolate, beret, scarves, stripedShirts, perfume, luxuryDress,
     // luxuryBag, jewelry, all, percent.
     std::array<engine::Sprite, IconCount> Icons;
+    BoostContent Boost;
 };
 
 }  // namespace rue

@@ -433,6 +433,25 @@ std::optional<BubbleContent> ReadBubble(const JsonCursor& at) {
     return BubbleContent{*delay, *bonus};
 }
 
+std::optional<BoostContent> ReadBoost(const JsonCursor& at) {
+    JsonObject boost(at, "an object with the profit boost's values");
+    const auto multiplier =
+        boost.Field("multiplier").Float("greater than 1", [](float m) { return m > 1.0f; });
+    const auto hours =
+        boost.Field("hoursPerVideo").Float("greater than 0", [](float h) { return h > 0.0f; });
+    const JsonCursor capAt = boost.Field("capHours");
+    const auto cap = capAt.Float("greater than 0", [](float h) { return h > 0.0f; });
+    boost.ReportUnknownFields();
+    if (!multiplier || !hours || !cap) {
+        return std::nullopt;
+    }
+    if (*cap < *hours) {
+        capAt.Fail("must be at least hoursPerVideo, got " + capAt.Text());
+        return std::nullopt;
+    }
+    return BoostContent{*multiplier, *hours, *cap};
+}
+
 std::optional<ColorsContent> ReadColors(const JsonCursor& at) {
     JsonObject colors(at, "an object with the four text colours");
     const auto defaultText = ReadColor(colors.Field("defaultText"));
@@ -486,14 +505,16 @@ std::optional<EconomyContent> ReadEconomy(const Json& document, ContentReport& r
     auto bubble = ReadBubble(root.Field("bubble"));
     auto colors = ReadColors(root.Field("colors"));
     auto icons = ReadIcons(root.Field("icons"), contentFolder);
+    auto boost = ReadBoost(root.Field("boost"));
     root.ReportUnknownFields();
     if (report.HasErrors() || !shops || !upgrades || !managers || !reputation || !bubble ||
-        !colors || !icons) {
+        !colors || !icons || !boost) {
         return std::nullopt;
     }
-    return EconomyContent{std::move(*shops),      std::move(*upgrades), std::move(*managers),
-                          std::move(*reputation), std::move(*bubble),   *colors,
-                          std::move(*icons)};
+    return EconomyContent{std::move(*shops),    std::move(*upgrades),
+                          std::move(*managers), std::move(*reputation),
+                          std::move(*bubble),   *colors,
+                          std::move(*icons),    *boost};
 }
 
 std::optional<EconomyContent> LoadEconomyFile(const std::filesystem::path& file,

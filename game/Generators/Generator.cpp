@@ -16,6 +16,7 @@
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/GeneratorData.h"
 #include "game/DataAssets/GeneratorsData.h"
+#include "game/DataAssets/ProfitBoost.h"
 #include "game/DataAssets/Reputation.h"
 #include "game/Environment/Waypoint.h"
 #include "game/Lighting/LightmapSwapper.h"
@@ -105,6 +106,7 @@ void Generator::Init(std::int32_t owned, bool isRunning, bool isAuto,
     _currency = &_generatorsData->Currency();
     _buyableBonuses = &_generatorsData->BuyableBonuses();
     _reputation = &_generatorsData->Reputation();
+    _profitBoost = _generatorsData->ProfitBoost();
 
     _owned = owned;
     _isRunning = isRunning;
@@ -112,7 +114,7 @@ void Generator::Init(std::int32_t owned, bool isRunning, bool isAuto,
     ++_revision;
     _lastUpdate = lastUpdateTicks;
 
-    SetProduction(GetCurrentProduction());
+    SetProduction(BaseProduction());
     SetCycleSeconds(GetCurrentTimer());
 }
 
@@ -121,6 +123,7 @@ void Generator::Update() {
 }
 
 void Generator::Step(std::int64_t now) {
+    UpdateBoostPhase(now);
     if (_isAuto) {
         if (!_isRunning) {
             if (_owned < 1) {
@@ -148,16 +151,23 @@ void Generator::Step(std::int64_t now) {
         if (cycles == 0) {
             return;
         }
-        const auto count = static_cast<float>(static_cast<double>(cycles));
-        Pay(PayFor(count));
         const float cycleSeconds = CycleSecondsAsFloat();
+        // The cycles that ended while the boost ran come first, as they did.
+        const std::uint64_t boosted = BoostedCycles(cycles, cycleSeconds);
+        if (boosted > 0) {
+            Pay(PayFor(static_cast<float>(static_cast<double>(boosted)), true));
+        }
+        if (cycles > boosted) {
+            Pay(PayFor(static_cast<float>(static_cast<double>(cycles - boosted)), false));
+        }
         _lastUpdate = TicksAfter(_lastUpdate, MillisecondTicks(static_cast<double>(cycles) *
                                                                static_cast<double>(cycleSeconds)));
         return;
     }
 
     if (BigFloat(elapsed) >= _currentTimer) {
-        Pay(_currentProduction);
+        const bool boosted = BoostedCycles(1, CycleSecondsAsFloat()) == 1;
+        Pay(boosted ? _boostedProduction : _currentProduction);
         _lastUpdate =
             TicksAfter(_lastUpdate, MillisecondTicks(static_cast<double>(CycleSecondsAsFloat())));
         _isRunning = false;
@@ -166,20 +176,62 @@ void Generator::Step(std::int64_t now) {
 
 void Generator::SetProduction(BigFloat production) {
     _currentProduction = production;
+    _boostedProduction =
+        _profitBoost != nullptr ? production * _profitBoost->MultiplierAmount() : production;
     _payCounts = {};  // the amounts kept belong to the production before
 }
 
-BigFloat Generator::PayFor(float count) {
+BigFloat Generator::PayFor(float count, bool boosted) {
     for (std::size_t i = 0; i < _payCounts.size(); ++i) {
-        if (_payCounts[i] == count) {
+        if (_payCounts[i] == count && _payBoosted[i] == boosted) {
             return _payAmounts[i];
         }
     }
     const std::size_t slot = _payNext;
     _payNext = (_payNext + 1) % _payCounts.size();
-    _payAmounts[slot] = _currentProduction * BigFloat(count);
+    _payAmounts[slot] = (boosted ? _boostedProduction : _currentProduction) * BigFloat(count);
     _payCounts[slot] = count;
+    _payBoosted[slot] = boosted;
     return _payAmounts[slot];
+}
+
+void Generator::UpdateBoostPhase(std::int64_t now) {
+    const bool boosted = _profitBoost != nullptr && _profitBoost->IsActiveAt(now);
+    if (boosted != _boosted) {
+        _boosted = boosted;
+        ++_revision;
+    }
+}
+
+std::uint64_t Generator::BoostedCycles(std::uint64_t cycles, float cycleSeconds) const {
+    if (_profitBoost == nullptr) {
+        return 0;
+    }
+    const std::int64_t end = _profitBoost->EndTicks();
+    if (end <= _lastUpdate) {
+        return 0;  // ended before this cycle began, or never ran
+    }
+    // Where the last update would move after `i` cycles, exactly as the
+    // step moves it: the end of the i-th cycle.
+    auto endOf = [this, cycleSeconds](std::uint64_t i) {
+        return TicksAfter(_lastUpdate, MillisecondTicks(static_cast<double>(i) *
+                                                        static_cast<double>(cycleSeconds)));
+    };
+    if (endOf(cycles) <= end) {
+        return cycles;
+    }
+    // endOf(low) <= end < endOf(high).
+    std::uint64_t low = 0;
+    std::uint64_t high = cycles;
+    while (high - low > 1) {
+        const std::uint64_t middle = low + (high - low) / 2;
+        if (endOf(middle) <= end) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
 }
 
 void Generator::Pay(BigFloat amount) {
@@ -195,6 +247,11 @@ void Generator::Launch(std::int64_t now) {
 }
 
 BigFloat Generator::GetCurrentProduction() {
+    const BigFloat base = BaseProduction();
+    return _boosted ? base * _profitBoost->MultiplierAmount() : base;
+}
+
+BigFloat Generator::BaseProduction() {
     const BigFloat milestones =
         _generatorData->LevelMultipliers().GetProfitMultiplierForLevel(_owned);
     _currentUnlockedProfitMultiplier = milestones;
@@ -213,7 +270,7 @@ BigFloat Generator::GetCurrentTimer() {
 }
 
 void Generator::RefreshCurrentProduction() {
-    SetProduction(GetCurrentProduction());
+    SetProduction(BaseProduction());
 }
 
 void Generator::RefreshCurrentTimer() {
@@ -369,7 +426,7 @@ void Generator::BuyOne() {
     _currency->SetValue(Money() - price);
     _owned += 1;
     ++_revision;
-    SetProduction(GetCurrentProduction());
+    SetProduction(BaseProduction());
     SetCycleSeconds(GetCurrentTimer());
 }
 
@@ -390,7 +447,7 @@ void Generator::Buy(std::int32_t count) {
     _currency->SetValue(Money() - price);
     _owned += count;
     ++_revision;
-    SetProduction(GetCurrentProduction());
+    SetProduction(BaseProduction());
     SetCycleSeconds(GetCurrentTimer());
 
     _onBuy.Invoke();
@@ -449,17 +506,18 @@ BigFloat Generator::GetProductionPerSeconds() const {
     if (_owned == 0) {
         return BigFloat(0.0f);
     }
-    return _currentProduction / _currentTimer;
+    return ProductionNow() / _currentTimer;
 }
 
 BigFloat Generator::GetProductionGainPerSecondsIfUpgrade() const {
     const std::int32_t more = _owned + 1;
     const auto& milestones = _generatorData->LevelMultipliers();
-    const BigFloat production =
+    const BigFloat unboosted =
         Incremental::Production(_generatorData->InitialProduction(), more,
                                 (milestones.GetProfitMultiplierForLevel(more) *
                                  _buyableBonuses->GetProfitMultiplierForGenerator(_type)) *
                                     _reputation->GetProfitMultiplier());
+    const BigFloat production = _boosted ? unboosted * _profitBoost->MultiplierAmount() : unboosted;
     const BigFloat timer =
         _generatorData->InitialTimer() / (milestones.GetSpeedMultiplierForLevel(more) *
                                           _buyableBonuses->GetSpeedMultiplierForGenerator(_type));

@@ -20,6 +20,7 @@ class Currency;
 class GeneratorData;
 class GeneratorsData;
 class LightmapSwapper;
+class ProfitBoost;
 class Reputation;
 class Waypoint;
 
@@ -30,6 +31,11 @@ class Waypoint;
 //   - automatically (once a manager is bought), cycles start by themselves and
 //     `Step` pays every whole cycle elapsed, counted by one division, so the
 //     first step after a long absence pays for all of it at the same cost.
+// While the timed profit boost runs, every cycle pays its production times
+// the boost's multiplier: a cycle is boosted when it ends at or before the
+// boost's end on the wall clock, so a step that spans the end (the catch-up
+// after an absence) pays boosted exactly the cycles the boost covered and the
+// rest at the usual rate, with the same cost whatever the absence.
 // The shop is also where the player buys units, and it opens or closes itself
 // in the street: its entry waypoints and its baked lighting.
 //
@@ -99,7 +105,8 @@ public:
     // Starts a manual cycle at `now`, if the shop owns a unit and is not running.
     void Launch(std::int64_t now);
 
-    // Money per cycle now; also records the milestone profit product.
+    // Money per cycle now, times the profit boost while it runs (as of the
+    // last Step); also records the milestone profit product.
     BigFloat GetCurrentProduction();
     // Cycle duration in seconds now; also records the milestone speed product.
     BigFloat GetCurrentTimer();
@@ -142,9 +149,10 @@ public:
         _isAuto = true;
         ++_revision;
     }
-    // Moves on with every change of the units owned, of automatic and of the
-    // tuning bound (Init, BuyOne, Buy, SetIsAuto), so a reader can tell the
-    // shop's prices and income may have changed without recomputing them.
+    // Moves on with every change of the units owned, of automatic, of the
+    // tuning bound (Init, BuyOne, Buy, SetIsAuto) and of whether the profit
+    // boost runs, so a reader can tell the shop's prices and income may have
+    // changed without recomputing them.
     std::uint64_t Revision() const { return _revision; }
 
     // --- The shop in the street ---
@@ -207,15 +215,31 @@ public:
 
     // --- Gains ---
 
-    // Money per second now; 0 with no unit, whatever the caches hold.
+    // Money per second now, with the profit boost while it runs; 0 with no
+    // unit, whatever the caches hold.
     BigFloat GetProductionPerSeconds() const;
-    // Money per second one more unit would add.
+    // Whether the profit boost ran at the last Step.
+    bool IsBoosted() const { return _boosted; }
+    // Money per second one more unit would add (with the boost, as above).
     BigFloat GetProductionGainPerSecondsIfUpgrade() const;
     // That gain divided by the price of the next unit.
     BigFloat GetGainCostRatioIfUpgrade() const;
 
 private:
     BigFloat Money() const;
+    // The production per cycle without the boost: what the cache holds.
+    BigFloat BaseProduction();
+    // The production per cycle the boost's phase pays now.
+    const BigFloat& ProductionNow() const {
+        return _boosted ? _boostedProduction : _currentProduction;
+    }
+    // Follows the boost's start and end at `now`.
+    void UpdateBoostPhase(std::int64_t now);
+    // How many of the next `cycles` cycles from the last update, each
+    // `cycleSeconds` long, end at or before the boost's end: the largest i
+    // whose end, as the last update would move to it after i cycles, is no
+    // later. A binary search of at most 64 steps, whatever the count.
+    std::uint64_t BoostedCycles(std::uint64_t cycles, float cycleSeconds) const;
     // Takes a new cycle duration with the figures derived from it.
     void SetCycleSeconds(BigFloat seconds);
     // The cycle duration as a float, as the cycle's arithmetic uses it.
@@ -226,12 +250,12 @@ private:
     float ConvertedCycleSeconds() const;
     BigFloat CostOf(std::int32_t count) const;
     void Pay(BigFloat amount);
-    // Takes a new money per cycle.
+    // Takes a new money per cycle (without the boost).
     void SetProduction(BigFloat production);
-    // What `count` cycles pay: the production times the count, kept for the
-    // last two counts (a cycle shorter than a frame completes the same few
-    // counts frame after frame).
-    BigFloat PayFor(float count);
+    // What `count` cycles pay: the production (boosted or not) times the
+    // count, kept for the last two counts (a cycle shorter than a frame
+    // completes the same few counts frame after frame).
+    BigFloat PayFor(float count, bool boosted);
 
     GeneratorType _type;
     const GeneratorsData* _generatorsData;
@@ -251,6 +275,7 @@ private:
     Currency* _currency = nullptr;
     const BuyableBonuses* _buyableBonuses = nullptr;
     const Reputation* _reputation = nullptr;
+    const ProfitBoost* _profitBoost = nullptr;  // none: never boosted
     // A pedestrian: the shop only stores it and removes it in Init, so it
     // needs nothing of the pedestrian beyond its being a scene component.
     engine::Ref<engine::Component> _customer;
@@ -264,8 +289,11 @@ private:
     bool _cycleSecondsFits = true;
     std::uint64_t _quietTicks = 0;
     double _cycleSecondsDouble = 0.0;   // 0 where Step always divides exactly
-    BigFloat _currentProduction;        // money per cycle, cached
+    BigFloat _currentProduction;        // money per cycle, cached, without the boost
+    BigFloat _boostedProduction;        // the same times the boost's multiplier
+    bool _boosted = false;              // the boost ran at the last Step
     std::array<float, 2> _payCounts{};  // 0: none kept
+    std::array<bool, 2> _payBoosted{};
     std::array<BigFloat, 2> _payAmounts{};
     std::size_t _payNext = 0;
     // The milestone products at the last production and timer computations:

@@ -17,6 +17,7 @@
 #include "game/DataAssets/Currency.h"
 #include "game/DataAssets/GeneratorData.h"
 #include "game/DataAssets/GeneratorsData.h"
+#include "game/DataAssets/ProfitBoost.h"
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
 
@@ -33,18 +34,21 @@ struct Tuning {
                                             LevelMultiplier(50, 2.0f, MultiplierType::Speed)};
 };
 
-// The economy of a test: the twelve shops share `tuning` unless overridden.
+// The economy of a test: the twelve shops share `tuning` unless overridden;
+// the profit boost doubles production for two hours a video, up to twelve,
+// and does not run until a test starts it.
 class TestEconomy {
 public:
     explicit TestEconomy(const Tuning& tuning = {}, std::vector<BuyableBonus> upgrades = {},
                          std::array<const Tuning*, 12> overrides = {})
         : bonuses(std::move(upgrades)),
           reputation(currency, BigFloat(1.0f), BigFloat(1.0f), BigFloat(0.01f)),
-          data(currency, bonuses, reputation, Shops(tuning, overrides)) {}
+          data(currency, bonuses, reputation, Shops(tuning, overrides), &boost) {}
 
     Currency currency;
     BuyableBonuses bonuses;
     Reputation reputation;
+    ProfitBoost boost{2.0f, 2.0 * 3600.0, 12.0 * 3600.0};
     GeneratorsData data;
 
 private:
