@@ -78,6 +78,32 @@ std::string_view Body(std::string_view text) {
     return text.substr(end + 1);
 }
 
+// The save's size from the payload's first bytes, once the rest of the
+// payload holds exactly that much and a checksum.
+std::uint32_t CheckFraming(std::span<const std::byte> bytes) {
+    if (bytes.size() < 4) {
+        throw SaveCodeError("the code is cut short: it is too short to hold a save");
+    }
+    const std::uint32_t size = GetUInt32(bytes);
+    if (size > static_cast<std::uint32_t>(SaveFile::MaxFileSize)) {
+        throw SaveCodeError("the code is damaged: it says its save has " + std::to_string(size) +
+                            " bytes, more than any save");
+    }
+    const std::size_t after = bytes.size() - 4;
+    if (after < size) {
+        throw SaveCodeError("the code is cut short: it holds " + std::to_string(after) +
+                            " of the " + std::to_string(size) + " bytes of its save");
+    }
+    if (after < size + std::size_t{4}) {
+        throw SaveCodeError("the code is cut short: its checksum is missing");
+    }
+    if (after > size + std::size_t{4}) {
+        throw SaveCodeError("the code is damaged: it holds " + std::to_string(after - size - 4) +
+                            " bytes more than its save");
+    }
+    return size;
+}
+
 }  // namespace
 
 std::string Encode(std::span<const std::byte> saveBytes) {
@@ -101,26 +127,16 @@ std::vector<std::byte> Decode(std::string_view code) {
     }
     auto payload = engine::Base64Url::Decode(body);
     if (!payload) {
+        // Most often a code cut at any character: its whole groups still
+        // say how much of the save is missing.
+        const auto whole = engine::Base64Url::Decode(body.substr(0, body.size() / 4 * 4));
+        if (whole && whole->size() >= 4 && GetUInt32(*whole) > whole->size() - 4) {
+            CheckFraming(*whole);
+        }
         throw SaveCodeError("the code is damaged or cut short: its last characters are wrong");
     }
-    if (payload->size() < FramingSize) {
-        throw SaveCodeError("the code is cut short: it is too short to hold a save");
-    }
     const std::span<const std::byte> bytes(*payload);
-    const std::uint32_t size = GetUInt32(bytes);
-    const std::size_t held = bytes.size() - FramingSize;
-    if (size > static_cast<std::uint32_t>(SaveFile::MaxFileSize)) {
-        throw SaveCodeError("the code is damaged: it says its save has " + std::to_string(size) +
-                            " bytes, more than any save");
-    }
-    if (held < size) {
-        throw SaveCodeError("the code is cut short: it holds " + std::to_string(held) + " of the " +
-                            std::to_string(size) + " bytes of its save");
-    }
-    if (held > size) {
-        throw SaveCodeError("the code is damaged: it holds " + std::to_string(held - size) +
-                            " bytes more than its save");
-    }
+    const std::uint32_t size = CheckFraming(bytes);
     const auto covered = bytes.first(bytes.size() - 4);
     if (engine::Crc32(covered) != GetUInt32(bytes.last(4))) {
         throw SaveCodeError(

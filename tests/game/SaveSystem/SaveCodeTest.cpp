@@ -168,9 +168,12 @@ TEST_F(SaveCodeTest, AChangedTruncatedOrForeignCodeIsRefusedAndTheSlotsStayAsThe
         {"RMS2-" + code.substr(5),
          "the code was made by a newer version of the game (code format 2); update the game to "
          "import it"},
-        {code.substr(0, 100), "the code is cut short: it holds 63 of the 246 bytes of its save"},
-        {code.substr(0, 12), "the code is cut short: it is too short to hold a save"},
-        {code.substr(0, 102), "the code is damaged or cut short: its last characters are wrong"},
+        {code.substr(0, 100), "the code is cut short: it holds 67 of the 246 bytes of its save"},
+        {code.substr(0, 7), "the code is cut short: it is too short to hold a save"},
+        {code.substr(0, 102), "the code is cut short: it holds 68 of the 246 bytes of its save"},
+        {code.substr(0, code.size() - 1) +
+             Alphabet[Alphabet.find(code.back()) ^ 1],  // a bit past the save's last byte
+         "the code is damaged or cut short: its last characters are wrong"},
         {code.substr(0, 40) + "*" + code.substr(41),
          "the code is damaged: character 41 ('*') cannot be in a save code"},
         {code.substr(0, 40) + (code[40] == 'A' ? "B" : "A") + code.substr(41),
