@@ -25,7 +25,7 @@ namespace rue::app {
 const char* const ScreenshotUsage =
     "usage: rue screenshot --frames N --out FILE.png [--data-dir D] [--content DIR]\n"
     "                      [--window WxH] [--input FILE] [--start-screen]\n"
-    "                      [--seed N] [--debug-overlay]\n"
+    "                      [--seed N] [--quality high|low] [--debug-overlay]\n"
     "\n"
     "Runs the street in a window for N frames of 1/30 s and writes the last frame\n"
     "drawn as a PNG. Without a display it draws on a virtual X server (Xvfb) of its\n"
@@ -45,6 +45,8 @@ const char* const ScreenshotUsage =
     "                   the settings' Import)\n"
     "  --start-screen   begin at the start screen instead of the street\n"
     "  --seed N         seed of the street's random numbers (default 1)\n"
+    "  --quality Q      high (the default: multisampled, soft shadows) or low, the\n"
+    "                   picture a computer without a GPU plays at\n"
     "  --debug-overlay  draw the developer's overlay (walkable mesh, agents, frame\n"
     "                   times) over the picture, as F3 does in the game\n";
 int ScreenshotCommand(int argc, char** argv) {
@@ -56,6 +58,7 @@ int ScreenshotCommand(int argc, char** argv) {
     int width = 720;
     int height = 1280;
     bool debugOverlay = false;
+    bool low = false;
     std::optional<engine::InputTimeline> input;
     for (int i = 2; i < argc; ++i) {
         const std::string_view option = argv[i];
@@ -104,6 +107,13 @@ int ScreenshotCommand(int argc, char** argv) {
             settings.ClipboardFile = argv[++i];
         } else if (option == "--start-screen") {
             settings.StartScreen = true;
+        } else if (option == "--quality" && hasValue) {
+            const std::string_view quality = argv[++i];
+            if (quality != "high" && quality != "low") {
+                std::fprintf(stderr, "rue screenshot: --quality must be high or low\n");
+                return 2;
+            }
+            low = quality == "low";
         } else if (option == "--debug-overlay") {
             debugOverlay = true;
         } else if (option == "--seed" && hasValue) {
@@ -140,8 +150,10 @@ int ScreenshotCommand(int argc, char** argv) {
     frontend::FrontendOptions options;
     options.width = width;
     options.height = height;
-    // A picture is worth the slower drawing, even without a GPU.
-    options.quality = frontend::FrontendOptions::Quality::High;
+    // A picture is worth the slower drawing, even without a GPU (unless the
+    // picture asked for is the one such a computer shows).
+    options.quality =
+        low ? frontend::FrontendOptions::Quality::Low : frontend::FrontendOptions::Quality::High;
     options.adaptive = false;
     options.vsync = false;
     options.audio = false;
