@@ -168,6 +168,9 @@ void Frontend::ApplyQuality() {
     const engine::QualityLevel& level = _quality.Current();
     _samples = std::min(level.msaaSamples, _maxSamples);
     _sceneRenderer->SetShadows(level.shadowSize, level.shadowTaps);
+    // A multisampled picture's depth cannot be read back for the moving
+    // shadows, so High draws the whole street every frame.
+    _sceneRenderer->SetKeptPicture(_options.keptPicture && _samples == 0);
     _appliedLevel = _quality.Index();
 }
 
@@ -390,8 +393,11 @@ void Frontend::Draw(const engine::Scene& scene) {
     glBindFramebuffer(GL_FRAMEBUFFER, _samples > 0 ? _msaaFbo : _resolveFbo);
     glViewport(0, 0, _targetWidth, _targetHeight);
     glClearColor(0.12f, 0.12f, 0.14f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const engine::Camera* camera = engine::Camera::Main(scene);
+    // A kept picture of the street is copied over the whole target.
+    if (camera == nullptr || !_sceneRenderer->KeepsPicture()) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     _uiRenderer->BeginFrame();
     if (camera != nullptr) {
         _sceneRenderer->Draw(scene, *camera, _width, _height);
@@ -444,6 +450,10 @@ void Frontend::Draw(const engine::Scene& scene) {
     _quality.Record(static_cast<double>(end - start) / frequency, 1.0 / _pacer.Cap());
 #endif
     ++_framesDrawn;
+}
+
+int Frontend::StreetPictureDraws() const {
+    return _sceneRenderer->PictureDraws();
 }
 
 void Frontend::WaitForEvents(double seconds) const {

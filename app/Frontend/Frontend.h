@@ -47,6 +47,9 @@ struct FrontendOptions {
     // Whether quality steps down below that when frames miss their budget
     // (and back up when there is room again); off, it stays as chosen.
     bool adaptive = true;
+    // Whether the still street is drawn once and kept while the camera and
+    // the light rest (below High); off, it is drawn every frame.
+    bool keptPicture = true;
     // Drawable size in pixels; 0 picks a 9:16 portrait window that fits the
     // display.
     int width = 0;
@@ -84,6 +87,9 @@ public:
     void Draw(const engine::Scene& scene);
     // Frames drawn since the window opened.
     std::int64_t FramesDrawn() const { return _framesDrawn; }
+    // Times the still street's kept picture was drawn (see
+    // FrontendOptions::keptPicture).
+    int StreetPictureDraws() const;
 
     // Whether the player can see the window: shown, not minimised, and
     // focused. A window nobody sees need not be drawn.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -78,9 +80,12 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform int uShareInAlpha;
+uniform sampler2DShadow uMoverShadowMap;
+uniform int uMoverShadows;
 out vec4 fragColor;
 
-float Shadow(vec3 n) {
+float Shadow(sampler2DShadow map, vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) {
         return 1.0;
@@ -88,14 +93,14 @@ float Shadow(vec3 n) {
     float slope = 1.0 - max(dot(n, -uSunDirection), 0.0);
     float bias = 0.0008 + 0.0025 * slope;
     if (uShadowTaps <= 1) {
-        return texture(uShadowMap, vec3(p.xy, p.z - bias));
+        return texture(map, vec3(p.xy, p.z - bias));
     }
     if (uShadowTaps < 9) {
         // Four filtered taps around the point: a softer edge for less.
         float lit = 0.0;
         for (int i = 0; i < 4; ++i) {
             vec2 offset = vec2(float(i & 1), float(i >> 1)) * 2.0 - 1.0;
-            lit += texture(uShadowMap, vec3(p.xy + offset * 0.75 * uShadowTexel, p.z - bias));
+            lit += texture(map, vec3(p.xy + offset * 0.75 * uShadowTexel, p.z - bias));
         }
         return lit * 0.25;
     }
@@ -103,7 +108,7 @@ float Shadow(vec3 n) {
     float lit = 0.0;
     for (int y = -1; y <= 1; ++y) {
         for (int x = -1; x <= 1; ++x) {
-            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 1.5 * uShadowTexel, p.z - bias));
+            lit += texture(map, vec3(p.xy + vec2(x, y) * 1.5 * uShadowTexel, p.z - bias));
         }
     }
     return lit / 9.0;
@@ -120,17 +125,96 @@ void main() {
     }
     vec4 albedo = vColor * vec4(picture.rgb, 1.0);
     vec3 light;
+    float sunlit = 0.0;
     if (uUseLightmap == 1) {
         light = texture(uLightmap, vUv).rgb * uLightmapTint;
     } else {
         vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
         float diffuse = max(dot(n, -uSunDirection), 0.0);
-        float shadow = mix(1.0, Shadow(n), uShadowStrength);
-        light = ambient + uSunColor * diffuse * shadow;
+        float unlit = Shadow(uShadowMap, n);
+        if (uMoverShadows == 1) {
+            unlit = min(unlit, Shadow(uMoverShadowMap, n));  // kept apart over a kept picture
+        }
+        sunlit = diffuse * mix(1.0, unlit, uShadowStrength);
+        light = ambient + uSunColor * sunlit;
     }
     vec3 color = albedo.rgb * light + vEmission;
     float fog = smoothstep(uFogRange.x, uFogRange.y, length(vWorld - uCameraPosition));
-    fragColor = vec4(mix(color, uFogColor, fog), albedo.a);
+    // The kept picture of the still street keeps in its alpha how much sun
+    // each pixel gets, which a moving thing's shadow takes away (see
+    // kMoverShadowFragment).
+    fragColor = vec4(mix(color, uFogColor, fog), uShareInAlpha == 1 ? sunlit : albedo.a);
+}
+)";
+
+// The shadows of what moves, over the kept picture of the still street:
+// each pixel's point is found again from the kept depth and looked up in a
+// map of the moving casters alone; where one of them hides the sun, the
+// pixel loses the sunlight it got (kept in the picture's alpha), as the lit
+// shader would have drawn it, taken as facing up. Drawn over the tiles of
+// the screen those shadows can reach.
+const char* kMoverShadowVertex = R"(
+layout(location = 0) in vec2 aNdc;
+void main() {
+    gl_Position = vec4(aNdc, 0.0, 1.0);
+}
+)";
+
+const char* kMoverShadowFragment = R"(
+uniform sampler2D uPicture;
+uniform sampler2D uDepth;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uInverseViewProj;
+uniform mat4 uLightViewProj;
+uniform vec2 uSize;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform int uShadowTaps;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec4 picture = texelFetch(uPicture, pixel, 0);
+    float depth = texelFetch(uDepth, pixel, 0).r;
+    if (picture.a <= 0.0 || depth >= 1.0) {
+        discard;  // the sky, baked light, or a pixel the sun does not reach
+    }
+    vec4 world = uInverseViewProj * vec4(gl_FragCoord.xy / uSize * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
+    vec3 point = world.xyz / world.w;
+    vec4 light = uLightViewProj * vec4(point, 1.0);
+    vec3 p = light.xyz / light.w * 0.5 + 0.5;
+    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) {
+        discard;
+    }
+    // Only the movers are in the map, so no surface here shadows itself: a
+    // small bias keeps the ground under a foot lit where it touches.
+    float z = p.z - 0.0015;
+    float lit;
+    if (uShadowTaps <= 1) {
+        lit = texture(uShadowMap, vec3(p.xy, z));
+    } else {
+        lit = 0.0;
+        for (int y = -1; y <= 1; ++y) {
+            for (int x = -1; x <= 1; ++x) {
+                lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 1.5 * uShadowTexel, z));
+            }
+        }
+        lit /= 9.0;
+    }
+    if (lit >= 1.0) {
+        discard;
+    }
+    // Of the colour without its fog, the sun's part goes, as much as the
+    // shadow's strength says.
+    float fog = smoothstep(uFogRange.x, uFogRange.y, length(point - uCameraPosition));
+    vec3 sun = uSunColor * picture.a;
+    vec3 share = sun / max(uSkyAmbient + sun, vec3(1e-4));
+    vec3 haze = fog * uFogColor;
+    fragColor = vec4(picture.rgb - (picture.rgb - haze) * share * uShadowStrength * (1.0 - lit), 1.0);
 }
 )";
 
@@ -306,7 +390,8 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     : _textures(textures),
       _lit("lit", kLitVertex, kLitFragment),
       _depth("depth", kDepthVertex, kDepthFragment),
-      _sky("sky", kSkyVertex, kSkyFragment) {
+      _sky("sky", kSkyVertex, kSkyFragment),
+      _moverShadow("mover shadow", kMoverShadowVertex, kMoverShadowFragment) {
     _litAt = {_lit.Location("uModel"),          _lit.Location("uNormalMatrix"),
               _lit.Location("uViewProj"),       _lit.Location("uLightViewProj"),
               _lit.Location("uUseLightmap"),    _lit.Location("uLightmapTint"),
@@ -316,14 +401,34 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
               _lit.Location("uGroundAmbient"),  _lit.Location("uCameraPosition"),
               _lit.Location("uFogColor"),       _lit.Location("uFogRange"),
               _lit.Location("uTexture"),        _lit.Location("uLightmap"),
-              _lit.Location("uShadowMap")};
+              _lit.Location("uShadowMap"),      _lit.Location("uShareInAlpha"),
+              _lit.Location("uMoverShadowMap"), _lit.Location("uMoverShadows")};
     _depthAt = {_depth.Location("uModel"), _depth.Location("uLightViewProj")};
     _skyAt = {_sky.Location("uInverseViewProj"), _sky.Location("uZenith"),
               _sky.Location("uHorizon"), _sky.Location("uHaze")};
+    _moverShadowAt = {
+        _moverShadow.Location("uPicture"),        _moverShadow.Location("uDepth"),
+        _moverShadow.Location("uShadowMap"),      _moverShadow.Location("uInverseViewProj"),
+        _moverShadow.Location("uLightViewProj"),  _moverShadow.Location("uSize"),
+        _moverShadow.Location("uShadowStrength"), _moverShadow.Location("uShadowTexel"),
+        _moverShadow.Location("uShadowTaps"),     _moverShadow.Location("uSunColor"),
+        _moverShadow.Location("uSkyAmbient"),     _moverShadow.Location("uCameraPosition"),
+        _moverShadow.Location("uFogColor"),       _moverShadow.Location("uFogRange")};
     _lit.Use();
     GlProgram::Set(_litAt.texture, 0);
     GlProgram::Set(_litAt.lightmap, 1);
     GlProgram::Set(_litAt.shadowMap, 2);
+    GlProgram::Set(_litAt.moverShadowMap, 3);
+    _moverShadow.Use();
+    GlProgram::Set(_moverShadowAt.picture, 0);
+    GlProgram::Set(_moverShadowAt.depth, 1);
+    GlProgram::Set(_moverShadowAt.shadowMap, 2);
+    glGenVertexArrays(1, &_tileVao);
+    glGenBuffers(1, &_tileVbo);
+    glBindVertexArray(_tileVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _tileVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
     glGenBuffers(1, &_moving.vbo);
     glGenBuffers(1, &_moving.ibo);
     glGenBuffers(1, &_moving.casterIbo);
@@ -341,6 +446,8 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     glGenFramebuffers(1, &_bakedFbo);
     glGenTextures(1, &_shadowTexture);
     glGenFramebuffers(1, &_shadowFbo);
+    glGenTextures(1, &_moverTexture);
+    glGenFramebuffers(1, &_moverFbo);
     SetShadows(512, 1);
 }
 
@@ -356,6 +463,13 @@ SceneRenderer::~SceneRenderer() {
     glDeleteFramebuffers(1, &_bakedFbo);
     glDeleteTextures(1, &_bakedTexture);
     glDeleteVertexArrays(1, &_skyVao);
+    glDeleteVertexArrays(1, &_tileVao);
+    glDeleteBuffers(1, &_tileVbo);
+    glDeleteFramebuffers(1, &_moverFbo);
+    glDeleteTextures(1, &_moverTexture);
+    glDeleteFramebuffers(1, &_keptFbo);
+    glDeleteTextures(1, &_keptColor);
+    glDeleteTextures(1, &_keptDepth);
 }
 
 void SceneRenderer::SetShadows(int size, int taps) {
@@ -366,6 +480,7 @@ void SceneRenderer::SetShadows(int size, int taps) {
     _shadowSize = size;
     AllocateShadowMap(_bakedTexture, _bakedFbo, size);
     AllocateShadowMap(_shadowTexture, _shadowFbo, size);
+    AllocateShadowMap(_moverTexture, _moverFbo, size);
     _bakedValid = false;
 }
 
@@ -550,13 +665,51 @@ void SceneRenderer::BuildStatic(const engine::Scene& scene) {
     ++_staticBuilds;
 }
 
+namespace {
+
+// Where on the screen (normalised device coordinates: low x, low y, high x,
+// high y) the shadow of a sphere can fall: the sphere swept along the
+// sunlight down to the ground, boxed and seen from the camera. Nothing
+// when it falls outside.
+std::optional<glm::vec4> ShadowReach(const glm::vec3& centre, float radius,
+                                     const glm::vec3& sunDirection,
+                                     const glm::mat4& viewProjection) {
+    const float down = std::max(-sunDirection.y, 0.05f);
+    const float along = std::min(std::max(centre.y, 0.0f) / down + 1.0f, 40.0f);
+    const glm::vec3 ground = centre + sunDirection * along;
+    const glm::vec3 low = glm::min(centre, ground) - glm::vec3(radius);
+    const glm::vec3 high = glm::max(centre, ground) + glm::vec3(radius);
+    glm::vec2 screenLow{1e30f};
+    glm::vec2 screenHigh{-1e30f};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p{(corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
+                          (corner & 4) != 0 ? high.z : low.z};
+        const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
+        if (clip.w <= 1e-3f) {
+            // Reaching behind the eye: anywhere.
+            return glm::vec4(-1.0f, -1.0f, 1.0f, 1.0f);
+        }
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        screenLow = glm::min(screenLow, ndc);
+        screenHigh = glm::max(screenHigh, ndc);
+    }
+    if (screenHigh.x < -1.0f || screenHigh.y < -1.0f || screenLow.x > 1.0f || screenLow.y > 1.0f) {
+        return std::nullopt;
+    }
+    return glm::vec4(screenLow, screenHigh);
+}
+
+}  // namespace
+
 void SceneRenderer::BuildMoving(const engine::Scene& scene, const glm::mat4& viewProjection,
-                                const glm::mat4& lightViewProj, bool sunShines) {
+                                const glm::mat4& lightViewProj, const glm::vec3& sunDirection,
+                                bool sunShines) {
     Moving& m = _moving;
     m.vertices.clear();
     m.indices.clear();
     m.casterIndices.clear();
     m.runs.clear();
+    _casterReach.clear();
     const Frustum view(viewProjection);
     const Frustum light(lightViewProj);
     struct Entry {
@@ -571,8 +724,18 @@ void SceneRenderer::BuildMoving(const engine::Scene& scene, const glm::mat4& vie
             continue;
         }
         const bool seen = view.Sees(item.centre, item.radius);
-        const bool casts =
+        bool casts =
             sunShines && item.renderer->CastsShadows() && light.Sees(item.centre, item.radius);
+        if (casts && _keepPicture) {
+            // Over a kept picture only the shadows that reach the screen
+            // are drawn.
+            const std::optional<glm::vec4> reach =
+                ShadowReach(item.centre, item.radius, sunDirection, viewProjection);
+            casts = reach.has_value();
+            if (casts) {
+                _casterReach.push_back(*reach);
+            }
+        }
         if (seen || casts) {
             entries.push_back({&item, MaterialOf(scene, *item.renderer), seen, casts});
         }
@@ -638,7 +801,7 @@ void SceneRenderer::BakeShadows(const glm::mat4& lightViewProj) {
     ++_shadowBakes;
 }
 
-void SceneRenderer::DrawShadows(const glm::mat4& lightViewProj, bool sunShines) {
+void SceneRenderer::DrawShadows(const glm::mat4& lightViewProj, bool sunShines, bool copyMoving) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -649,7 +812,7 @@ void SceneRenderer::DrawShadows(const glm::mat4& lightViewProj, bool sunShines) 
     if (!_bakedValid || lightViewProj != _bakedLightViewProj) {
         BakeShadows(lightViewProj);
     }
-    const bool copied = !_moving.casterIndices.empty();
+    const bool copied = copyMoving && !_moving.casterIndices.empty();
     if (copied) {
         // What moves is drawn over a copy of the kept map.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _bakedFbo);
@@ -717,6 +880,213 @@ void SceneRenderer::DrawItem(const engine::Scene& scene, const Item& item) {
     ++_drawCalls;
 }
 
+void SceneRenderer::SetLighting(const Lighting& l, bool shareInAlpha) {
+    GlProgram::Set(_litAt.viewProj, l.viewProjection);
+    GlProgram::Set(_litAt.lightViewProj, l.lightViewProj);
+    GlProgram::Set(_litAt.sunDirection, l.sunDirection);
+    GlProgram::Set(_litAt.sunColor, l.sunColor);
+    GlProgram::Set(_litAt.shadowStrength, l.shadowStrength);
+    GlProgram::Set(_litAt.shadowTexel, 1.0f / static_cast<float>(_shadowSize));
+    GlProgram::Set(_litAt.shadowTaps, _shadowTaps);
+    GlProgram::Set(_litAt.skyAmbient, l.skyAmbient);
+    GlProgram::Set(_litAt.groundAmbient, l.groundAmbient);
+    GlProgram::Set(_litAt.cameraPosition, l.cameraPosition);
+    GlProgram::Set(_litAt.fogColor, l.fogColor);
+    GlProgram::Set(_litAt.fogRange, l.fogRange);
+    GlProgram::Set(_litAt.shareInAlpha, shareInAlpha ? 1 : 0);
+    GlProgram::Set(_litAt.moverShadows, 0);
+    GlProgram::Set(_litAt.model, glm::mat4(1.0f));
+    GlProgram::Set(_litAt.normalMatrix, glm::mat4(1.0f));
+}
+
+void SceneRenderer::DrawStillBatches(const glm::mat4& viewProjection,
+                                     const glm::vec3& cameraPosition,
+                                     const glm::vec3& cameraForward) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    const Frustum view(viewProjection);
+    // Opaque, nearest first, so the depth test spares the pixels behind.
+    std::vector<std::pair<float, const Batch*>> batches;
+    for (const Batch& batch : _batches) {
+        if (!batch.casters && view.Sees(batch.centre, batch.radius)) {
+            batches.emplace_back(glm::dot(batch.centre - cameraPosition, cameraForward), &batch);
+        }
+    }
+    std::sort(batches.begin(), batches.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, batch] : batches) {
+        BindMaterial(batch->material);
+        glBindVertexArray(batch->vao);
+        glDrawElements(GL_TRIANGLES, batch->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++_drawCalls;
+    }
+}
+
+void SceneRenderer::DrawMoving() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(_moving.vao);
+    for (const Moving::Run& run : _moving.runs) {
+        BindMaterial(run.material);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(run.first * sizeof(std::uint32_t)));
+        ++_drawCalls;
+    }
+}
+
+void SceneRenderer::SizeKeptPicture(int width, int height) {
+    if (_keptFbo != 0 && width == _keptWidth && height == _keptHeight) {
+        return;
+    }
+    if (_keptFbo == 0) {
+        glGenFramebuffers(1, &_keptFbo);
+        glGenTextures(1, &_keptColor);
+        glGenTextures(1, &_keptDepth);
+    }
+    _keptWidth = width;
+    _keptHeight = height;
+    _keptValid = false;
+    glBindTexture(GL_TEXTURE_2D, _keptColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, _keptDepth);
+    // The target's depth format, so the picture's depth copies onto it.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    for (const GLuint texture : {_keptColor, _keptDepth}) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _keptFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _keptColor, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _keptDepth, 0);
+}
+
+namespace {
+
+// Side in pixels of the screen tiles the moving shadows are drawn over.
+constexpr int kShadowTile = 32;
+
+// Appends two triangles covering pixels [x0, x1) x [y0, y1) of a
+// `width` x `height` target, in normalised device coordinates.
+void AppendRectangle(std::vector<glm::vec2>& out, int x0, int y0, int x1, int y1, int width,
+                     int height) {
+    const auto nx = [&](int x) { return 2.0f * static_cast<float>(x) / width - 1.0f; };
+    const auto ny = [&](int y) { return 2.0f * static_cast<float>(y) / height - 1.0f; };
+    const glm::vec2 a{nx(x0), ny(y0)};
+    const glm::vec2 b{nx(x1), ny(y0)};
+    const glm::vec2 c{nx(x1), ny(y1)};
+    const glm::vec2 d{nx(x0), ny(y1)};
+    out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+}  // namespace
+
+bool SceneRenderer::DrawMoverShadows(const Lighting& l, const glm::mat4& viewProjection,
+                                     GLuint framebuffer, int width, int height) {
+    // The screen's tiles the moving casters' shadows can reach.
+    const int columns = (width + kShadowTile - 1) / kShadowTile;
+    const int rows = (height + kShadowTile - 1) / kShadowTile;
+    std::vector<std::uint8_t> marked(static_cast<std::size_t>(columns * rows), 0);
+    bool any = false;
+    const auto tile = [](float ndc, int pixels, int count) {
+        const auto t = static_cast<int>(
+            std::floor((ndc * 0.5f + 0.5f) * static_cast<float>(pixels) / kShadowTile));
+        return std::clamp(t, 0, count - 1);
+    };
+    for (const glm::vec4& reach : _casterReach) {
+        for (int y = tile(reach.y, height, rows); y <= tile(reach.w, height, rows); ++y) {
+            for (int x = tile(reach.x, width, columns); x <= tile(reach.z, width, columns); ++x) {
+                marked[static_cast<std::size_t>(y * columns + x)] = 1;
+                any = true;
+            }
+        }
+    }
+    if (!any) {
+        return false;
+    }
+    // Runs of marked tiles along each row, each one rectangle, so that no
+    // pixel is darkened twice.
+    _tiles.clear();
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns;) {
+            if (marked[static_cast<std::size_t>(y * columns + x)] == 0) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < columns && marked[static_cast<std::size_t>(y * columns + end)] != 0) {
+                ++end;
+            }
+            AppendRectangle(_tiles, x * kShadowTile, y * kShadowTile,
+                            std::min(end * kShadowTile, width),
+                            std::min((y + 1) * kShadowTile, height), width, height);
+            x = end;
+        }
+    }
+    // The moving casters alone, seen from the sun.
+    glBindFramebuffer(GL_FRAMEBUFFER, _moverFbo);
+    glViewport(0, 0, _shadowSize, _shadowSize);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    _depth.Use();
+    GlProgram::Set(_depthAt.lightViewProj, l.lightViewProj);
+    GlProgram::Set(_depthAt.model, glm::mat4(1.0f));
+    glBindVertexArray(_moving.casterVao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_moving.casterIndices.size()),
+                   GL_UNSIGNED_INT, nullptr);
+    ++_drawCalls;
+    // Their shadows over the copied picture.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    _moverShadow.Use();
+    GlProgram::Set(_moverShadowAt.inverseViewProj, glm::inverse(viewProjection));
+    GlProgram::Set(_moverShadowAt.lightViewProj, l.lightViewProj);
+    GlProgram::Set(_moverShadowAt.size,
+                   glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+    GlProgram::Set(_moverShadowAt.shadowStrength, l.shadowStrength);
+    GlProgram::Set(_moverShadowAt.shadowTexel, 1.0f / static_cast<float>(_shadowSize));
+    GlProgram::Set(_moverShadowAt.shadowTaps, _shadowTaps);
+    GlProgram::Set(_moverShadowAt.sunColor, l.sunColor);
+    GlProgram::Set(_moverShadowAt.skyAmbient, l.skyAmbient);
+    GlProgram::Set(_moverShadowAt.cameraPosition, l.cameraPosition);
+    GlProgram::Set(_moverShadowAt.fogColor, l.fogColor);
+    GlProgram::Set(_moverShadowAt.fogRange, l.fogRange);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _keptColor);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _keptDepth);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, _moverTexture);
+    glBindVertexArray(_tileVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _tileVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_tiles.size() * sizeof(glm::vec2)),
+                 _tiles.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_tiles.size()));
+    ++_drawCalls;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glActiveTexture(GL_TEXTURE0);
+    return true;
+}
+
 void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camera, int width,
                          int height) {
     if (engine::ViewWatch* watch = scene.FindService<engine::ViewWatch>()) {
@@ -743,9 +1113,19 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     const auto* settingsService = scene.FindService<engine::RenderSettings>();
     const engine::RenderSettings defaults;
     const engine::RenderSettings& settings = settingsService ? *settingsService : defaults;
-    const glm::vec3 sunDirection = sun ? glm::normalize(sun->GetTransform().Forward())
-                                       : glm::normalize(glm::vec3(0.4f, -1.0f, 0.6f));
-    const glm::vec3 sunColor = sun ? Rgb(sun->GetColor()) * sun->Intensity() : glm::vec3(0.0f);
+    Lighting l;
+    l.viewProjection = viewProjection;
+    l.cameraPosition = cameraPosition;
+    l.sunShines = sun != nullptr;
+    l.sunDirection = sun ? glm::normalize(sun->GetTransform().Forward())
+                         : glm::normalize(glm::vec3(0.4f, -1.0f, 0.6f));
+    l.sunColor = sun ? Rgb(sun->GetColor()) * sun->Intensity() : glm::vec3(0.0f);
+    l.shadowStrength = sun ? sun->ShadowStrength() : 0.0f;
+    l.skyAmbient = Rgb(settings.ambientSky);
+    l.groundAmbient = Rgb(settings.ambientGround);
+    l.fogColor = Rgb(settings.fogColor);
+    l.fogRange = glm::vec2(settings.fogStart, settings.fogEnd);
+    l.zenith = Rgb(camera.BackgroundColor());
 
     // The sun's view of the part of the street in front of the camera, in
     // steps (see kShadowStep).
@@ -754,72 +1134,96 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     focus.z = std::round(focus.z / kShadowStep) * kShadowStep;
     focus.y = 0.0f;
     const glm::mat4 lightView =
-        glm::lookAt(focus - sunDirection * 60.0f, focus,
-                    std::abs(sunDirection.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));
-    const glm::mat4 lightViewProj = glm::ortho(-kShadowHalfSize, kShadowHalfSize, -kShadowHalfSize,
-                                               kShadowHalfSize, 1.0f, 140.0f) *
-                                    lightView;
+        glm::lookAt(focus - l.sunDirection * 60.0f, focus,
+                    std::abs(l.sunDirection.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));
+    l.lightViewProj = glm::ortho(-kShadowHalfSize, kShadowHalfSize, -kShadowHalfSize,
+                                 kShadowHalfSize, 1.0f, 140.0f) *
+                      lightView;
 
+    // The moving casters' own map is sampled (as a shadow map) only over a
+    // kept picture, but the unit always holds one, as strict drivers ask.
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, _moverTexture);
+    glActiveTexture(GL_TEXTURE0);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    GLint framebuffer = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-    BuildMoving(scene, viewProjection, lightViewProj, sun != nullptr);
-    DrawShadows(lightViewProj, sun != nullptr);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-
-    _lit.Use();
-    GlProgram::Set(_litAt.viewProj, viewProjection);
-    GlProgram::Set(_litAt.lightViewProj, lightViewProj);
-    GlProgram::Set(_litAt.sunDirection, sunDirection);
-    GlProgram::Set(_litAt.sunColor, sunColor);
-    GlProgram::Set(_litAt.shadowStrength, sun ? sun->ShadowStrength() : 0.0f);
-    GlProgram::Set(_litAt.shadowTexel, 1.0f / static_cast<float>(_shadowSize));
-    GlProgram::Set(_litAt.shadowTaps, _shadowTaps);
-    GlProgram::Set(_litAt.skyAmbient, Rgb(settings.ambientSky));
-    GlProgram::Set(_litAt.groundAmbient, Rgb(settings.ambientGround));
-    GlProgram::Set(_litAt.cameraPosition, cameraPosition);
-    GlProgram::Set(_litAt.fogColor, Rgb(settings.fogColor));
-    GlProgram::Set(_litAt.fogRange, glm::vec2(settings.fogStart, settings.fogEnd));
-    if (sun == nullptr) {
+    GLint boundFramebuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &boundFramebuffer);
+    const auto framebuffer = static_cast<GLuint>(boundFramebuffer);
+    BuildMoving(scene, viewProjection, l.lightViewProj, l.sunDirection, l.sunShines);
+    DrawShadows(l.lightViewProj, l.sunShines, !_keepPicture);
+    if (!l.sunShines) {
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, _bakedTexture);
         glActiveTexture(GL_TEXTURE0);
     }
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glDisable(GL_BLEND);
+    if (_keepPicture) {
+        // The still street, drawn again only when what it shows changed.
+        const int w = viewport[2];
+        const int h = viewport[3];
+        SizeKeptPicture(w, h);
+        std::vector<float> keptFor;
+        const auto add = [&keptFor](const float* values, std::size_t count) {
+            keptFor.insert(keptFor.end(), values, values + count);
+        };
+        add(&l.viewProjection[0][0], 16);
+        add(&l.lightViewProj[0][0], 16);
+        for (const glm::vec3& v :
+             {l.sunDirection, l.sunColor, l.skyAmbient, l.groundAmbient, l.fogColor, l.zenith}) {
+            add(&v.x, 3);
+        }
+        add(&l.fogRange.x, 2);
+        keptFor.push_back(l.shadowStrength);
+        keptFor.push_back(static_cast<float>(_staticBuilds));
+        keptFor.push_back(static_cast<float>(_shadowBakes));
+        keptFor.push_back(static_cast<float>(_shadowTaps));
+        keptFor.push_back(l.sunShines ? 1.0f : 0.0f);
+        if (!_keptValid || keptFor != _keptFor) {
+            glBindFramebuffer(GL_FRAMEBUFFER, _keptFbo);
+            glViewport(0, 0, w, h);
+            glClearColor(0.12f, 0.12f, 0.14f, 0.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            _lit.Use();
+            SetLighting(l, true);
+            // The still street's shadows are the kept map's alone.
+            glActiveTexture(GL_TEXTURE2);
+            glBindTexture(GL_TEXTURE_2D, _bakedTexture);
+            glActiveTexture(GL_TEXTURE0);
+            DrawStillBatches(viewProjection, cameraPosition, cameraForward);
+            DrawSky(scene, camera, width, height);
+            _keptFor = std::move(keptFor);
+            _keptValid = true;
+            ++_pictureDraws;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+        const bool moverShadows = l.sunShines && !_moving.casterIndices.empty() &&
+                                  DrawMoverShadows(l, viewProjection, framebuffer, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        // What moves is shaded by the still street and by what moves.
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, _bakedTexture);
+        glActiveTexture(GL_TEXTURE0);
+        _lit.Use();
+        SetLighting(l, false);
+        GlProgram::Set(_litAt.moverShadows, moverShadows ? 1 : 0);
+        DrawMoving();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        _lit.Use();
+        SetLighting(l, false);
+        DrawStillBatches(viewProjection, cameraPosition, cameraForward);
+        DrawMoving();
+    }
+
     const Frustum view(viewProjection);
     const std::int64_t frame = scene.GetTime().frameCount;
     int drawn = 0;
-    // Opaque, nearest first, so the depth test spares the pixels behind.
-    std::vector<std::pair<float, const Batch*>> batches;
-    for (const Batch& batch : _batches) {
-        if (!batch.casters && view.Sees(batch.centre, batch.radius)) {
-            batches.emplace_back(glm::dot(batch.centre - cameraPosition, cameraForward), &batch);
-        }
-    }
-    std::sort(batches.begin(), batches.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    GlProgram::Set(_litAt.model, glm::mat4(1.0f));
-    GlProgram::Set(_litAt.normalMatrix, glm::mat4(1.0f));
-    for (const auto& [depth, batch] : batches) {
-        BindMaterial(batch->material);
-        glBindVertexArray(batch->vao);
-        glDrawElements(GL_TRIANGLES, batch->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++_drawCalls;
-    }
-    glBindVertexArray(_moving.vao);
-    for (const Moving::Run& run : _moving.runs) {
-        BindMaterial(run.material);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(run.first * sizeof(std::uint32_t)));
-        ++_drawCalls;
-    }
     std::vector<const Item*> transparent;
     for (const Item& item : _items) {
         if (!view.Sees(item.centre, item.radius)) {
@@ -831,7 +1235,9 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
             transparent.push_back(&item);
         }
     }
-    DrawSky(scene, camera, width, height);
+    if (!_keepPicture) {
+        DrawSky(scene, camera, width, height);
+    }
     _lit.Use();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);

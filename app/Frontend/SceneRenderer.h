@@ -5,6 +5,9 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "app/Frontend/GlProgram.h"
 #include "app/Frontend/Meshes.h"
@@ -45,6 +48,14 @@ public:
     // hard edge, 4 or 9).
     void SetShadows(int size, int taps);
 
+    // Whether the still street is drawn once into a kept picture (colour
+    // and depth) and, while the camera, the light and the still shapes rest,
+    // only copied each frame, with what moves and its shadows drawn over.
+    // For single-sampled targets only (the moving shadows read its depth).
+    void SetKeptPicture(bool kept) { _keepPicture = kept; }
+    // Whether Draw covers the whole target (with the kept picture).
+    bool KeepsPicture() const { return _keepPicture; }
+
     // Draws into the bound framebuffer; `width` x `height` is the screen
     // the camera's aspect follows.
     void Draw(const engine::Scene& scene, const engine::Camera& camera, int width, int height);
@@ -57,6 +68,8 @@ public:
     int DrawCalls() const { return _drawCalls; }
     int StaticBuilds() const { return _staticBuilds; }
     int ShadowBakes() const { return _shadowBakes; }
+    // How many times the kept picture of the still street was drawn.
+    int PictureDraws() const { return _pictureDraws; }
 
     // A vertex of the merged buffers: in world space, with the shape's values.
     struct MergedVertex {
@@ -118,6 +131,22 @@ private:
         bool casters = false;  // the shadow casters' batch of the stretch
     };
 
+    // The frame's light and view, as the lit program takes them.
+    struct Lighting {
+        glm::mat4 viewProjection{1.0f};
+        glm::mat4 lightViewProj{1.0f};
+        glm::vec3 cameraPosition{0.0f};
+        glm::vec3 sunDirection{0.0f};
+        glm::vec3 sunColor{0.0f};
+        float shadowStrength = 0.0f;
+        glm::vec3 skyAmbient{0.0f};
+        glm::vec3 groundAmbient{0.0f};
+        glm::vec3 fogColor{0.0f};
+        glm::vec2 fogRange{0.0f};
+        glm::vec3 zenith{0.0f};
+        bool sunShines = false;
+    };
+
     // Gathers the frame's shapes and follows which stand still; the sun.
     const engine::Light* Gather(const engine::Scene& scene, const glm::vec3& cameraPosition,
                                 const glm::vec3& cameraForward);
@@ -127,10 +156,26 @@ private:
     // Merges the frame's moving opaque shapes: those in view by material,
     // and the shadow casters in the sun's view.
     void BuildMoving(const engine::Scene& scene, const glm::mat4& viewProjection,
-                     const glm::mat4& lightViewProj, bool sunShines);
+                     const glm::mat4& lightViewProj, const glm::vec3& sunDirection, bool sunShines);
     void BakeShadows(const glm::mat4& lightViewProj);
-    void DrawShadows(const glm::mat4& lightViewProj, bool sunShines);
+    // Bakes the kept shadow map when due, and binds the frame's: the kept
+    // one, or a copy with what moves drawn over (`copyMoving`).
+    void DrawShadows(const glm::mat4& lightViewProj, bool sunShines, bool copyMoving);
     void DrawSky(const engine::Scene& scene, const engine::Camera& camera, int width, int height);
+    // The frame's values of the lit program, which must be in use.
+    void SetLighting(const Lighting& lighting, bool shareInAlpha);
+    // Draws the still batches in view, nearest first.
+    void DrawStillBatches(const glm::mat4& viewProjection, const glm::vec3& cameraPosition,
+                          const glm::vec3& cameraForward);
+    // Draws the moving opaque shapes (merged by BuildMoving).
+    void DrawMoving();
+    // Makes the kept picture's targets `width` x `height`.
+    void SizeKeptPicture(int width, int height);
+    // The moving casters' own shadow map, and their shadows over the copied
+    // picture, on the screen tiles they can reach; false when they reach
+    // none (and the map was left as it was).
+    bool DrawMoverShadows(const Lighting& lighting, const glm::mat4& viewProjection,
+                          GLuint framebuffer, int width, int height);
     void DrawItem(const engine::Scene& scene, const Item& item);
     void BindMaterial(const Material& material);
 
@@ -145,7 +190,7 @@ private:
         GLint model, normalMatrix, viewProj, lightViewProj, useLightmap, lightmapTint;
         GLint sunDirection, sunColor, shadowStrength, shadowTexel, shadowTaps;
         GLint skyAmbient, groundAmbient, cameraPosition, fogColor, fogRange;
-        GLint texture, lightmap, shadowMap;
+        GLint texture, lightmap, shadowMap, shareInAlpha, moverShadowMap, moverShadows;
     } _litAt{};
     struct {
         GLint model, lightViewProj;
@@ -153,6 +198,29 @@ private:
     struct {
         GLint inverseViewProj, zenith, horizon, haze;
     } _skyAt{};
+    GlProgram _moverShadow;
+    struct {
+        GLint picture, depth, shadowMap, inverseViewProj, lightViewProj, size, shadowStrength,
+            shadowTexel, shadowTaps, sunColor, skyAmbient, cameraPosition, fogColor, fogRange;
+    } _moverShadowAt{};
+    GLuint _tileVao = 0;
+    GLuint _tileVbo = 0;
+    std::vector<glm::vec2> _tiles;
+    // Over a kept picture: where on the screen each moving caster's shadow
+    // can fall (see ShadowReach).
+    std::vector<glm::vec4> _casterReach;
+    // The kept picture of the still street, and what it was drawn for.
+    bool _keepPicture = false;
+    GLuint _keptFbo = 0;
+    GLuint _keptColor = 0;
+    GLuint _keptDepth = 0;
+    int _keptWidth = 0;
+    int _keptHeight = 0;
+    bool _keptValid = false;
+    std::vector<float> _keptFor;
+    // The moving casters alone, seen from the sun.
+    GLuint _moverFbo = 0;
+    GLuint _moverTexture = 0;
     GLuint _skyVao = 0;
     // The kept map of the still casters' shadows, and the frame's map: a
     // copy of it with what moves drawn over.
@@ -191,6 +259,7 @@ private:
     int _drawCalls = 0;
     int _staticBuilds = 0;
     int _shadowBakes = 0;
+    int _pictureDraws = 0;
 };
 
 }  // namespace rue::frontend

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -325,6 +326,116 @@ TEST_F(WindowTest, AWindowNobodySeesKeepsEarningAndDrawsNothing) {
     window->PushFocusChange(true);
     Run(2);
     EXPECT_GT(window->FramesDrawn(), drawnUnfocused);
+}
+
+// A fresh game's street in a window of its own at Low quality, its still
+// part kept as a picture or drawn whole every frame.
+struct LowStreet {
+    TemporaryFolder data;
+    engine::MemoryLog log;
+    std::unique_ptr<app::PlaySession> session;
+    std::unique_ptr<frontend::Frontend> window;
+
+    explicit LowStreet(bool keptPicture) {
+        app::PlaySettings settings;
+        settings.DataDir = data.Path();
+        settings.StartScreen = false;
+        settings.Seed = 1;
+        std::string error;
+        int status = 0;
+        session = app::PlaySession::Load(settings, "rue_window_tests", error, status);
+        frontend::FrontendOptions options;
+        options.width = 360;
+        options.height = 640;
+        options.audio = false;
+        options.vsync = false;
+        options.adaptive = false;
+        options.quality = frontend::FrontendOptions::Quality::Low;
+        options.keptPicture = keptPicture;
+        if (session) {
+            options.contentDir = session->ContentPath();
+            window = frontend::Frontend::Open(options, log, error);
+        }
+        if (!window || !session->Start(error)) {
+            ADD_FAILURE() << error;
+            window.reset();
+        }
+    }
+    // Frames of 1/30 s, with a script's hand on the window.
+    void Run(int frames, engine::InputTimeline* input = nullptr) {
+        frontend::LoopOptions loop;
+        loop.frames = frames;
+        loop.fixedFrameTime = 1.0f / 30.0f;
+        loop.input = input;
+        frontend::RunWindowLoop(*window, session->Scenes(), loop);
+    }
+};
+
+// A drag across the street (the camera pans) from a second in.
+engine::InputTimeline Pan() {
+    std::string error;
+    auto script = engine::InputScript::Parse("at 1 drag 0.8 0.6 0.3 0.6 0.5\n", "pan.txt", error);
+    EXPECT_TRUE(script) << error;
+    return engine::InputTimeline(std::move(*script));
+}
+
+// Pixels whose colour differs by more than `levels` in some channel.
+int PixelsApart(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
+                int levels) {
+    int apart = 0;
+    for (std::size_t i = 0; i + 3 < std::min(a.size(), b.size()); i += 4) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (std::abs(static_cast<int>(a[i + c]) - static_cast<int>(b[i + c])) > levels) {
+                ++apart;
+                break;
+            }
+        }
+    }
+    return apart;
+}
+
+TEST(KeptPictureTest, TheStillStreetIsDrawnOnceWhileTheCameraRestsAndAgainAsItPans) {
+    LowStreet street(true);
+    ASSERT_TRUE(street.window);
+    street.Run(60);  // the still shapes settle into the merged buffers
+    const int settled = street.window->StreetPictureDraws();
+    EXPECT_GE(settled, 1);
+    street.Run(60);
+    EXPECT_LE(street.window->StreetPictureDraws() - settled, 1)
+        << "walkers come and go; the street stays";
+    engine::InputTimeline pan = Pan();
+    const int beforePan = street.window->StreetPictureDraws();
+    street.Run(60, &pan);
+    EXPECT_GE(street.window->StreetPictureDraws() - beforePan, 5) << "each panned frame redraws it";
+}
+
+TEST(KeptPictureTest, TheKeptStreetWithWhatMovesOverItLooksAsTheWholeStreetDrawn) {
+    // Same seed, same frames, same hand: the walkers stand where they stood
+    // in both, and only the shadows they cast over the kept picture are
+    // worked out another way (pixel by pixel from the kept depth).
+    LowStreet kept(true);
+    LowStreet whole(false);
+    ASSERT_TRUE(kept.window && whole.window);
+    auto compare = [&](const char* when) {
+        const std::vector<std::uint8_t> a = kept.window->ReadFrame();
+        const std::vector<std::uint8_t> b = whole.window->ReadFrame();
+        ASSERT_EQ(a.size(), b.size());
+        ASSERT_FALSE(a.empty());
+        EXPECT_LT(PixelsApart(a, b, 24), static_cast<int>(a.size() / 4) / 500) << when;
+    };
+    kept.Run(60);
+    whole.Run(60);
+    compare("resting");
+    // The drag begins a second into these frames and ends half a second later.
+    engine::InputTimeline panKept = Pan();
+    engine::InputTimeline panWhole = Pan();
+    kept.Run(40, &panKept);
+    whole.Run(40, &panWhole);
+    compare("panning");
+    kept.Run(30);
+    whole.Run(30);
+    compare("after the pan");
+    EXPECT_GE(kept.window->StreetPictureDraws(), 5);
 }
 
 }  // namespace
