@@ -39,6 +39,14 @@ BigFloat Reputation::GetProfitMultiplier() const {
     return BigFloat(1.0f) + GetCurrentReputation() * _bonusPerReputationPoint;
 }
 
+BigFloat Reputation::GetProfitMultiplierAfterReset() const {
+    // The reset makes this run's earnings an earlier run's: the reputation
+    // held then is that of all earnings so far, summed as the reset sums them.
+    const BigFloat held =
+        WholeReputation(ReputationFor(_currency->PreviousRuns() + _currency->CurrentRun()));
+    return BigFloat(1.0f) + held * _defaultBonusPerReputationPoint;
+}
+
 BigFloat Reputation::GetRatioIfReset() const {
     const BigFloat current = GetCurrentReputation();
     const BigFloat pending = GetPendingReputation();

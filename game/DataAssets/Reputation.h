@@ -46,6 +46,11 @@ public:
     BigFloat GetPendingReputation() const;
     // 1 + held reputation x bonus per point.
     BigFloat GetProfitMultiplier() const;
+    // The profit multiplier a reset now would start the next run with:
+    // 1 + (held + pending) x the default bonus per point, since the reset
+    // takes back the reputation upgrades (their share returns as they are
+    // bought again). What GetProfitMultiplier gives right after the reset.
+    BigFloat GetProfitMultiplierAfterReset() const;
     // The factor by which the profit multiplier would grow if the player
     // reset now: (1 + (held + pending) x bonus) / (1 + held x bonus).
     BigFloat GetRatioIfReset() const;

@@ -4,6 +4,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
+#include "game/UI/ProfitMultiplierDisplay.h"
 #include "game/UI/ReputationUI.h"
 #include "game/UI/SettingsPanel.h"
 #include "game/UI/Widgets.h"
@@ -32,16 +33,18 @@ engine::Label& ValueBlock(engine::Transform& body, const std::string& name,
 engine::GameObject& BuildReputationWindow(engine::Transform& parent, const OfferListAssets& assets,
                                           const std::function<void()>& afterStartOver) {
     const widgets::MenuWindow window =
-        widgets::Window(parent, "ReputationMenu", "Reputation", {960.0f, 1380.0f});
+        widgets::Window(parent, "ReputationMenu", "Reputation", {960.0f, 1610.0f});
     engine::Transform& body = *window.Body;
     engine::Label& current = ValueBlock(body, "CurrentReputation", "Reputation held", -150.0f);
     engine::Label& pending =
         ValueBlock(body, "PendingReputation", "Reputation if you start over", -380.0f);
+    engine::Label& multiplier = ValueBlock(body, "ProfitMultiplier",
+                                           "Profit multiplier, now and if you start over", -610.0f);
 
     engine::Label& description =
         widgets::Text(body, "Description", "", 42.0f, widgets::Palette::Text);
     description.SetWordWrap(true);
-    RectOf(description).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -620.0f}, {860.0f, 420.0f});
+    RectOf(description).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -850.0f}, {860.0f, 420.0f});
 
     engine::Button& claim =
         widgets::TextButton(body, "ClaimButton", "Start Over", widgets::Palette::Action, 54.0f);
@@ -50,6 +53,7 @@ engine::GameObject& BuildReputationWindow(engine::Transform& parent, const Offer
     auto& ui = window.Window->AddComponent<ReputationUI>(
         &current, &pending, &description, assets.Generators, *assets.Bonuses, *assets.Managers,
         *assets.Row.CurrencyData, *assets.Row.ReputationData, &claim);
+    window.Window->AddComponent<ProfitMultiplierDisplay>(*assets.Row.ReputationData, &multiplier);
     const engine::Ref<ReputationUI> ref(ui);
     claim.OnClick().AddListener([ref] {
         if (ref) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "game/BigFloat/Conversions.h"
+
 namespace rue {
 namespace {
 
@@ -86,6 +88,44 @@ TEST_F(ReputationFixture, BonusPerPointRestoresToTheDefaultAndAdds) {
     reputation.AddToBonusPerReputationPoint(BigFloat(0.01f));
     reputation.AddToBonusPerReputationPoint(BigFloat(0.01f));
     ExpectEqual(reputation.BonusPerReputationPoint(), BigFloat(0.03f));
+}
+
+// The multiplier promised for after a reset is the one the reset leaves, bit
+// for bit, whatever the earnings and the reputation upgrades bought.
+TEST(Reputation, TheMultiplierAfterAResetIsTheOneTheResetLeaves) {
+    struct Case {
+        BigFloat previous;
+        BigFloat current;
+        float upgrades;  // added to the bonus per point this run
+    };
+    const Case cases[] = {
+        {BigFloat(0.0f), BigFloat(0.0f), 0.0f},
+        {BigFloat(0.0f), BigFloat(2500.0f), 0.0f},
+        {BigFloat(100.0f), BigFloat(2400.0f), 0.35f},
+        {BigFloat(3.0f, 5), BigFloat(6.99f, 5), 0.005f},  // just under 1000 points
+        {BigFloat(3.0f, 5), BigFloat(7.01f, 5), 0.005f},  // just over: fractions kept
+        {BigFloat(1.5f, 40), BigFloat(2.5f, 52), 0.02f},
+        {BigFloat(9.0f, 300), BigFloat(1.0f, 299), 0.0f},
+        {BigFloat(4.0f, 3000), BigFloat(3.0f, 2990), 0.01f},  // this run is lost in the sum
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.previous.ToString() + " + " + c.current.ToString());
+        Currency currency;
+        Reputation reputation{currency, BigFloat(1.0f), BigFloat(1.0f), BigFloat(0.01f)};
+        currency.SetPreviousRuns(c.previous);
+        currency.SetCurrentRun(c.current);
+        reputation.AddToBonusPerReputationPoint(BigFloat(c.upgrades));
+        const BigFloat predicted = reputation.GetProfitMultiplierAfterReset();
+        // What the reset does to the reputation's inputs.
+        currency.SetPreviousRuns(currency.PreviousRuns() + currency.CurrentRun());
+        currency.SetCurrentRun(BigFloat());
+        reputation.RestoreToDefault();
+        const BigFloat after = reputation.GetProfitMultiplier();
+        EXPECT_TRUE(SameBits(predicted, after))
+            << predicted.ToString() << " promised, " << after.ToString() << " after";
+        EXPECT_TRUE(SameBits(reputation.GetProfitMultiplierAfterReset(), after))
+            << "a second reset would change nothing";
+    }
 }
 
 // The quick threshold test must answer exactly as the ratio does, for every

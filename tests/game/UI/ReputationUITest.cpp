@@ -1,5 +1,7 @@
 #include "game/UI/ReputationUI.h"
 
+#include "game/UI/ProfitMultiplierDisplay.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +27,8 @@ protected:
             held = label("held");
             pending = label("pending");
             description = label("description");
+            multiplier = label("multiplier");
+            screen.AddComponent<ProfitMultiplierDisplay>(economy.reputation, multiplier);
             claim = &scene.CreateGameObject("claim", &screen.GetTransform())
                          .AddComponent<engine::Button>();
             ui = &screen.AddComponent<ReputationUI>(held, pending, description, registry,
@@ -44,6 +48,7 @@ protected:
     engine::Label* held = nullptr;
     engine::Label* pending = nullptr;
     engine::Label* description = nullptr;
+    engine::Label* multiplier = nullptr;
     engine::Button* claim = nullptr;
     ReputationUI* ui = nullptr;
 };
@@ -51,14 +56,17 @@ protected:
 TEST_F(ReputationUITest, TheClaimButtonFollowsThePendingReputation) {
     scene.Step(0.1f);
     EXPECT_EQ(pending->Text(), "0 ");
+    EXPECT_EQ(multiplier->Text(), "x1.00 -> x1.00");
     EXPECT_FALSE(claim->Interactable()) << "nothing to claim";
     Earn(2500.0f);
     scene.Step(0.1f);
     EXPECT_EQ(pending->Text(), "50 ");
+    EXPECT_EQ(multiplier->Text(), "x1.00 -> x1.50") << "1 + 50 points x 1%";
     EXPECT_TRUE(claim->Interactable());
 }
 
 TEST_F(ReputationUITest, ResetTurnsTheRunIntoReputationAndStartsAgain) {
+    scene.Step(0.1f);  // the multiplier's text follows the reputation from its first frame
     economy.currency.SetPreviousRuns(BigFloat(100.0f));
     Earn(2400.0f);  // previous + current = 2500: 50 points, 10 already held
     for (int i : {0, 2, 5}) {
@@ -71,7 +79,13 @@ TEST_F(ReputationUITest, ResetTurnsTheRunIntoReputationAndStartsAgain) {
         Shop(type).Init(10 + type, true, type % 2 == 0, Start - 5000);
     }
     clock.AdvanceSeconds(12.0);
+    // 10 points at 1% + 10% + 25% now; 50 at 1% once the reset has taken the
+    // reputation upgrades back.
+    EXPECT_EQ(multiplier->Text(), "x4.60 -> x1.50");
+    const BigFloat predicted = economy.reputation.GetProfitMultiplierAfterReset();
     ui->ResetGame();
+    EXPECT_TRUE(SameBits(economy.reputation.GetProfitMultiplier(), predicted));
+    EXPECT_EQ(multiplier->Text(), "x1.50 -> x1.50");
 
     EXPECT_EQ(economy.currency.Value().CompareTo(BigFloat()), 0);
     EXPECT_EQ(economy.currency.CurrentRun().CompareTo(BigFloat()), 0);
@@ -123,6 +137,23 @@ TEST(ReputationDescriptionTest, TheBonusIsARoundedPercentageHalvesToEven) {
               "reputation point increases your profits by "
               "<size=55><b><color=#ff6800>1%</color></b></size>. But to take advantage of this, "
               "you'll have to start from scratch.");
+}
+
+}  // namespace
+}  // namespace rue
+
+namespace rue {
+namespace {
+
+TEST(ProfitMultiplierTextTest, BothMultipliersReadAsAmountsInTheNotation) {
+    const BigFloat now(3.87f);
+    const BigFloat after(1.24f, 4);
+    EXPECT_EQ(ProfitMultiplierDisplay::Text(now, BigFloat(12.4f), {}), "x3.87 -> x12.40");
+    EXPECT_EQ(ProfitMultiplierDisplay::Text(now, after, {}), "x3.87 -> x12.400 thousand");
+    EXPECT_EQ(ProfitMultiplierDisplay::Text(now, after, {Notation::Scientific}),
+              "x3.87 -> x1.240e4");
+    EXPECT_EQ(ProfitMultiplierDisplay::Text(now, after, {Notation::Engineering}),
+              "x3.87 -> x12.40e3");
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "game/UI/ProfitMultiplierDisplay.h"
+
+#include "engine/UI/Label.h"
+#include "game/DataAssets/Reputation.h"
+#include "game/UI/DisplayNotation.h"
+
+namespace rue {
+
+std::string ProfitMultiplierDisplay::Text(const BigFloat& now, const BigFloat& afterReset,
+                                          AmountFormat format) {
+    return "x" + AmountText(now, format) + " -> x" + AmountText(afterReset, format);
+}
+
+void ProfitMultiplierDisplay::Start() {
+    engine::Label* label = _label.Get();
+    if (label == nullptr) {
+        return;
+    }
+    const engine::Ref<engine::Component> self(this);
+    label->Bind(self, [this](std::string& text) {
+        const BigFloat now = _reputation->GetProfitMultiplier();
+        const BigFloat after = _reputation->GetProfitMultiplierAfterReset();
+        const AmountFormat format = UIAmountFormat(GetScene());
+        if (!_inputs.Changed(KeyOf(now), KeyOf(after), format)) {
+            return false;
+        }
+        text = Text(now, after, format);
+        return true;
+    });
+}
+
+}  // namespace rue
