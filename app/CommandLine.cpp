@@ -11,6 +11,7 @@
 #include "app/Commands/SaveInfoCommand.h"
 #include "app/Commands/ScreenshotCommand.h"
 #include "app/Commands/SimulateCommand.h"
+#include "app/Commands/StatsCommand.h"
 #include "app/Commands/UiDumpCommand.h"
 
 namespace rue::app {
@@ -28,6 +29,7 @@ const Command Table[] = {
     {"save-export", "print the save code of the newest save", &SaveExportUsage, SaveExportCommand},
     {"save-import", "make the save a save code carries the newest save", &SaveImportUsage,
      SaveImportCommand},
+    {"stats", "print the player's statistics: this run and all time", &StatsUsage, StatsCommand},
     {"simulate", "play the street headless with a bot and report what happened", &SimulateUsage,
      SimulateCommand},
     {"ads-test", "the ads test screen", &AdsTestUsage, AdsTestCommand},

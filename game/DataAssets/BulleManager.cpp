@@ -98,6 +98,7 @@ void BulleManager::DeleteCurrentPedestrian() {
 }
 
 void BulleManager::ClickOnBulle(int multiplierIndex) {
+    ++_taps;
     DeleteCurrentPedestrian();
     _lastSpawnTime = Now() + SecondsToTicks(HoldAfterTapSeconds);
     if (multiplierIndex >= 0 && multiplierIndex <= 2) {

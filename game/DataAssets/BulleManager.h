@@ -89,6 +89,10 @@ public:
     // pedestrian to leave a shop gets one. Does nothing while one is carried.
     void SkipSpawnDelay();
 
+    // Bubbles tapped since the asset was made (ClickOnBulle calls), for the
+    // statistics.
+    std::uint64_t Taps() const { return _taps; }
+
     float DelayBetweenSpawn() const { return _delayBetweenSpawn; }
     float BaseBonusInSeconds() const { return _baseBonusInSeconds; }
     // The carrier of the bubble, or nullptr (also once it was destroyed).
@@ -112,6 +116,7 @@ private:
     engine::Ref<engine::Component> _currentBulle;
     engine::Ref<BonusDisplay> _display;
     std::int64_t _lastSpawnTime = 0;
+    std::uint64_t _taps = 0;
     const engine::Clock* _clock = nullptr;
     engine::Random* _random = nullptr;
 };

@@ -151,6 +151,7 @@ void Generator::Step(std::int64_t now) {
         if (cycles == 0) {
             return;
         }
+        _cyclesPaid += cycles;
         const float cycleSeconds = CycleSecondsAsFloat();
         // The cycles that ended while the boost ran come first, as they did.
         const std::uint64_t boosted = BoostedCycles(cycles, cycleSeconds);
@@ -168,6 +169,7 @@ void Generator::Step(std::int64_t now) {
     if (BigFloat(elapsed) >= _currentTimer) {
         const bool boosted = BoostedCycles(1, CycleSecondsAsFloat()) == 1;
         Pay(boosted ? _boostedProduction : _currentProduction);
+        ++_cyclesPaid;
         _lastUpdate =
             TicksAfter(_lastUpdate, MillisecondTicks(static_cast<double>(CycleSecondsAsFloat())));
         _isRunning = false;

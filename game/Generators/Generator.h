@@ -144,6 +144,11 @@ public:
     // them, mostly without its arithmetic. Public for its tests.
     std::uint64_t CompletedCycles(double elapsed) const;
 
+    // Production cycles this shop has paid since it was created, the ones a
+    // single step pays for an absence included; for the statistics (never
+    // saved, never reset).
+    std::uint64_t CyclesPaid() const { return _cyclesPaid; }
+
     // A manager was bought: cycles restart by themselves from now on.
     void SetIsAuto() {
         _isAuto = true;
@@ -263,6 +268,7 @@ private:
     bool _isRunning = false;
     bool _isAuto = false;
     std::uint64_t _revision = 0;
+    std::uint64_t _cyclesPaid = 0;
     std::vector<engine::Ref<Waypoint>> _entries;
     std::vector<engine::Ref<LightmapSwapper>> _lightmaps;
     engine::Event<> _onShopOpen;

@@ -1,5 +1,6 @@
 #include "game/SaveSystem/SaveSlots.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <utility>
@@ -7,11 +8,12 @@
 namespace rue {
 
 SaveSlots::SaveSlots(const engine::Files& files, engine::Log& log, std::string fileName,
-                     std::string extension)
+                     std::string extension, int slotCount)
     : _files(&files),
       _log(&log),
       _fileName(std::move(fileName)),
-      _extension(std::move(extension)) {}
+      _extension(std::move(extension)),
+      _slotCount(std::max(slotCount, 1)) {}
 
 std::string SaveSlots::PathOf(int slot) const {
     return _files->PathOf(_fileName + "_" + std::to_string(slot) + _extension);
@@ -71,7 +73,7 @@ void SaveSlots::SyncFolder() {
 
 std::optional<engine::FileError> SaveSlots::FindFolderInTheWay(const std::string& operation) const {
     std::vector<std::string> names = {TempPath(), SetAsidePath()};
-    for (int slot = 0; slot < Count; ++slot) {
+    for (int slot = 0; slot < _slotCount; ++slot) {
         names.push_back(PathOf(slot));
     }
     for (const std::string& path : names) {
@@ -113,10 +115,10 @@ void SaveSlots::DeleteAndRenameFiles(std::vector<Rename>& done) {
         _files->Rename(from, to);
         done.push_back({from, to});
     };
-    if (_files->Exists(PathOf(Count - 1))) {
-        move(PathOf(Count - 1), SetAsidePath());
+    if (_files->Exists(PathOf(_slotCount - 1))) {
+        move(PathOf(_slotCount - 1), SetAsidePath());
     }
-    for (int n = Count - 1; n >= 1; --n) {
+    for (int n = _slotCount - 1; n >= 1; --n) {
         if (_files->Exists(PathOf(n - 1))) {
             move(PathOf(n - 1), PathOf(n));
         }
@@ -194,10 +196,10 @@ void SaveSlots::RemoveLeftovers() {
     }
     try {
         if (_files->Exists(SetAsidePath())) {
-            if (_files->Exists(PathOf(Count - 1))) {
+            if (_files->Exists(PathOf(_slotCount - 1))) {
                 _files->Delete(SetAsidePath());
             } else {
-                _files->Rename(SetAsidePath(), PathOf(Count - 1));
+                _files->Rename(SetAsidePath(), PathOf(_slotCount - 1));
             }
         }
     } catch (const std::exception& error) {
@@ -220,7 +222,7 @@ void SaveSlots::DeleteAll() {
             }
         }
     };
-    for (int slot = 0; slot < Count; ++slot) {
+    for (int slot = 0; slot < _slotCount; ++slot) {
         remove(PathOf(slot));
     }
     remove(TempPath());

@@ -42,8 +42,13 @@ public:
 
     // `files` and `log` must outlive this object. `log` hears about leftovers
     // that cannot be removed; failures of a save are raised to the caller.
+    // The save set has `Count` slots; a set of other files kept the same way
+    // (the statistics) may keep fewer, at least one.
     SaveSlots(const engine::Files& files, engine::Log& log, std::string fileName = "data",
-              std::string extension = ".qel");
+              std::string extension = ".qel", int slotCount = Count);
+
+    // How many files the set keeps.
+    int SlotCount() const { return _slotCount; }
 
     // data_{slot}.qel joined to the data folder.
     std::string PathOf(int slot) const;
@@ -58,8 +63,9 @@ public:
     // done before the next save starts).
     void Commit(std::span<const std::byte> bytes);
 
-    // The rotation alone: slot 4 set aside, then 3 to 4, 2 to 3, 1 to 2 and
-    // 0 to 1, each only when its file exists. Appends every rename done to
+    // The rotation alone: the last slot set aside, then each slot to the
+    // next (for the save set: 3 to 4, 2 to 3, 1 to 2 and 0 to 1), each only
+    // when its file exists. Appends every rename done to
     // `done`, so a caller can undo them.
     struct Rename {
         std::string from;
@@ -68,7 +74,7 @@ public:
     void DeleteAndRenameFiles(std::vector<Rename>& done);
 
     // Removes a temporary file left by an interrupted save, and puts a file
-    // set aside back into slot 4 when that slot is free (it is deleted
+    // set aside back into the last slot when that slot is free (it is deleted
     // otherwise). Never raises: what fails is logged.
     void RemoveLeftovers();
 
@@ -103,6 +109,7 @@ private:
     engine::Log* _log;
     std::string _fileName;
     std::string _extension;
+    int _slotCount;
     std::vector<Rename> _pendingUndo;  // renames still to undo, in the order they were done
     bool _setAsideLeft = false;        // a set-aside file whose deletion failed
     bool _folderSyncUnsupported = false;

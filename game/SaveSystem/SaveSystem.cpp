@@ -113,6 +113,9 @@ bool SaveSystem::Commit(const SaveData& data, std::span<const std::byte> bytes) 
     if (_observer) {
         _observer(data, false);
     }
+    for (const auto& companion : _companions) {
+        companion();
+    }
     try {
         _slots->Commit(bytes);
     } catch (const engine::FileError& error) {

@@ -158,6 +158,13 @@ public:
     using Observer = std::function<void(const SaveData& data, bool written)>;
     void SetObserver(Observer observer) { _observer = std::move(observer); }
 
+    // Files of their own that the game keeps beside the save set (the
+    // statistics) are written with every save, just before it, so whatever
+    // the save set holds, they are no older: `save` writes them and keeps
+    // its failures to itself (it must not raise). Without a data folder it
+    // is never called.
+    void AddCompanion(std::function<void()> save) { _companions.push_back(std::move(save)); }
+
     // A footer-less file is believed over an older slot with a good footer
     // only when its save time is at most this far after the present.
     static constexpr std::int64_t FooterlessFutureTicks = 86'400LL * engine::Clock::TicksPerSecond;
@@ -215,6 +222,7 @@ private:
     std::int64_t _loadedSaveTicks = 0;
     Observer _observer;
     bool _heldForReload = false;  // an import is in the slots; memory holds the state it replaced
+    std::vector<std::function<void()>> _companions;
 };
 
 }  // namespace rue

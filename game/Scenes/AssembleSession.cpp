@@ -13,6 +13,7 @@
 #include "game/Scenes/Assembly.h"
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/SessionSettings.h"
+#include "game/Statistics/PlayStatistics.h"
 #include "game/UI/GameInterface.h"
 #include "game/UI/ReputationUI.h"
 #include "game/UI/SessionScreens.h"
@@ -38,6 +39,23 @@ void AssembleSession(GameScene& game) {
         [bulles] { bulles->InitTimer(); }, economy.Reputation(), settings.DataFolder,
         scene.GetLog());
     objects.Saves = &saves;
+
+    // The statistics, written with every save.
+    PlayStatistics::Sources watched;
+    watched.currency = &economy.Currency();
+    watched.reputation = &economy.Reputation();
+    watched.generators = objects.Registry;
+    watched.bubbles = bulles;
+    watched.adManager = objects.RewardedAds;
+    auto& statistics =
+        session.AddComponent<PlayStatistics>(watched, settings.DataFolder, scene.GetLog());
+    objects.Statistics = &statistics;
+    const engine::Ref<PlayStatistics> statisticsRef(statistics);
+    saves.AddCompanion([statisticsRef] {
+        if (statisticsRef) {
+            statisticsRef->Save();
+        }
+    });
 
     // The session's screens, over the rest of the interface.
     engine::GameObject& canvasObject = scene.CreateGameObject("Session Interface");

@@ -30,6 +30,7 @@ class Manager;
 class MediationInitializer;
 class PedestrianFirstSpawn;
 class PedestrianSpawner;
+class PlayStatistics;
 class ReputationUI;
 class RewardedAdManager;
 class SaveSystem;
@@ -49,11 +50,13 @@ struct GameSceneObjects {
     std::vector<engine::Ref<Waypoint>> Waypoints;
     // The items handed out at drop points, in the order of StreetContent::Items.
     std::vector<engine::Prefab> Items;
-    // The session: the save system, the manager that loads and saves, and
-    // its screens.
+    // The session: the save system, the manager that loads and saves, the
+    // statistics and its screens.
     engine::Ref<SaveSystem> Saves;
     engine::Ref<Manager> Session;
     engine::Ref<WelcomeBack> Welcome;
+    // The player's statistics, kept beside the saves.
+    engine::Ref<PlayStatistics> Statistics;
     engine::Ref<ReputationUI> ReputationScreen;
     // The reward bubble's popup and, for developers, its stand-in carrier;
     // the ads, when the scene has ads settings.

@@ -94,6 +94,38 @@ output=$("$rue" dev delete-all --data-dir "$data" 2>&1); status=$?
 expect_status "dev delete-all" 0 "$status" "$output"
 ls "$data"/data_*.qel >/dev/null 2>&1 && fail "dev delete-all leaves no slot" "$(ls "$data")"
 
+# The statistics beside the saves: rue stats prints them, reading only (a
+# second copy of the game may be running); a damaged newest copy gives the
+# older one, no readable copy is status 1 with the reason.
+stats="$data/stats"
+"$rue" simulate --data-dir "$stats" --seconds 90 --bot greedy --no-progress >/dev/null 2>&1
+[ -f "$stats/statistics_0.dat" ] && [ -f "$stats/statistics_1.dat" ] ||
+    fail "an autosave and the quit write two statistics copies" "$(ls "$stats")"
+output=$("$rue" stats --data-dir "$stats" 2>&1); status=$?
+expect_status "stats" 0 "$status" "$output"
+expect_line "stats" "$output" " +This run +All time"
+expect_line "stats" "$output" "Time played +1m (29|30)s +1m (29|30)s"
+expect_line "stats" "$output" "Resets +0"
+expect_line "stats" "$output" "  Units bought +[1-9][0-9]* +[1-9][0-9]*"
+output=$("$rue" stats --data-dir "$stats" --json 2>&1); status=$?
+expect_status "stats --json" 0 "$status" "$output"
+expect_line "stats --json" "$output" ' *"slot": 0,'
+expect_line "stats --json" "$output" ' *"version": 1,'
+printf 'X' | dd of="$stats/statistics_0.dat" bs=1 seek=100 conv=notrunc 2>/dev/null
+output=$("$rue" stats --data-dir "$stats" --json 2>&1); status=$?
+expect_status "stats on a damaged newest copy" 0 "$status" "$output"
+expect_line "stats on a damaged newest copy" "$output" \
+    "rue stats: .*statistics_0.dat: damaged: its CRC does not match its bytes"
+expect_line "stats on a damaged newest copy" "$output" ' *"slot": 1,'
+head -c 50 "$stats/statistics_1.dat" >"$stats/cut" && mv "$stats/cut" "$stats/statistics_1.dat"
+output=$("$rue" stats --data-dir "$stats" 2>&1); status=$?
+expect_status "stats on two damaged copies" 1 "$status" "$output"
+expect_line "stats on two damaged copies" "$output" \
+    "rue stats: .*statistics_1.dat: holds 50 bytes, not 528"
+output=$("$rue" stats --data-dir "$data/never-played" 2>&1); status=$?
+expect_status "stats on a new folder" 1 "$status" "$output"
+expect_line "stats on a new folder" "$output" "rue stats: no statistics in .*never-played yet"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures failed"
     exit 1
