@@ -15,9 +15,11 @@
 #include "game/Scenes/SessionSettings.h"
 #include "game/Statistics/PlayStatistics.h"
 #include "game/UI/GameInterface.h"
+#include "game/UI/GameMenus.h"
 #include "game/UI/ReputationUI.h"
 #include "game/UI/SessionScreens.h"
 #include "game/UI/SpawnUnlocks.h"
+#include "game/UI/StatisticsScreen.h"
 #include "game/UI/UISafeArea.h"
 #include "game/UI/WelcomeBack.h"
 #include "game/UI/Widgets.h"
@@ -56,6 +58,12 @@ void AssembleSession(GameScene& game) {
             statisticsRef->Save();
         }
     });
+    // Its screen is one of the main menu's windows.
+    if (const GameInterface* ui = scene.FindService<GameInterface>(); ui && ui->Hud.root) {
+        engine::GameObject& window =
+            BuildStatisticsWindow(ui->Hud.root->GetTransform(), statisticsRef);
+        BindMenuEntry(ui->Hud.statisticsButton, ui->Hud.mainMenu, window);
+    }
 
     // The session's screens, over the rest of the interface.
     engine::GameObject& canvasObject = scene.CreateGameObject("Session Interface");

@@ -66,9 +66,10 @@ engine::GameObject& BuildReputationWindow(engine::Transform& parent, const Offer
     return *window.Window;
 }
 
-// The main menu entry closes the main menu and opens `window`.
-void Bind(const engine::Ref<engine::Button>& entry, const engine::Ref<engine::GameObject>& menu,
-          engine::GameObject& window) {
+}  // namespace
+
+void BindMenuEntry(const engine::Ref<engine::Button>& entry,
+                   const engine::Ref<engine::GameObject>& menu, engine::GameObject& window) {
     if (!entry) {
         return;
     }
@@ -82,8 +83,6 @@ void Bind(const engine::Ref<engine::Button>& entry, const engine::Ref<engine::Ga
         }
     });
 }
-
-}  // namespace
 
 GameMenus BuildGameMenus(engine::Transform& parent, const HudObjects& hud,
                          const GameMenusAssets& assets) {
@@ -100,10 +99,10 @@ GameMenus BuildGameMenus(engine::Transform& parent, const HudObjects& hud,
     menus.managers = &managers;
     menus.reputation = &reputation;
     menus.settings = &settings;
-    Bind(hud.upgradesButton, hud.mainMenu, upgrades);
-    Bind(hud.managersButton, hud.mainMenu, managers);
-    Bind(hud.reputationButton, hud.mainMenu, reputation);
-    Bind(hud.settingsButton, hud.mainMenu, settings);
+    BindMenuEntry(hud.upgradesButton, hud.mainMenu, upgrades);
+    BindMenuEntry(hud.managersButton, hud.mainMenu, managers);
+    BindMenuEntry(hud.reputationButton, hud.mainMenu, reputation);
+    BindMenuEntry(hud.settingsButton, hud.mainMenu, settings);
     return menus;
 }
 

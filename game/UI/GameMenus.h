@@ -9,6 +9,7 @@
 
 namespace rue::engine {
 class AudioMixer;
+class Button;
 class GameObject;
 class Transform;
 }  // namespace rue::engine
@@ -37,6 +38,10 @@ struct GameMenusAssets {
 // `parent` (above the main menu), each hidden with its close button, and
 // binds the main menu's entries of `hud` to them: an entry closes the main
 // menu and opens its window, whose close button goes back to the street.
+// Makes a main menu entry close the main menu `menu` and open `window`.
+void BindMenuEntry(const engine::Ref<engine::Button>& entry,
+                   const engine::Ref<engine::GameObject>& menu, engine::GameObject& window);
+
 GameMenus BuildGameMenus(engine::Transform& parent, const HudObjects& hud,
                          const GameMenusAssets& assets);
 

@@ -180,7 +180,7 @@ HudObjects BuildHud(engine::Transform& canvas, const HudAssets& assets,
 
     // The main menu and the badges of its entries.
     widgets::MenuWindow window =
-        widgets::Window(root, "Main Menu", "Menu", engine::Vector2{860.0f, 1000.0f});
+        widgets::Window(root, "Main Menu", "Menu", engine::Vector2{860.0f, 1190.0f});
     hud.mainMenu = window.Window;
     engine::Button& upgrades =
         MenuEntry(*window.Body, "Upgrades", -180.0f, widgets::Palette::Action);
@@ -188,12 +188,15 @@ HudObjects BuildHud(engine::Transform& canvas, const HudAssets& assets,
         MenuEntry(*window.Body, "Managers", -370.0f, widgets::Palette::Action);
     engine::Button& reputation =
         MenuEntry(*window.Body, "Reputation", -560.0f, widgets::Palette::Accept);
+    engine::Button& statistics =
+        MenuEntry(*window.Body, "Statistics", -750.0f, widgets::Palette::Neutral);
     engine::Button& settings =
-        MenuEntry(*window.Body, "Settings", -750.0f, widgets::Palette::Neutral);
+        MenuEntry(*window.Body, "Settings", -940.0f, widgets::Palette::Neutral);
     hud.upgradesButton = &upgrades;
     hud.managersButton = &managers;
     hud.reputationButton = &reputation;
     hud.settingsButton = &settings;
+    hud.statisticsButton = &statistics;
     MenuIndicators::Badges badges;
     badges.menuIndicator = &menuBadge;
     badges.bonusIndicator =

@@ -32,6 +32,7 @@ struct HudObjects {
     engine::Ref<engine::Button> managersButton;
     engine::Ref<engine::Button> reputationButton;
     engine::Ref<engine::Button> settingsButton;
+    engine::Ref<engine::Button> statisticsButton;
 };
 
 struct HudAssets {
@@ -52,7 +53,8 @@ struct HudAssets {
 // main menu button with its badge and the buy-option selector at the bottom,
 // the two edge arrows pointing to waiting shops out of view, the line shown
 // while the clock is behind the shops, and the main menu window with its
-// upgrades, managers, reputation and settings buttons and their badges.
+// upgrades, managers, reputation, statistics and settings buttons and their
+// badges.
 HudObjects BuildHud(engine::Transform& canvas, const HudAssets& assets,
                     std::vector<engine::Ref<GeneratorUI>> panels);
 

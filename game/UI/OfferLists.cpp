@@ -5,10 +5,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
-#include "engine/UI/ScrollRect.h"
-#include "engine/UI/VerticalLayoutGroup.h"
 #include "game/UI/BuyAllBonuses.h"
 #include "game/UI/BuyableBonusUI.h"
 #include "game/UI/BuyableManagerUI.h"
@@ -76,25 +73,7 @@ engine::RectTransform& BuildListWindow(engine::Transform& parent, const std::str
                                        const std::string& title, engine::GameObject*& window) {
     const widgets::MenuWindow built = widgets::Window(parent, name, title, kWindowSize);
     window = built.Window;
-    engine::RectTransform& viewport = widgets::Element(*built.Body, "Viewport");
-    viewport.Stretch(30.0f, 30.0f, 30.0f, 160.0f);
-    engine::GameObject& view = viewport.GetGameObject();
-    // Transparent, but it takes the drags between and below the rows.
-    view.AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-    view.AddComponent<engine::RectMask>();
-
-    engine::RectTransform& content = widgets::Element(viewport.GetTransform(), "Content");
-    content.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    content.SetPivot({0.5f, 1.0f});
-    content.SetSizeDelta({0.0f, 0.0f});
-    auto& layout = content.GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
-    layout.SetSpacing(16.0f);
-    layout.SetFitHeight(true);
-
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
-    scroll.SetContent(&content);
-    scroll.SetViewport(&viewport);
-    return content;
+    return widgets::ScrollingList(*built.Body, 160.0f);
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/ScrollRect.h"
 #include "engine/UI/Slider.h"
+#include "engine/UI/VerticalLayoutGroup.h"
 #include "game/UI/MenuCloser.h"
 
 namespace rue::widgets {
@@ -104,6 +107,28 @@ MenuWindow Window(engine::Transform& parent, const std::string& name, const std:
     backdrop.AddComponent<MenuCloser>(&close);
     window.SetActive(false);
     return MenuWindow{&window, &body, &close};
+}
+
+engine::RectTransform& ScrollingList(engine::Transform& body, float top) {
+    engine::RectTransform& viewport = Element(body, "Viewport");
+    viewport.Stretch(30.0f, 30.0f, 30.0f, top);
+    engine::GameObject& view = viewport.GetGameObject();
+    // Transparent, but it takes the drags between and below the rows.
+    view.AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    view.AddComponent<engine::RectMask>();
+
+    engine::RectTransform& content = Element(viewport.GetTransform(), "Content");
+    content.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    content.SetPivot({0.5f, 1.0f});
+    content.SetSizeDelta({0.0f, 0.0f});
+    auto& layout = content.GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
+    layout.SetSpacing(16.0f);
+    layout.SetFitHeight(true);
+
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetViewport(&viewport);
+    return content;
 }
 
 engine::Slider& HorizontalSlider(engine::Transform& parent, const std::string& name, float minValue,

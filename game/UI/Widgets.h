@@ -77,6 +77,13 @@ struct MenuWindow {
 MenuWindow Window(engine::Transform& parent, const std::string& name, const std::string& title,
                   const engine::Vector2& size);
 
+// A list that scrolls inside `body` (a window's panel), inset 30 units on
+// three sides and `top` from its top: a transparent viewport that takes the
+// drags between the rows and clips them, and the content element the rows
+// go in, top to bottom, 16 units apart, its height fitted to them. Gives
+// the content.
+engine::RectTransform& ScrollingList(engine::Transform& body, float top);
+
 // A horizontal slider from `minValue` to `maxValue`: a track, a fill from the
 // left and a round handle.
 engine::Slider& HorizontalSlider(engine::Transform& parent, const std::string& name, float minValue,

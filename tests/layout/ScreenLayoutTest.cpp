@@ -152,6 +152,15 @@ const Screen kScreens[] = {
          game.Clipboard().SetText(code.substr(0, code.size() / 2));
          game.Tap("SettingsMenu/Panel/ImportSave");
      }},
+    {"StatisticsMenu", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         OpenMenu(game, clock, "Statistics Button");
+     }},
+    {"StatisticsMenuAtItsEnd", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         OpenMenu(game, clock, "Statistics Button");
+         game.Wheel("StatisticsMenu/Panel/Viewport", -60.0f);
+     }},
     {"Milestones", false,
      [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
          MidGame(game.Game(), clock);

@@ -12,7 +12,10 @@
 #include "engine/Core/Log.h"
 #include "engine/Files/Files.h"
 #include "engine/Files/TemporaryFolder.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/Scene/HeadlessRunner.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Label.h"
 #include "game/Ads/AdsSettings.h"
 #include "game/Ads/RewardedAdManager.h"
 #include "game/BigFloat/Conversions.h"
@@ -22,7 +25,9 @@
 #include "game/Generators/Generator.h"
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/SessionSettings.h"
+#include "game/UI/GameInterface.h"
 #include "game/UI/ReputationUI.h"
+#include "tests/support/FindUnder.h"
 #include "tests/tools/Simulation/ShippedGameContent.h"
 
 namespace rue {
@@ -112,7 +117,7 @@ TEST_F(PlayStatisticsTest, CountsWhatThePlayerDidThisRunAndAllTimeAcrossRestarts
         EXPECT_EQ(r.resets, 1);
         EXPECT_TRUE(SameBits(r.reputationGained, reputation));
         EXPECT_EQ(r.runStartTicks, clock.NowTicks());  // the frame that saw the reset
-        EXPECT_EQ(r.run.shops[0].unitsBought, 0);  // the unit a new run gives is no purchase
+        EXPECT_EQ(r.run.shops[0].unitsBought, 0);      // the unit a new run gives is no purchase
         EXPECT_EQ(r.run.bubblesTapped, 0);
         EXPECT_EQ(r.allTime.shops[0].unitsBought, 10);
         EXPECT_EQ(r.allTime.bubblesTapped, 1);
@@ -124,6 +129,40 @@ TEST_F(PlayStatisticsTest, CountsWhatThePlayerDidThisRunAndAllTimeAcrossRestarts
     Open();
     EXPECT_EQ(Record().resets, 1);
     EXPECT_EQ(Record().run.shops[0].unitsBought, 0);
+}
+
+// The main menu's Statistics entry opens the window, which shows the
+// figures as they are and follows them while it is open.
+TEST_F(PlayStatisticsTest, TheScreenShowsTheFiguresAsTheyChange) {
+    Open();
+    game->Economy().Currency().SetValue(BigFloat(1.0f, 6));
+    Bakery().Buy(10);
+    const GameInterface& ui = *game->Scene().FindService<GameInterface>();
+    ui.Hud.menuButton->GetComponent<engine::Button>()->OnClick().Invoke();
+    ui.Hud.statisticsButton->OnClick().Invoke();
+    runner->RunFrames(1, 0.1f);
+    engine::GameObject* window = game->Scene().Find("StatisticsMenu");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->ActiveInHierarchy());
+    EXPECT_FALSE(ui.Hud.mainMenu->ActiveSelf());
+    auto figure = [&](const char* row, const char* column) {
+        engine::GameObject* found = testing::FindUnder(*window, row);
+        EXPECT_NE(found, nullptr) << row;
+        engine::GameObject* cell = found ? testing::FindUnder(*found, column) : nullptr;
+        return cell ? cell->GetComponent<engine::Label>()->Text() : std::string("(none)");
+    };
+    EXPECT_EQ(figure("Bakery Units bought", "Run"), "10");
+    EXPECT_EQ(figure("Bakery Units bought", "All Time"), "10");
+    EXPECT_EQ(figure("Cheese Shop Units bought", "Run"), "0");
+    EXPECT_EQ(figure("Resets", "Run"), "");
+    EXPECT_EQ(figure("Resets", "All Time"), "0");
+    Bakery().Buy(5);
+    game->Economy().BulleManager().ClickOnBulle(0);
+    runner->RunFrames(1, 0.1f);
+    EXPECT_EQ(figure("Bakery Units bought", "All Time"), "15");
+    EXPECT_EQ(figure("Bubbles tapped", "Run"), "1");
+    runner->RunSeconds(61.0, 0.5f);
+    EXPECT_EQ(figure("Time played", "All Time"), "1m 1s");
 }
 
 // The statistics file is damaged, gone or foreign in turn; the game loads
