@@ -37,7 +37,7 @@ using StatisticsTexts::Line;
 nlohmann::ordered_json AmountJson(const BigFloat& amount) {
     return {{"amount",
              engine::Format::Shortest(amount.Value()) + "e" + std::to_string(amount.Exponent())},
-            {"shown", StatisticsTexts::Amount(amount, engine::Culture::Invariant())}};
+            {"shown", StatisticsTexts::Amount(amount)}};
 }
 
 nlohmann::ordered_json PeriodJson(const PeriodFigures& period) {
@@ -81,7 +81,7 @@ void PrintLine(const Line& line, const char* indent = "") {
 void PrintText(const StatisticsRecord& record, const std::string& path) {
     std::printf("statistics of %s\n\n", path.c_str());
     PrintLine({"", StatisticsTexts::RunHead, StatisticsTexts::AllTimeHead});
-    for (const Line& line : StatisticsTexts::General(record, engine::Culture::Invariant())) {
+    for (const Line& line : StatisticsTexts::General(record)) {
         PrintLine(line);
     }
     for (int i = 0; i < PeriodFigures::ShopCount; ++i) {

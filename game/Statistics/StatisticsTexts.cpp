@@ -11,9 +11,8 @@
 
 namespace rue::StatisticsTexts {
 
-std::string Amount(const BigFloat& amount, const engine::Culture& culture) {
-    const BigFloatStrings strings = amount.GetStrings(false, culture);
-    return strings.unit.empty() ? strings.real : strings.real + " " + strings.unit;
+std::string Amount(const BigFloat& amount, AmountFormat format) {
+    return AmountText(amount, format);
 }
 
 std::string Duration(double seconds) {
@@ -36,13 +35,13 @@ std::string Date(std::int64_t ticks) {
     return text;
 }
 
-std::vector<Line> General(const StatisticsRecord& record, const engine::Culture& culture) {
+std::vector<Line> General(const StatisticsRecord& record, AmountFormat format) {
     const PeriodFigures& run = record.run;
     const PeriodFigures& all = record.allTime;
-    auto perSecond = [&](const BigFloat& amount) { return Amount(amount, culture) + " /s"; };
-    const BigFloatStrings reputation = record.reputationGained.GetStrings(true, culture);
+    auto perSecond = [&](const BigFloat& amount) { return Amount(amount, format) + " /s"; };
+    const BigFloatStrings reputation = AmountStrings(record.reputationGained, true, format);
     return {
-        {"Money earned", Amount(run.moneyEarned, culture), Amount(all.moneyEarned, culture)},
+        {"Money earned", Amount(run.moneyEarned, format), Amount(all.moneyEarned, format)},
         {"Time played", Duration(run.secondsPlayed), Duration(all.secondsPlayed)},
         {"Best income", perSecond(run.bestIncomePerSecond), perSecond(all.bestIncomePerSecond)},
         {"Bubbles tapped", std::to_string(run.bubblesTapped), std::to_string(all.bubblesTapped)},

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Text/Culture.h"
+#include "game/BigFloat/Notation.h"
 #include "game/Statistics/StatisticsRecord.h"
 
 namespace rue::StatisticsTexts {
@@ -24,14 +24,14 @@ inline constexpr const char* AllTimeHead = "All time";
 
 // The figures of the whole street: money, time, best income, bubbles,
 // videos, resets, reputation and the dates.
-std::vector<Line> General(const StatisticsRecord& record, const engine::Culture& culture);
+std::vector<Line> General(const StatisticsRecord& record, AmountFormat format = {});
 // Units bought and cycles paid, for the shop at `index` (0: Bakery).
 std::vector<Line> Shop(const StatisticsRecord& record, int index);
 // The heading of a shop's lines: its name.
 std::string ShopName(int index);
 
 // An amount as the money display writes it ("1.234 million").
-std::string Amount(const BigFloat& amount, const engine::Culture& culture);
+std::string Amount(const BigFloat& amount, AmountFormat format = {});
 // Seconds of play as the welcome back writes an absence ("2h 5m 0s").
 std::string Duration(double seconds);
 // A local date-time to the minute ("2026-12-30 14:05"); "-" for never.

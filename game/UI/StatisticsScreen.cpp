@@ -9,8 +9,8 @@
 #include "engine/UI/RectTransform.h"
 #include "game/Statistics/PlayStatistics.h"
 #include "game/Statistics/StatisticsTexts.h"
+#include "game/UI/DisplayNotation.h"
 #include "game/UI/Layout.h"
-#include "game/UI/UICulture.h"
 #include "game/UI/Widgets.h"
 
 namespace rue {
@@ -80,7 +80,7 @@ void StatisticsView::Refresh() {
     _refreshedAt = Time();
     const StatisticsRecord& record = statistics->Record();
     std::vector<StatisticsTexts::Line> lines =
-        StatisticsTexts::General(record, UICulture(GetScene()));
+        StatisticsTexts::General(record, UIAmountFormat(GetScene()));
     for (int shop = 0; shop < PeriodFigures::ShopCount; ++shop) {
         for (StatisticsTexts::Line& line : StatisticsTexts::Shop(record, shop)) {
             lines.push_back(std::move(line));
@@ -119,8 +119,7 @@ engine::GameObject& BuildStatisticsWindow(engine::Transform& parent,
     std::vector<StatisticsView::Row> rows;
     const StatisticsRecord empty;
     int index = 0;
-    for (const StatisticsTexts::Line& line :
-         StatisticsTexts::General(empty, engine::Culture::Invariant())) {
+    for (const StatisticsTexts::Line& line : StatisticsTexts::General(empty)) {
         rows.push_back(FigureRow(list, line.caption, line.caption, index++ % 2 == 0));
     }
     for (int shop = 0; shop < PeriodFigures::ShopCount; ++shop) {
