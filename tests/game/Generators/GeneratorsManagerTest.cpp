@@ -76,62 +76,80 @@ TEST_F(GeneratorsManagerTest, RefusesAShopInTheSlotOfAnotherType) {
 
 // Income per second against what the shops pay: a street of automatic
 // shops with different cycles, an upgrade for all and one for a shop's
-// speed, and held reputation, played frame by frame on the wall clock.
+// speed, and held reputation, played frame by frame on the wall clock,
+// without and with the profit boost running.
 TEST(GeneratorsManagerIncomeTest, IsWhatTheShopsPayOverTime) {
-    const testing::Tuning quick{.timer = 0.7f, .production = 3.0f};
-    const testing::Tuning slow{.timer = 9.0f, .production = 40.0f};
-    std::array<const testing::Tuning*, 12> overrides{};
-    overrides[1] = &quick;
-    overrides[2] = &slow;
-    std::vector<BuyableBonus> upgrades{
-        BuyableBonus(GeneratorType::All, 3.0f, MultiplierType::Profit, BigFloat(1.0f)),
-        BuyableBonus(GeneratorType::Cheese, 2.0f, MultiplierType::Speed, BigFloat(1.0f))};
-    TestEconomy economy({}, std::move(upgrades), overrides);
-    economy.bonuses.SetIsPurchased(0);
-    economy.bonuses.SetIsPurchased(1);
-    economy.currency.SetPreviousRuns(BigFloat(400.0f));  // 20 points: profits x1.2
-
-    engine::FakeClock clock;
-    engine::MemoryLog log;
-    engine::Scene scene{clock, 1, &log};
-    std::vector<Generator*> shops;
-    GeneratorsManager* registry = nullptr;
-    {
-        engine::Scene::BuildScope scope(scene);
-        for (int type = 1; type <= 12; ++type) {
-            shops.push_back(&scene.CreateGameObject("shop").AddComponent<Generator>(
-                static_cast<GeneratorType>(type), economy.data));
+    for (const bool boosted : {false, true}) {
+        SCOPED_TRACE(boosted ? "boosted" : "not boosted");
+        const testing::Tuning quick{.timer = 0.7f, .production = 3.0f};
+        const testing::Tuning slow{.timer = 9.0f, .production = 40.0f};
+        std::array<const testing::Tuning*, 12> overrides{};
+        overrides[1] = &quick;
+        overrides[2] = &slow;
+        std::vector<BuyableBonus> upgrades{
+            BuyableBonus(GeneratorType::All, 3.0f, MultiplierType::Profit, BigFloat(1.0f)),
+            BuyableBonus(GeneratorType::Cheese, 2.0f, MultiplierType::Speed, BigFloat(1.0f))};
+        TestEconomy economy({}, std::move(upgrades), overrides);
+        economy.bonuses.SetIsPurchased(0);
+        economy.bonuses.SetIsPurchased(1);
+        economy.currency.SetPreviousRuns(BigFloat(400.0f));  // 20 points: profits x1.2
+        if (boosted) {
+            economy.boost.ExtendAt(T0);  // x2 for two hours
         }
-        registry = &scene.CreateGameObject("registry").AddComponent<GeneratorsManager>();
+
+        engine::FakeClock clock;
+        engine::MemoryLog log;
+        engine::Scene scene{clock, 1, &log};
+        std::vector<Generator*> shops;
+        GeneratorsManager* registry = nullptr;
+        {
+            engine::Scene::BuildScope scope(scene);
+            for (int type = 1; type <= 12; ++type) {
+                shops.push_back(&scene.CreateGameObject("shop").AddComponent<Generator>(
+                    static_cast<GeneratorType>(type), economy.data));
+            }
+            registry = &scene.CreateGameObject("registry").AddComponent<GeneratorsManager>();
+            for (Generator* shop : shops) {
+                registry->SetGenerator(shop->Type(), *shop);
+            }
+        }
         for (Generator* shop : shops) {
-            registry->SetGenerator(shop->Type(), *shop);
+            shop->Init(0, false, false, T0);
         }
-    }
-    for (Generator* shop : shops) {
-        shop->Init(0, false, false, T0);
-    }
-    shops[0]->Init(7, true, true, T0);
-    shops[1]->Init(30, true, true, T0);   // past its 25-unit milestone
-    shops[2]->Init(3, false, true, T0);   // automatic, starts at its first step
-    shops[3]->Init(5, false, false, T0);  // manual and stopped: earns nothing
-
-    const BigFloat income = registry->GetIncomePerSecond();
-    // 7 x 1 / 2 s, 30 x 3 x 2 (milestone) / 0.35 s, 3 x 40 / 9 s; x3 x1.2.
-    EXPECT_TRUE(AmountIs(income, (3.5 + 180.0 / 0.35 + 120.0 / 9.0) * 3.6));
-
-    // Frames of a tenth of a second for ten minutes: what is unpaid at the
-    // end is at most one cycle's pay per shop.
-    const double seconds = 600.0;
-    for (std::int64_t now = T0; now <= T0 + Seconds(seconds); now += Seconds(0.1)) {
+        shops[0]->Init(7, true, true, T0);
+        shops[1]->Init(30, true, true, T0);   // past its 25-unit milestone
+        shops[2]->Init(3, false, true, T0);   // automatic, starts at its first step
+        shops[3]->Init(5, false, false, T0);  // manual and stopped: earns nothing
         for (Generator* shop : shops) {
-            shop->Step(now);
+            shop->Step(T0);
         }
+
+        const BigFloat income = registry->GetIncomePerSecond();
+        // 7 x 1 / 2 s, 30 x 3 x 2 (milestone) / 0.35 s, 3 x 40 / 9 s; x3 x1.2.
+        const double boost = boosted ? 2.0 : 1.0;
+        EXPECT_TRUE(AmountIs(income, (3.5 + 180.0 / 0.35 + 120.0 / 9.0) * 3.6 * boost));
+
+        // Frames of a tenth of a second for ten minutes: what is unpaid at
+        // the end is at most one cycle's pay per shop.
+        const double seconds = 600.0;
+        for (std::int64_t now = T0; now <= T0 + Seconds(seconds); now += Seconds(0.1)) {
+            for (Generator* shop : shops) {
+                shop->Step(now);
+            }
+        }
+        const double paid = ToDouble(economy.currency.Value());
+        const double expected = ToDouble(income) * seconds;
+        const double oneCycleEach = (7.0 + 180.0 + 120.0) * 3.6 * boost;
+        EXPECT_LE(paid, expected * (1.0 + 1e-6)) << "paid " << paid << ", expected " << expected;
+        EXPECT_GT(paid, expected - oneCycleEach) << "paid " << paid << ", expected " << expected;
+
+        // Once the boost is over, the income is the shops' own again.
+        for (Generator* shop : shops) {
+            shop->Step(T0 + Seconds(3.0 * 3600.0));
+        }
+        EXPECT_TRUE(
+            AmountIs(registry->GetIncomePerSecond(), (3.5 + 180.0 / 0.35 + 120.0 / 9.0) * 3.6));
     }
-    const double paid = ToDouble(economy.currency.Value());
-    const double expected = ToDouble(income) * seconds;
-    const double oneCycleEach = (7.0 + 180.0 + 120.0) * 3.6;
-    EXPECT_NEAR(paid, expected, oneCycleEach) << "paid " << paid << ", expected " << expected;
-    EXPECT_GT(paid, expected - oneCycleEach);
 }
 
 TEST_F(GeneratorsManagerTest, AManualShopCountsOnlyWhileItsCycleRuns) {
