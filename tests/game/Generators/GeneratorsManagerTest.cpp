@@ -17,13 +17,14 @@ using testing::TestEconomy;
 
 constexpr std::int64_t T0 = engine::Clock::UnixEpochTicks;
 
-class GeneratorsManagerTest : public ::testing::Test {
-protected:
-    GeneratorsManagerTest() {
+// Twelve shops on an economy and the registry over them.
+class Street {
+public:
+    explicit Street(const GeneratorsData& data) {
         engine::Scene::BuildScope scope(scene);
         for (int type = 1; type <= 12; ++type) {
             shops.push_back(&scene.CreateGameObject("shop").AddComponent<Generator>(
-                static_cast<GeneratorType>(type), economy.data));
+                static_cast<GeneratorType>(type), data));
         }
         registry = &scene.CreateGameObject("registry").AddComponent<GeneratorsManager>();
         // Set in reverse, as a designer might: the order of the slots is by type.
@@ -35,9 +36,17 @@ protected:
     engine::FakeClock clock;
     engine::MemoryLog log;
     engine::Scene scene{clock, 1, &log};
-    TestEconomy economy;
     std::vector<Generator*> shops;
     GeneratorsManager* registry = nullptr;
+};
+
+class GeneratorsManagerTest : public ::testing::Test {
+protected:
+    TestEconomy economy;
+    Street street{economy.data};
+    engine::MemoryLog& log = street.log;
+    const std::vector<Generator*>& shops = street.shops;
+    GeneratorsManager* registry = street.registry;
 };
 
 TEST_F(GeneratorsManagerTest, FindsEachShopByTypeAndListsThemInTypeOrder) {
@@ -97,22 +106,9 @@ TEST(GeneratorsManagerIncomeTest, IsWhatTheShopsPayOverTime) {
             economy.boost.ExtendAt(T0);  // x2 for two hours
         }
 
-        engine::FakeClock clock;
-        engine::MemoryLog log;
-        engine::Scene scene{clock, 1, &log};
-        std::vector<Generator*> shops;
-        GeneratorsManager* registry = nullptr;
-        {
-            engine::Scene::BuildScope scope(scene);
-            for (int type = 1; type <= 12; ++type) {
-                shops.push_back(&scene.CreateGameObject("shop").AddComponent<Generator>(
-                    static_cast<GeneratorType>(type), economy.data));
-            }
-            registry = &scene.CreateGameObject("registry").AddComponent<GeneratorsManager>();
-            for (Generator* shop : shops) {
-                registry->SetGenerator(shop->Type(), *shop);
-            }
-        }
+        Street street(economy.data);
+        const std::vector<Generator*>& shops = street.shops;
+        const GeneratorsManager* registry = street.registry;
         for (Generator* shop : shops) {
             shop->Init(0, false, false, T0);
         }
