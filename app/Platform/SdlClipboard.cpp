@@ -18,12 +18,19 @@ EM_JS(void, rue_copy_to_browser_clipboard, (const char* text), {
 
 // Asks for a code in the browser's prompt and keeps the answer for
 // rue_take_save_code; gives its size in UTF-8 bytes, or -1 when the player
-// cancels.
+// cancels. (Formatting off: the formatter would split JavaScript's
+// operators as C++ ones.)
+// clang-format off
 EM_JS(int, rue_ask_for_save_code, (), {
     var text = window.prompt("Paste a save code:", "");
-    Module.rueSaveCode = text == = null ? "" : text;
-    return text == = null ? -1 : lengthBytesUTF8(text);
+    if (text == null) {
+        Module.rueSaveCode = "";
+        return -1;
+    }
+    Module.rueSaveCode = text;
+    return lengthBytesUTF8(text);
 });
+// clang-format on
 
 // Copies the kept answer into `buffer` of `size` bytes (its size + 1).
 EM_JS(void, rue_take_save_code, (char* buffer, int size), {
