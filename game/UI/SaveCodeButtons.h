@@ -46,9 +46,6 @@ public:
     // The window's Cancel and OK buttons.
     void Close();
 
-    // Whether a checked code waits for the player's answer.
-    bool HasPendingImport() const { return !_pending.empty(); }
-
     // The window's texts, with their tags.
     static std::string RefusalText(const std::string& reason);
 
