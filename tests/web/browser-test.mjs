@@ -30,6 +30,13 @@ const at = (x, y) => [Math.round(x * Phone.width), Math.round(y * Phone.height)]
 const AcceptButton = at(0.5, 0.7625);
 const TermsButton = at(0.5, 0.5875);
 const BakeryBar = at(0.57, 0.248);
+const MenuButton = at(0.116, 0.943);
+const SettingsButton = at(0.5, 0.669);
+const ExportButton = at(0.333, 0.740);
+const ImportButton = at(0.667, 0.740);
+const ConfirmImport = at(0.305, 0.731);
+const ImportWindowOk = at(0.5, 0.731);
+const SettingsClose = at(0.878, 0.207);
 
 const money = (page) => page.evaluate(() => window.rue.money());
 
@@ -91,6 +98,62 @@ await check('the money is kept across a reload', async () => {
   await sleep(300);
   const after = await money(page);
   expect(after === moneyBeforeReload, `"${after}" after the reload, "${moneyBeforeReload}" before`);
+});
+
+// Export hands the code to the browser's clipboard; Import asks for one in
+// the browser's prompt, refuses a cut one and restarts the street from a
+// whole one.
+await check('a save code goes to the clipboard and back in through the prompt', async () => {
+  await browser.defaultBrowserContext().overridePermissions(
+    new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const openSettings = async () => {
+    await page.touchscreen.tap(...MenuButton);
+    await sleep(400);
+    await page.touchscreen.tap(...SettingsButton);
+    await sleep(400);
+  };
+  const importAnswering = async (answer) => {
+    const asked = new Promise((done) => page.once('dialog', async (dialog) => {
+      await dialog.accept(answer);
+      done(dialog.message());
+    }));
+    await page.touchscreen.tap(...ImportButton);
+    const question = await Promise.race([asked, sleep(5000).then(() => null)]);
+    expect(question === 'Paste a save code:', `the prompt asked ${question}`);
+    await sleep(400);
+  };
+  page.lines.length = 0;
+  await openSettings();
+  await page.touchscreen.tap(...ExportButton);
+  await waitForLine(page, 'Copied a save code');
+  let code = '';
+  for (let tries = 0; tries < 20 && code === ''; tries++) {
+    await sleep(100);
+    code = await page.evaluate(() => navigator.clipboard.readText());
+  }
+  expect(/^RMS1-[A-Za-z0-9_-]+$/.test(code), `the clipboard holds "${code}"`);
+  const exported = await money(page);
+  // The game moves on: another cycle of the bakery.
+  await page.touchscreen.tap(...SettingsClose);
+  await sleep(400);
+  await page.touchscreen.tap(...BakeryBar);
+  await waitForMoneyOtherThan(page, exported);
+  await openSettings();
+
+  await importAnswering(code.slice(0, code.length - 9));
+  await page.touchscreen.tap(...ImportWindowOk);
+  await sleep(400);
+  expect(!page.lines.some((line) => line.includes('Imported a save')), 'a cut code was imported');
+
+  page.lines.length = 0;
+  await importAnswering(code);
+  const moved = await money(page);
+  await page.touchscreen.tap(...ConfirmImport);
+  await waitForLine(page, 'Imported a save from a code');
+  // The street starts again from the code's game.
+  const after = await waitForMoneyOtherThan(page, moved);
+  expect(after === exported, `"${after}" after the import, "${exported}" in the code`);
+  expect(page.errors.length === 0, `console errors: ${page.errors.join(' | ')}`);
 });
 
 await check('a second tab is told the game is open in another tab', async () => {
