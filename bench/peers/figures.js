@@ -1,9 +1,10 @@
 // Reads both sides' figures of the number type from the folder
 // bench/peers/measure fills: Google Benchmark's JSON (ours.N.json, one entry
-// per repetition) and peer.js's output (theirs.N.json, one figure per
-// round), as the fastest and the median nanoseconds per operation over all
-// of them. The fastest is the least disturbed run on a shared machine; the
-// median says what a typical run gives.
+// per repetition) and peer.js's output (theirs.N.json, and theirs-shared.N.json
+// for the earlier harness, one figure per round), as the fastest and the
+// median nanoseconds per operation over all of them. The fastest is the
+// least disturbed run on a shared machine; the median says what a typical
+// run gives.
 'use strict';
 
 const fs = require('fs');
@@ -61,18 +62,26 @@ function readSide(dir, side, read) {
   return merged;
 }
 
+// The two harnesses: the file names of theirs and the prefix of ours.
+const Harnesses = {
+  inlined: { theirs: 'theirs', ours: '' },
+  shared: { theirs: 'theirs-shared', ours: 'Shared/' },
+};
+
 // name -> { ours: {min, median, runs}, theirs: {...}, peer } for every
-// operation both sides measured.
-function compare(dir) {
+// operation both sides measured in `harness` ('inlined', the one inlined
+// loop per operation on 16,384 operands; or 'shared', the earlier one).
+function compare(dir, harness = 'inlined') {
+  const { theirs: theirFiles, ours: prefix } = Harnesses[harness];
   const ours = readSide(dir, 'ours', (file) => Object.fromEntries(
     Object.entries(readOurs(file)).map(([name, runs]) => [name, runs.map((b) => b.ns)])));
-  const theirs = readSide(dir, 'theirs', (file) => Object.fromEntries(
+  const theirs = readSide(dir, theirFiles, (file) => Object.fromEntries(
     Object.entries(JSON.parse(fs.readFileSync(file, 'utf8'))).map(([name, v]) => [name, v.rounds])));
   const rows = {};
   for (const [name, peer] of Object.entries(PeerNames)) {
     const theirName = PeerFigure[name] || name;
-    if (!(name in ours) || !(theirName in theirs)) continue;
-    rows[name] = { ours: summary(ours[name]), theirs: summary(theirs[theirName]), peer };
+    if (!(prefix + name in ours) || !(theirName in theirs)) continue;
+    rows[name] = { ours: summary(ours[prefix + name]), theirs: summary(theirs[theirName]), peer };
   }
   return rows;
 }

@@ -2,7 +2,7 @@
 // in break_infinity.js. Prints one JSON object: operation name -> the
 // nanoseconds per operation of every round ({"rounds": [...]}), so a reader
 // can take the fastest and the median as for the C++ side.
-//   node peer.js [--rounds N] [--seconds S] [--only NAME]
+//   node peer.js [--rounds N] [--seconds S] [--only NAME] [--harness shared]
 //
 // The harness is built to be as kind to the JIT as the C++ one is to the
 // compiler, so that the comparison is of the two libraries and not of the
@@ -18,6 +18,12 @@
 // - each result is read whole (both fields of a number, every character of
 //   a text made flat), so no part of an operation is dead code, and texts
 //   are contiguous bytes as a C++ string is.
+//
+// `--harness shared` measures instead as the earlier comparison did, to set
+// its figures beside these in one run: every operation a closure called
+// through one shared function, on the first 256 operands, results summed
+// without reading a text's characters. The C++ side's Shared/ benchmarks
+// take the same 256 operands.
 'use strict';
 
 const path = require('path');
@@ -126,13 +132,57 @@ const operations = {
   BigFloat_GetStrings: [close, 'o.a[i].toString()', Read.text],
 };
 
+// The earlier harness: one measuring function for every operation, `op(i)`
+// over the first `SharedRingSize` operands, in batches of 2^14 calls.
+const SharedRingSize = 256;
+const shared = {
+  BigFloat_AddClose: (i) => close.a[i].add(close.b[i]),
+  BigFloat_AddFar: (i) => far.a[i].add(far.b[i]),
+  BigFloat_Multiply: (i) => wide.a[i].mul(wide.b[i]),
+  BigFloat_Divide: (i) => wide.a[i].div(wide.b[i]),
+  BigFloat_CompareTo: (i) => near.a[i].cmp(near.b[i]),
+  BigFloat_Pow: (i) => shops.rate[i].pow(shops.owned[i]),
+  Incremental_CostNext: (i) => shops.costBase[i].mul(shops.rate[i].pow(shops.owned[i])),
+  Incremental_Cost100: (i) =>
+    Decimal.sumGeometricSeries(100, shops.costBase[i], shops.rate[i], shops.owned[i]),
+  Incremental_MaxToBuy: (i) =>
+    Decimal.affordGeometricSeries(shops.money[i], shops.costBase[i], shops.rate[i], shops.owned[i]),
+  BigFloat_GetStrings: (i) => close.a[i].toString(),
+};
+
+function consume(result) {
+  if (typeof result === 'number') sink += result;
+  else if (typeof result === 'string') sink += result.length;
+  else sink += result.exponent;
+}
+
+function measureShared(op, rounds, roundSeconds) {
+  const batch = 1 << 14;
+  for (let i = 0; i < 16 * batch; i++) consume(op(i & (SharedRingSize - 1)));
+  const limit = BigInt(Math.round(roundSeconds * 1e9));
+  const times = [];
+  for (let round = 0; round < rounds; round++) {
+    let calls = 0;
+    const start = process.hrtime.bigint();
+    let elapsed = 0n;
+    while (elapsed < limit) {
+      for (let i = 0; i < batch; i++) consume(op(i & (SharedRingSize - 1)));
+      calls += batch;
+      elapsed = process.hrtime.bigint() - start;
+    }
+    times.push(Number(elapsed) / calls);
+  }
+  return times;
+}
+
 function parseArguments(argv) {
-  const options = { rounds: 7, seconds: 0.1, only: null };
+  const options = { rounds: 7, seconds: 0.1, only: null, harness: 'inlined' };
   for (let k = 0; k < argv.length; k += 2) {
     const [flag, value] = [argv[k], argv[k + 1]];
     if (flag === '--rounds') options.rounds = Number(value);
     else if (flag === '--seconds') options.seconds = Number(value);
     else if (flag === '--only') options.only = value;
+    else if (flag === '--harness' && ['inlined', 'shared'].includes(value)) options.harness = value;
     else throw new Error(`unknown argument ${flag}`);
   }
   return options;
@@ -154,22 +204,38 @@ function warmUp(loop, operands, roundSeconds) {
   return Math.max(RingSize, Math.round(count * roundSeconds / seconds(loop, operands, count)));
 }
 
+// Every operation in the earlier harness, one after another, in its order
+// (the order decides when the shared function stops inlining).
+function runShared() {
+  const results = {};
+  for (const [name, op] of Object.entries(shared)) {
+    if (options.only && name !== options.only) continue;
+    results[name] = { rounds: measureShared(op, options.rounds, options.seconds) };
+  }
+  return results;
+}
+
 // Every operation warmed up first, then the rounds taken in turn, one of
 // each operation per turn, as Google Benchmark interleaves its repetitions:
 // a disturbance of the machine then spreads over all operations instead of
 // spoiling every round of one.
-const options = parseArguments(process.argv.slice(2));
-const measured = [];
-for (const [name, [operands, expression, read]] of Object.entries(operations)) {
-  if (options.only && name !== options.only) continue;
-  const loop = makeLoop(expression, read);
-  measured.push({ name, loop, operands, count: warmUp(loop, operands, options.seconds) });
-}
-const results = Object.fromEntries(measured.map(({ name }) => [name, { rounds: [] }]));
-for (let round = 0; round < options.rounds; round++) {
-  for (const { name, loop, operands, count } of measured) {
-    results[name].rounds.push(1e9 * seconds(loop, operands, count) / count);
+function runInlined() {
+  const measured = [];
+  for (const [name, [operands, expression, read]] of Object.entries(operations)) {
+    if (options.only && name !== options.only) continue;
+    const loop = makeLoop(expression, read);
+    measured.push({ name, loop, operands, count: warmUp(loop, operands, options.seconds) });
   }
+  const results = Object.fromEntries(measured.map(({ name }) => [name, { rounds: [] }]));
+  for (let round = 0; round < options.rounds; round++) {
+    for (const { name, loop, operands, count } of measured) {
+      results[name].rounds.push(1e9 * seconds(loop, operands, count) / count);
+    }
+  }
+  return results;
 }
+
+const options = parseArguments(process.argv.slice(2));
+const results = options.harness === 'shared' ? runShared() : runInlined();
 if (sink === 42.4242) console.error('');  // keeps the results alive
 process.stdout.write(JSON.stringify(results) + '\n');
