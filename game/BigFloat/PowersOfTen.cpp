@@ -31,6 +31,8 @@ std::int32_t PowersOfTen::FloorLog10Subnormal(float x) {
     return FloorOfLog10(x);
 }
 
+const PowersOfTen::Comparison PowersOfTen::_comparison = PowersOfTen::Get().comparison;
+
 PowersOfTen::Tables PowersOfTen::Build() {
     Tables tables;
     for (std::int32_t p = TableMin; p <= TableMax; ++p) {

@@ -69,11 +69,14 @@ public:
     // shift by one place (over Pow(1), times Pow(-1)) takes every one of them
     // below 1, as it does with a correctly rounded powf; if the library's
     // powers did not, the span is 0 and every comparison subtracts.
+    // Read without a check that the tables are built: before they are (only
+    // while other static objects are constructed) it reads as the span 0,
+    // slower but with the same answers.
     struct Comparison {
         std::uint32_t lowBits = 0;
         std::uint32_t spanBits = 0;
     };
-    static const Comparison& ForComparison() { return Get().comparison; }
+    static const Comparison& ForComparison() { return _comparison; }
 
 private:
     struct Tables {
@@ -85,6 +88,8 @@ private:
         float normalHigh = 0.0f;
         Comparison comparison;
     };
+
+    static const Comparison _comparison;
 
     static const Tables& Get() {
         static const Tables tables = Build();
