@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -74,7 +76,6 @@ uniform vec3 uSunColor;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
-uniform int uShadowTaps;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
@@ -92,18 +93,17 @@ float Shadow(sampler2DShadow map, vec3 n) {
     }
     float slope = 1.0 - max(dot(n, -uSunDirection), 0.0);
     float bias = 0.0008 + 0.0025 * slope;
-    if (uShadowTaps <= 1) {
-        return texture(map, vec3(p.xy, p.z - bias));
+#if SHADOW_TAPS <= 1
+    return texture(map, vec3(p.xy, p.z - bias));
+#elif SHADOW_TAPS < 9
+    // Four filtered taps around the point: a softer edge for less.
+    float lit = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 offset = vec2(float(i & 1), float(i >> 1)) * 2.0 - 1.0;
+        lit += texture(map, vec3(p.xy + offset * 0.75 * uShadowTexel, p.z - bias));
     }
-    if (uShadowTaps < 9) {
-        // Four filtered taps around the point: a softer edge for less.
-        float lit = 0.0;
-        for (int i = 0; i < 4; ++i) {
-            vec2 offset = vec2(float(i & 1), float(i >> 1)) * 2.0 - 1.0;
-            lit += texture(map, vec3(p.xy + offset * 0.75 * uShadowTexel, p.z - bias));
-        }
-        return lit * 0.25;
-    }
+    return lit * 0.25;
+#else
     // Nine filtered taps a texel and a half apart: a soft edge.
     float lit = 0.0;
     for (int y = -1; y <= 1; ++y) {
@@ -112,6 +112,7 @@ float Shadow(sampler2DShadow map, vec3 n) {
         }
     }
     return lit / 9.0;
+#endif
 }
 
 void main() {
@@ -169,7 +170,6 @@ uniform mat4 uLightViewProj;
 uniform vec2 uSize;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
-uniform int uShadowTaps;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uCameraPosition;
@@ -193,18 +193,17 @@ void main() {
     // Only the movers are in the map, so no surface here shadows itself: a
     // small bias keeps the ground under a foot lit where it touches.
     float z = p.z - 0.0015;
-    float lit;
-    if (uShadowTaps <= 1) {
-        lit = texture(uShadowMap, vec3(p.xy, z));
-    } else {
-        lit = 0.0;
-        for (int y = -1; y <= 1; ++y) {
-            for (int x = -1; x <= 1; ++x) {
-                lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 1.5 * uShadowTexel, z));
-            }
+#if SHADOW_TAPS <= 1
+    float lit = texture(uShadowMap, vec3(p.xy, z));
+#else
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) {
+            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 1.5 * uShadowTexel, z));
         }
-        lit /= 9.0;
     }
+    lit /= 9.0;
+#endif
     if (lit >= 1.0) {
         discard;
     }
@@ -386,43 +385,57 @@ bool SceneRenderer::Look::operator==(const Look& o) const {
            lightmapIndex == o.lightmapIndex && castsShadows == o.castsShadows;
 }
 
+namespace {
+
+// A source with the number of shadow taps it is compiled for put first, so
+// that a program holds the one way of filtering its quality draws with.
+std::string WithTaps(int taps, const char* source) {
+    return "#define SHADOW_TAPS " + std::to_string(taps) + "\n" + source;
+}
+
+}  // namespace
+
+SceneRenderer::TapPrograms::TapPrograms(int taps)
+    : lit("lit", kLitVertex, WithTaps(taps, kLitFragment).c_str()),
+      moverShadow("mover shadow", kMoverShadowVertex,
+                  WithTaps(taps, kMoverShadowFragment).c_str()) {
+    litAt = {lit.Location("uModel"),          lit.Location("uNormalMatrix"),
+             lit.Location("uViewProj"),       lit.Location("uLightViewProj"),
+             lit.Location("uUseLightmap"),    lit.Location("uLightmapTint"),
+             lit.Location("uSunDirection"),   lit.Location("uSunColor"),
+             lit.Location("uShadowStrength"), lit.Location("uShadowTexel"),
+             lit.Location("uSkyAmbient"),     lit.Location("uGroundAmbient"),
+             lit.Location("uCameraPosition"), lit.Location("uFogColor"),
+             lit.Location("uFogRange"),       lit.Location("uShareInAlpha"),
+             lit.Location("uMoverShadows")};
+    moverShadowAt = {moverShadow.Location("uInverseViewProj"),
+                     moverShadow.Location("uLightViewProj"),
+                     moverShadow.Location("uSize"),
+                     moverShadow.Location("uShadowStrength"),
+                     moverShadow.Location("uShadowTexel"),
+                     moverShadow.Location("uSunColor"),
+                     moverShadow.Location("uSkyAmbient"),
+                     moverShadow.Location("uCameraPosition"),
+                     moverShadow.Location("uFogColor"),
+                     moverShadow.Location("uFogRange")};
+    lit.Use();
+    GlProgram::Set(lit.Location("uTexture"), 0);
+    GlProgram::Set(lit.Location("uLightmap"), 1);
+    GlProgram::Set(lit.Location("uShadowMap"), 2);
+    GlProgram::Set(lit.Location("uMoverShadowMap"), 3);
+    moverShadow.Use();
+    GlProgram::Set(moverShadow.Location("uPicture"), 0);
+    GlProgram::Set(moverShadow.Location("uDepth"), 1);
+    GlProgram::Set(moverShadow.Location("uShadowMap"), 2);
+}
+
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : _textures(textures),
-      _lit("lit", kLitVertex, kLitFragment),
       _depth("depth", kDepthVertex, kDepthFragment),
-      _sky("sky", kSkyVertex, kSkyFragment),
-      _moverShadow("mover shadow", kMoverShadowVertex, kMoverShadowFragment) {
-    _litAt = {_lit.Location("uModel"),          _lit.Location("uNormalMatrix"),
-              _lit.Location("uViewProj"),       _lit.Location("uLightViewProj"),
-              _lit.Location("uUseLightmap"),    _lit.Location("uLightmapTint"),
-              _lit.Location("uSunDirection"),   _lit.Location("uSunColor"),
-              _lit.Location("uShadowStrength"), _lit.Location("uShadowTexel"),
-              _lit.Location("uShadowTaps"),     _lit.Location("uSkyAmbient"),
-              _lit.Location("uGroundAmbient"),  _lit.Location("uCameraPosition"),
-              _lit.Location("uFogColor"),       _lit.Location("uFogRange"),
-              _lit.Location("uTexture"),        _lit.Location("uLightmap"),
-              _lit.Location("uShadowMap"),      _lit.Location("uShareInAlpha"),
-              _lit.Location("uMoverShadowMap"), _lit.Location("uMoverShadows")};
+      _sky("sky", kSkyVertex, kSkyFragment) {
     _depthAt = {_depth.Location("uModel"), _depth.Location("uLightViewProj")};
     _skyAt = {_sky.Location("uInverseViewProj"), _sky.Location("uZenith"),
               _sky.Location("uHorizon"), _sky.Location("uHaze")};
-    _moverShadowAt = {
-        _moverShadow.Location("uPicture"),        _moverShadow.Location("uDepth"),
-        _moverShadow.Location("uShadowMap"),      _moverShadow.Location("uInverseViewProj"),
-        _moverShadow.Location("uLightViewProj"),  _moverShadow.Location("uSize"),
-        _moverShadow.Location("uShadowStrength"), _moverShadow.Location("uShadowTexel"),
-        _moverShadow.Location("uShadowTaps"),     _moverShadow.Location("uSunColor"),
-        _moverShadow.Location("uSkyAmbient"),     _moverShadow.Location("uCameraPosition"),
-        _moverShadow.Location("uFogColor"),       _moverShadow.Location("uFogRange")};
-    _lit.Use();
-    GlProgram::Set(_litAt.texture, 0);
-    GlProgram::Set(_litAt.lightmap, 1);
-    GlProgram::Set(_litAt.shadowMap, 2);
-    GlProgram::Set(_litAt.moverShadowMap, 3);
-    _moverShadow.Use();
-    GlProgram::Set(_moverShadowAt.picture, 0);
-    GlProgram::Set(_moverShadowAt.depth, 1);
-    GlProgram::Set(_moverShadowAt.shadowMap, 2);
     glGenVertexArrays(1, &_tileVao);
     glGenBuffers(1, &_tileVbo);
     glBindVertexArray(_tileVao);
@@ -474,6 +487,12 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::SetShadows(int size, int taps) {
     _shadowTaps = taps;
+    // Compiled when a quality first asks for it, then kept.
+    std::unique_ptr<TapPrograms>& programs = _tapPrograms[taps];
+    if (!programs) {
+        programs = std::make_unique<TapPrograms>(taps);
+    }
+    _tapped = programs.get();
     if (size == _shadowSize) {
         return;
     }
@@ -703,7 +722,7 @@ std::optional<glm::vec4> ShadowReach(const glm::vec3& centre, float radius,
 
 void SceneRenderer::BuildMoving(const engine::Scene& scene, const glm::mat4& viewProjection,
                                 const glm::mat4& lightViewProj, const glm::vec3& sunDirection,
-                                bool sunShines) {
+                                bool sunShines, bool keep) {
     Moving& m = _moving;
     m.vertices.clear();
     m.indices.clear();
@@ -726,7 +745,7 @@ void SceneRenderer::BuildMoving(const engine::Scene& scene, const glm::mat4& vie
         const bool seen = view.Sees(item.centre, item.radius);
         bool casts =
             sunShines && item.renderer->CastsShadows() && light.Sees(item.centre, item.radius);
-        if (casts && _keepPicture) {
+        if (casts && keep) {
             // Over a kept picture only the shadows that reach the screen
             // are drawn.
             const std::optional<glm::vec4> reach =
@@ -861,19 +880,21 @@ void SceneRenderer::DrawSky(const engine::Scene& scene, const engine::Camera& ca
 void SceneRenderer::BindMaterial(const Material& m) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m.texture);
-    GlProgram::Set(_litAt.useLightmap, m.useLightmap ? 1 : 0);
+    GlProgram::Set(_tapped->litAt.useLightmap, m.useLightmap ? 1 : 0);
+    // The lightmap's unit always holds a picture sampled as lightmaps are,
+    // so unlit and lightmapped shapes share the driver's shader variant.
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m.useLightmap ? m.lightmap : _textures.UnlitLightmap());
+    glActiveTexture(GL_TEXTURE0);
     if (m.useLightmap) {
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, m.lightmap);
-        GlProgram::Set(_litAt.lightmapTint, m.tint);
-        glActiveTexture(GL_TEXTURE0);
+        GlProgram::Set(_tapped->litAt.lightmapTint, m.tint);
     }
 }
 
 void SceneRenderer::DrawItem(const engine::Scene& scene, const Item& item) {
     const engine::ShapeRenderer& r = *item.renderer;
-    GlProgram::Set(_litAt.model, item.model);
-    GlProgram::Set(_litAt.normalMatrix, glm::transpose(glm::inverse(item.model)));
+    GlProgram::Set(_tapped->litAt.model, item.model);
+    GlProgram::Set(_tapped->litAt.normalMatrix, glm::transpose(glm::inverse(item.model)));
     SetShapeAttributes(r);
     BindMaterial(MaterialOf(scene, r));
     _meshes.Draw(r.GetShape());
@@ -881,22 +902,21 @@ void SceneRenderer::DrawItem(const engine::Scene& scene, const Item& item) {
 }
 
 void SceneRenderer::SetLighting(const Lighting& l, bool shareInAlpha) {
-    GlProgram::Set(_litAt.viewProj, l.viewProjection);
-    GlProgram::Set(_litAt.lightViewProj, l.lightViewProj);
-    GlProgram::Set(_litAt.sunDirection, l.sunDirection);
-    GlProgram::Set(_litAt.sunColor, l.sunColor);
-    GlProgram::Set(_litAt.shadowStrength, l.shadowStrength);
-    GlProgram::Set(_litAt.shadowTexel, 1.0f / static_cast<float>(_shadowSize));
-    GlProgram::Set(_litAt.shadowTaps, _shadowTaps);
-    GlProgram::Set(_litAt.skyAmbient, l.skyAmbient);
-    GlProgram::Set(_litAt.groundAmbient, l.groundAmbient);
-    GlProgram::Set(_litAt.cameraPosition, l.cameraPosition);
-    GlProgram::Set(_litAt.fogColor, l.fogColor);
-    GlProgram::Set(_litAt.fogRange, l.fogRange);
-    GlProgram::Set(_litAt.shareInAlpha, shareInAlpha ? 1 : 0);
-    GlProgram::Set(_litAt.moverShadows, 0);
-    GlProgram::Set(_litAt.model, glm::mat4(1.0f));
-    GlProgram::Set(_litAt.normalMatrix, glm::mat4(1.0f));
+    GlProgram::Set(_tapped->litAt.viewProj, l.viewProjection);
+    GlProgram::Set(_tapped->litAt.lightViewProj, l.lightViewProj);
+    GlProgram::Set(_tapped->litAt.sunDirection, l.sunDirection);
+    GlProgram::Set(_tapped->litAt.sunColor, l.sunColor);
+    GlProgram::Set(_tapped->litAt.shadowStrength, l.shadowStrength);
+    GlProgram::Set(_tapped->litAt.shadowTexel, 1.0f / static_cast<float>(_shadowSize));
+    GlProgram::Set(_tapped->litAt.skyAmbient, l.skyAmbient);
+    GlProgram::Set(_tapped->litAt.groundAmbient, l.groundAmbient);
+    GlProgram::Set(_tapped->litAt.cameraPosition, l.cameraPosition);
+    GlProgram::Set(_tapped->litAt.fogColor, l.fogColor);
+    GlProgram::Set(_tapped->litAt.fogRange, l.fogRange);
+    GlProgram::Set(_tapped->litAt.shareInAlpha, shareInAlpha ? 1 : 0);
+    GlProgram::Set(_tapped->litAt.moverShadows, 0);
+    GlProgram::Set(_tapped->litAt.model, glm::mat4(1.0f));
+    GlProgram::Set(_tapped->litAt.normalMatrix, glm::mat4(1.0f));
 }
 
 void SceneRenderer::DrawStillBatches(const glm::mat4& viewProjection,
@@ -1056,19 +1076,18 @@ bool SceneRenderer::DrawMoverShadows(const Lighting& l, const glm::mat4& viewPro
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
-    _moverShadow.Use();
-    GlProgram::Set(_moverShadowAt.inverseViewProj, glm::inverse(viewProjection));
-    GlProgram::Set(_moverShadowAt.lightViewProj, l.lightViewProj);
-    GlProgram::Set(_moverShadowAt.size,
+    _tapped->moverShadow.Use();
+    GlProgram::Set(_tapped->moverShadowAt.inverseViewProj, glm::inverse(viewProjection));
+    GlProgram::Set(_tapped->moverShadowAt.lightViewProj, l.lightViewProj);
+    GlProgram::Set(_tapped->moverShadowAt.size,
                    glm::vec2(static_cast<float>(width), static_cast<float>(height)));
-    GlProgram::Set(_moverShadowAt.shadowStrength, l.shadowStrength);
-    GlProgram::Set(_moverShadowAt.shadowTexel, 1.0f / static_cast<float>(_shadowSize));
-    GlProgram::Set(_moverShadowAt.shadowTaps, _shadowTaps);
-    GlProgram::Set(_moverShadowAt.sunColor, l.sunColor);
-    GlProgram::Set(_moverShadowAt.skyAmbient, l.skyAmbient);
-    GlProgram::Set(_moverShadowAt.cameraPosition, l.cameraPosition);
-    GlProgram::Set(_moverShadowAt.fogColor, l.fogColor);
-    GlProgram::Set(_moverShadowAt.fogRange, l.fogRange);
+    GlProgram::Set(_tapped->moverShadowAt.shadowStrength, l.shadowStrength);
+    GlProgram::Set(_tapped->moverShadowAt.shadowTexel, 1.0f / static_cast<float>(_shadowSize));
+    GlProgram::Set(_tapped->moverShadowAt.sunColor, l.sunColor);
+    GlProgram::Set(_tapped->moverShadowAt.skyAmbient, l.skyAmbient);
+    GlProgram::Set(_tapped->moverShadowAt.cameraPosition, l.cameraPosition);
+    GlProgram::Set(_tapped->moverShadowAt.fogColor, l.fogColor);
+    GlProgram::Set(_tapped->moverShadowAt.fogRange, l.fogRange);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _keptColor);
     glActiveTexture(GL_TEXTURE1);
@@ -1150,15 +1169,19 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     GLint boundFramebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &boundFramebuffer);
     const auto framebuffer = static_cast<GLuint>(boundFramebuffer);
-    BuildMoving(scene, viewProjection, l.lightViewProj, l.sunDirection, l.sunShines);
-    DrawShadows(l.lightViewProj, l.sunShines, !_keepPicture);
+    // Until the first still shapes settle (the first half second) there is
+    // no still street to keep: the frame is drawn whole, as at High, and
+    // the program of the shadows over a kept picture waits until needed.
+    const bool keep = _keepPicture && !_batches.empty();
+    BuildMoving(scene, viewProjection, l.lightViewProj, l.sunDirection, l.sunShines, keep);
+    DrawShadows(l.lightViewProj, l.sunShines, !keep);
     if (!l.sunShines) {
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, _bakedTexture);
         glActiveTexture(GL_TEXTURE0);
     }
 
-    if (_keepPicture) {
+    if (keep) {
         // The still street, drawn again only when what it shows changed.
         const int w = viewport[2];
         const int h = viewport[3];
@@ -1184,7 +1207,7 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
             glViewport(0, 0, w, h);
             glClearColor(0.12f, 0.12f, 0.14f, 0.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            _lit.Use();
+            _tapped->lit.Use();
             SetLighting(l, true);
             // The still street's shadows are the kept map's alone.
             glActiveTexture(GL_TEXTURE2);
@@ -1208,14 +1231,20 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, _bakedTexture);
         glActiveTexture(GL_TEXTURE0);
-        _lit.Use();
+        _tapped->lit.Use();
         SetLighting(l, false);
-        GlProgram::Set(_litAt.moverShadows, moverShadows ? 1 : 0);
+        GlProgram::Set(_tapped->litAt.moverShadows, moverShadows ? 1 : 0);
         DrawMoving();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-        _lit.Use();
+        if (_keepPicture) {
+            // The window left the clearing to the picture.
+            glDepthMask(GL_TRUE);
+            glClearColor(0.12f, 0.12f, 0.14f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        _tapped->lit.Use();
         SetLighting(l, false);
         DrawStillBatches(viewProjection, cameraPosition, cameraForward);
         DrawMoving();
@@ -1235,10 +1264,10 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
             transparent.push_back(&item);
         }
     }
-    if (!_keepPicture) {
+    if (!keep) {
         DrawSky(scene, camera, width, height);
     }
-    _lit.Use();
+    _tapped->lit.Use();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     std::sort(transparent.begin(), transparent.end(),

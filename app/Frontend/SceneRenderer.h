@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -53,7 +54,7 @@ public:
     // only copied each frame, with what moves and its shadows drawn over.
     // For single-sampled targets only (the moving shadows read its depth).
     void SetKeptPicture(bool kept) { _keepPicture = kept; }
-    // Whether Draw covers the whole target (with the kept picture).
+    // Whether Draw covers (or clears) the whole target itself.
     bool KeepsPicture() const { return _keepPicture; }
 
     // Draws into the bound framebuffer; `width` x `height` is the screen
@@ -154,9 +155,11 @@ private:
     void BuildStatic(const engine::Scene& scene);
     void ClearBatches();
     // Merges the frame's moving opaque shapes: those in view by material,
-    // and the shadow casters in the sun's view.
+    // and the shadow casters in the sun's view (over a kept picture, those
+    // whose shadow can reach the screen).
     void BuildMoving(const engine::Scene& scene, const glm::mat4& viewProjection,
-                     const glm::mat4& lightViewProj, const glm::vec3& sunDirection, bool sunShines);
+                     const glm::mat4& lightViewProj, const glm::vec3& sunDirection, bool sunShines,
+                     bool keep);
     void BakeShadows(const glm::mat4& lightViewProj);
     // Bakes the kept shadow map when due, and binds the frame's: the kept
     // one, or a copy with what moves drawn over (`copyMoving`).
@@ -183,26 +186,32 @@ private:
     int _shadowSize = 0;
     int _shadowTaps = 1;
     Meshes _meshes;
-    GlProgram _lit;
+    // The programs that filter shadows, compiled for one number of taps.
+    struct TapPrograms {
+        explicit TapPrograms(int taps);
+        GlProgram lit;
+        GlProgram moverShadow;
+        struct {
+            GLint model, normalMatrix, viewProj, lightViewProj, useLightmap, lightmapTint;
+            GLint sunDirection, sunColor, shadowStrength, shadowTexel;
+            GLint skyAmbient, groundAmbient, cameraPosition, fogColor, fogRange;
+            GLint shareInAlpha, moverShadows;
+        } litAt{};
+        struct {
+            GLint inverseViewProj, lightViewProj, size, shadowStrength, shadowTexel, sunColor,
+                skyAmbient, cameraPosition, fogColor, fogRange;
+        } moverShadowAt{};
+    };
+    std::unordered_map<int, std::unique_ptr<TapPrograms>> _tapPrograms;
+    TapPrograms* _tapped = nullptr;
     GlProgram _depth;
     GlProgram _sky;
-    struct {
-        GLint model, normalMatrix, viewProj, lightViewProj, useLightmap, lightmapTint;
-        GLint sunDirection, sunColor, shadowStrength, shadowTexel, shadowTaps;
-        GLint skyAmbient, groundAmbient, cameraPosition, fogColor, fogRange;
-        GLint texture, lightmap, shadowMap, shareInAlpha, moverShadowMap, moverShadows;
-    } _litAt{};
     struct {
         GLint model, lightViewProj;
     } _depthAt{};
     struct {
         GLint inverseViewProj, zenith, horizon, haze;
     } _skyAt{};
-    GlProgram _moverShadow;
-    struct {
-        GLint picture, depth, shadowMap, inverseViewProj, lightViewProj, size, shadowStrength,
-            shadowTexel, shadowTaps, sunColor, skyAmbient, cameraPosition, fogColor, fogRange;
-    } _moverShadowAt{};
     GLuint _tileVao = 0;
     GLuint _tileVbo = 0;
     std::vector<glm::vec2> _tiles;

@@ -71,13 +71,19 @@ GLuint Upload(int width, int height, const unsigned char* rgba, bool smooth, boo
 TextureCache::TextureCache(std::filesystem::path contentDir, engine::Log& log)
     : _contentDir(std::move(contentDir)), _log(log) {
     // Sampled as the street's pictures and lightmaps are, so drawing a
-    // plain shape needs no shader variant of its own from the driver.
-    const unsigned char white[4] = {255, 255, 255, 255};
-    _white = Upload(1, 1, white, true, true);
+    // plain shape needs no shader variant of its own from the driver: a
+    // software renderer tells apart a picture of one level from one with
+    // smaller levels, so this one has two.
+    const unsigned char white[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                                     255, 255, 255, 255, 255, 255, 255, 255};
+    _white = Upload(2, 2, white, true, true);
+    const std::vector<unsigned char> light(3 * 3 * 4, 255);
+    _unlitLightmap = Upload(3, 3, light.data(), true, true);
 }
 
 TextureCache::~TextureCache() {
     glDeleteTextures(1, &_white);
+    glDeleteTextures(1, &_unlitLightmap);
     for (auto& [key, uploaded] : _textures) {
         glDeleteTextures(1, &uploaded.id);
     }

@@ -33,6 +33,10 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     GLuint White() const { return _white; }
+    // White as well, in the shape the baked lightmaps come in (sides that
+    // are not powers of two): what the lightmap's unit holds for a shape
+    // without one, so both are drawn with one shader variant.
+    GLuint UnlitLightmap() const { return _unlitLightmap; }
     GLuint Get(const engine::Texture2D& texture);
     // Nullptr when the sprite is empty or its file cannot be read.
     const SpriteTexture* Get(const engine::Sprite& sprite);
@@ -47,6 +51,7 @@ private:
     std::filesystem::path _contentDir;
     engine::Log& _log;
     GLuint _white = 0;
+    GLuint _unlitLightmap = 0;
     std::unordered_map<const engine::Texture2D*, Uploaded> _textures;
     std::unordered_map<std::string, SpriteTexture> _sprites;  // id 0: failed to load
 };

@@ -39,6 +39,7 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aClip;
 layout(location = 4) in float aMatrix;
 uniform mat4 uMatrices[16];
+uniform int uOverEverything;
 out vec2 vPos;
 out vec2 vUv;
 out vec4 vColor;
@@ -49,6 +50,12 @@ void main() {
     vColor = aColor;
     vClip = aClip;
     gl_Position = uMatrices[int(aMatrix)] * vec4(aPos, 0.0, 1.0);
+    if (uOverEverything == 1) {
+        // Canvases are drawn over everything: at the near end of the depth
+        // range they pass the depth test the signs take, so both share one
+        // pipeline state (a software renderer compiles a shader per state).
+        gl_Position.z = -0.9999 * gl_Position.w;
+    }
 }
 )";
 
@@ -341,6 +348,7 @@ UiRenderer::UiRenderer(FontSet& fonts, TextureCache& textures)
       _program("ui", kVertex, kFragment),
       _list(std::make_unique<ImDrawList>(fonts.SharedData())) {
     _matricesAt = _program.Location("uMatrices");
+    _overEverythingAt = _program.Location("uOverEverything");
     _program.Use();
     GlProgram::Set(_program.Location("uTexture"), 0);
     glGenVertexArrays(1, &_vao);
@@ -415,6 +423,7 @@ void UiRenderer::Flush() {
         _program.Use();
         glUniformMatrix4fv(_matricesAt, static_cast<GLsizei>(_matrices.size()), GL_FALSE,
                            glm::value_ptr(_matrices[0]));
+        GlProgram::Set(_overEverythingAt, _overEverything ? 1 : 0);
         glBindVertexArray(_vao);
         glBindBuffer(GL_ARRAY_BUFFER, _vbo);
         glBufferData(GL_ARRAY_BUFFER,
@@ -493,12 +502,24 @@ bool UiRenderer::BuildCanvas(const engine::UICanvasView& view, const engine::Cam
     return true;
 }
 
-void UiRenderer::DrawCanvases(const engine::Scene& scene, const engine::Camera* camera, int width,
-                              int height) {
-    glDisable(GL_DEPTH_TEST);
+void UiRenderer::BeginOverEverything() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _overEverything = true;
+}
+
+void UiRenderer::EndOverEverything() {
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void UiRenderer::DrawCanvases(const engine::Scene& scene, const engine::Camera* camera, int width,
+                              int height) {
+    BeginOverEverything();
     for (const engine::UICanvasView& view : engine::CollectUI(scene, camera)) {
         glm::mat4 matrix(1.0f);
         if (BuildCanvas(view, camera, width, height, *_list, matrix)) {
@@ -506,6 +527,7 @@ void UiRenderer::DrawCanvases(const engine::Scene& scene, const engine::Camera* 
         }
     }
     Flush();
+    EndOverEverything();
 }
 
 void UiRenderer::DrawSigns(const engine::Scene& scene, const engine::Camera& camera, int width,
@@ -518,6 +540,7 @@ void UiRenderer::DrawSigns(const engine::Scene& scene, const engine::Camera& cam
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
+    _overEverything = false;
     const glm::vec2 screen(static_cast<float>(width), static_cast<float>(height));
     const glm::mat4 viewProjection = camera.ViewProjection(screen.x / screen.y);
     for (const auto& object : scene.Objects()) {
@@ -605,12 +628,10 @@ void UiRenderer::DrawDebugOverlay(const engine::Scene& scene, const engine::Came
         kOverlayShadeColour, 4.0f * scale);
     list.AddText(font, size, corner, kOverlayTextColour, text);
 
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    BeginOverEverything();
     Append(list, glm::ortho(0.0f, screen.x, screen.y, 0.0f, -1.0f, 1.0f));
     Flush();
+    EndOverEverything();
 }
 
 }  // namespace rue::frontend

@@ -57,6 +57,10 @@ private:
     void Append(const ImDrawList& list, const glm::mat4& matrix);
     // Draws the stream in the current state and empties it.
     void Flush();
+    // The state of what is drawn over everything (canvases, the overlay),
+    // and back.
+    void BeginOverEverything();
+    void EndOverEverything();
 
     // A vertex of the stream: a draw list's, with its command's clip
     // rectangle and the index of its list's matrix.
@@ -78,6 +82,8 @@ private:
     TextureCache& _textures;
     GlProgram _program;
     GLint _matricesAt = -1;
+    GLint _overEverythingAt = -1;
+    bool _overEverything = true;
     GLuint _vao = 0;
     GLuint _vbo = 0;
     GLuint _ibo = 0;
