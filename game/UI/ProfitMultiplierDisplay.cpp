@@ -8,7 +8,13 @@ namespace rue {
 
 std::string ProfitMultiplierDisplay::Text(const BigFloat& now, const BigFloat& afterReset,
                                           AmountFormat format) {
-    return "x" + AmountText(now, format) + " -> x" + AmountText(afterReset, format);
+    // Appended piece by piece: GCC 12 at -O3 takes the joined form for
+    // overlapping copies and stops the release build.
+    std::string text = "x";
+    text += AmountText(now, format);
+    text += " -> x";
+    text += AmountText(afterReset, format);
+    return text;
 }
 
 void ProfitMultiplierDisplay::Start() {
