@@ -110,7 +110,13 @@ void RewardedAdManager::OnAdDisplayFailed(const engine::ads::AdDisplayInfoError&
 void RewardedAdManager::OnAdRewarded(const engine::ads::AdInfo& /*info*/,
                                      const engine::ads::Reward& /*reward*/) {
     OnAdReward.Invoke(_currentAdType);
-    // The game asks only for x5 and x10; the SDK's own reward data is not used.
+    // The bubble's videos (x5 and x10) are paid here, through the bubble
+    // manager; the profit boost and the doubled earnings of an absence are
+    // paid by the OnAdReward listeners that asked for them. The SDK's own
+    // reward data is not used.
+    if (_currentAdType != RewardedAdType::Times5 && _currentAdType != RewardedAdType::Times10) {
+        return;
+    }
     const int multiplierIndex = _currentAdType == RewardedAdType::Times5 ? 3 : 4;
     if (_bulleManager != nullptr) {
         _bulleManager->GiveReward(multiplierIndex);

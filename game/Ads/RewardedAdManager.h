@@ -15,8 +15,10 @@ namespace rue {
 class BulleManager;
 
 // Owns the game's one rewarded-ad object: keeps a video loaded, shows it when
-// a x5 or x10 bubble is tapped, remembers which reward was asked for, and
-// pays it through the bubble manager when the SDK says the video was watched.
+// a x5 or x10 bubble is tapped (or the profit boost or the doubling of an
+// absence's earnings is asked for), remembers which reward was asked for, and
+// when the SDK says the video was watched raises OnAdReward with it and pays
+// a bubble's reward through the bubble manager.
 // A failed load is retried 5 seconds later, up to 4 times in a row; a
 // successful load starts a fresh run of retries. Needs an ads SDK in the scene.
 class RewardedAdManager final : public engine::Component {
@@ -61,7 +63,8 @@ public:
     engine::Routine TryReloadAd();
 
     // Raised with the reward asked for when the SDK grants a video's reward,
-    // before the money is credited.
+    // before a bubble's money is credited; the listeners pay the rewards that
+    // are not a bubble's.
     engine::Event<RewardedAdType> OnAdReward;
 
     bool IsAdLoaded() const { return _isAdLoaded; }

@@ -39,11 +39,14 @@ enum class BuyOption : std::int32_t {
     Max = 4,   // as many as the money allows
 };
 
-// Which reward the rewarded video being shown pays.
+// Which reward the rewarded video being shown pays: the timed profit boost,
+// a x5 or x10 bubble, or doubling what the shops earned while the player was
+// away.
 enum class RewardedAdType : std::int32_t {
     TwoHoursBonus = 0,
     Times5 = 1,
     Times10 = 2,
+    DoubleAwayEarnings = 3,
 };
 
 }  // namespace rue

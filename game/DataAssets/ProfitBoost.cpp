@@ -34,7 +34,7 @@ double ProfitBoost::SecondsLeftAt(std::int64_t now) const {
 }
 
 bool ProfitBoost::CanExtendAt(std::int64_t now) const {
-    return SecondsLeftAt(now) < _capSeconds;
+    return SecondsLeftAt(now) <= _capSeconds - LeastAddedSeconds;
 }
 
 bool ProfitBoost::ExtendAt(std::int64_t now) {

@@ -34,13 +34,16 @@ public:
     bool IsActiveAt(std::int64_t now) const { return now < _endTicks; }
     // Seconds of boost left at `now`: 0 when it is not running.
     double SecondsLeftAt(std::int64_t now) const;
-    // Whether a video now would add time: less than the cap is left.
+    // A video is offered only while it would add at least this long.
+    static constexpr double LeastAddedSeconds = 60.0;
+    // Whether a video now would add time worth a video: at least
+    // LeastAddedSeconds short of the cap is left.
     bool CanExtendAt(std::int64_t now) const;
 
     // A video was watched at `now`: the boost runs `SecondsPerVideo` longer
     // than it would have (from now when it was not running), but never more
-    // than the cap past now. False, and nothing changed, when the cap is
-    // reached already.
+    // than the cap past now. False, and nothing changed, when CanExtendAt
+    // says no.
     bool ExtendAt(std::int64_t now);
 
     // Takes the end read back from the boost's file, at start-up. An end more

@@ -13,6 +13,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
+#include "game/Ads/ProfitBoostOffer.h"
 #include "game/Audio/GameMixer.h"
 #include "game/Audio/GameSounds.h"
 #include "game/Audio/SFXPlayer.h"
@@ -24,6 +25,7 @@
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Scenes/Assembly.h"
 #include "game/Scenes/GameScene.h"
+#include "game/Scenes/SessionSettings.h"
 #include "game/Scenes/StreetLook.h"
 #include "game/UI/FirstLaunchHints.h"
 #include "game/UI/GameInterface.h"
@@ -35,6 +37,7 @@
 #include "game/UI/MenusContent.h"
 #include "game/UI/MilestonesList.h"
 #include "game/UI/PanelViewFit.h"
+#include "game/UI/ProfitBoostUI.h"
 #include "game/UI/ShopPanel.h"
 #include "game/UI/SpawnUnlocks.h"
 #include "game/UI/UnlockIndicatorView.h"
@@ -190,7 +193,19 @@ void AssembleInterface(GameScene& game) {
     assets.generators = &game.Generators();
     const std::function<void(float)> glide = CameraGlide(game.Objects());
     assets.glideCamera = glide;
+    assets.boostCaption = ProfitBoostUI::RowCaption(economy.ProfitBoost());
     ui.Hud = BuildHud(hudObject.GetTransform(), assets, std::move(panelRefs));
+
+    // The timed profit boost: read back from its file before the shops'
+    // first step, sold by the main menu's row, its time left on the HUD.
+    const SessionSettings* session = scene.FindService<SessionSettings>();
+    GameObject& boostObject = scene.CreateGameObject("Profit Boost", &root.GetTransform());
+    auto& offer = boostObject.AddComponent<ProfitBoostOffer>(
+        economy.ProfitBoost(), session != nullptr ? session->DataFolder : nullptr);
+    game.Objects().BoostOffer = &offer;
+    boostObject.AddComponent<ProfitBoostUI>(
+        &offer, ProfitBoostUI::Parts{ui.Hud.boostButton, ui.Hud.boostStatus, ui.Hud.boostBar,
+                                     ui.Hud.boostTimeLeft});
 
     // The windows behind the main menu, and the music. The mixer comes from
     // the application (or the headless stand-in).

@@ -31,6 +31,7 @@ class MediationInitializer;
 class PedestrianFirstSpawn;
 class PedestrianSpawner;
 class PlayStatistics;
+class ProfitBoostOffer;
 class ReputationUI;
 class RewardedAdManager;
 class SaveSystem;
@@ -65,6 +66,8 @@ struct GameSceneObjects {
     engine::Ref<engine::ads::SimulatedAdsProvider> AdsNetwork;
     engine::Ref<RewardedAdManager> RewardedAds;
     engine::Ref<MediationInitializer> Mediation;
+    // The timed profit boost's offer, which also keeps it across launches.
+    engine::Ref<ProfitBoostOffer> BoostOffer;
     // Street life: the pedestrians' templates (one per look), the spawners
     // in the order of StreetContent::Spawners, the first spawn that the
     // session manager calls once at start-up, a shop-keeper per shop in shop

@@ -114,6 +114,24 @@ void BuildClockBackNotice(engine::Transform& root, GeneratorsManager& generators
     holder.GetGameObject().AddComponent<ClockBackNotice>(&generators, &bar.GetGameObject(), &text);
 }
 
+// The profit boost's time left, at the bottom between the menu button and
+// the buy-quantity selector; hidden while no boost runs. Under every menu,
+// which covers it.
+void BuildBoostBar(engine::Transform& root, HudObjects& hud) {
+    engine::Image& bar = widgets::Panel(root, "Boost Bar", kGoldDark, 40.0f);
+    RectOf(bar).Place({0.5f, 0.0f}, {0.5f, 0.0f}, {-70.0f, 36.0f}, {440.0f, 128.0f});
+    bar.SetRaycastTarget(false);
+    engine::Label& text =
+        widgets::Text(bar.GetGameObject().GetTransform(), "Boost Time Left", "", 44.0f, kCream);
+    text.SetBold(true);
+    text.SetAutoSize(true, 24.0f);
+    text.SetShadowColor(Color{0, 0, 0, 0.45f});
+    RectOf(text).Stretch(18, 6, 18, 6);
+    bar.GetGameObject().SetActive(false);
+    hud.boostBar = &bar.GetGameObject();
+    hud.boostTimeLeft = &text;
+}
+
 engine::Button& MenuEntry(engine::Transform& body, const std::string& caption, float y,
                           const Color& color) {
     engine::Button& button = widgets::TextButton(body, caption + " Button", caption, color, 52.0f);
@@ -179,8 +197,10 @@ HudObjects BuildHud(engine::Transform& canvas, const HudAssets& assets,
     }
 
     // The main menu and the badges of its entries.
+    BuildBoostBar(root, hud);
+
     widgets::MenuWindow window =
-        widgets::Window(root, "Main Menu", "Menu", engine::Vector2{860.0f, 1190.0f});
+        widgets::Window(root, "Main Menu", "Menu", engine::Vector2{860.0f, 1420.0f});
     hud.mainMenu = window.Window;
     engine::Button& upgrades =
         MenuEntry(*window.Body, "Upgrades", -180.0f, widgets::Palette::Action);
@@ -197,6 +217,16 @@ HudObjects BuildHud(engine::Transform& canvas, const HudAssets& assets,
     hud.reputationButton = &reputation;
     hud.settingsButton = &settings;
     hud.statisticsButton = &statistics;
+    // The profit boost's row.
+    engine::Button& boost =
+        widgets::TextButton(*window.Body, "Boost Button", assets.boostCaption, kGoldDark, 52.0f);
+    RectOf(boost).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -1130.0f}, {680.0f, 150.0f});
+    engine::Label& status =
+        widgets::Text(*window.Body, "Boost Status", "", 38.0f, widgets::Palette::Text);
+    status.SetAutoSize(true, 24.0f);
+    RectOf(status).Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -1288.0f}, {760.0f, 80.0f});
+    hud.boostButton = &boost;
+    hud.boostStatus = &status;
     MenuIndicators::Badges badges;
     badges.menuIndicator = &menuBadge;
     badges.bonusIndicator =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Scene/Ref.h"
@@ -8,6 +9,7 @@
 namespace rue::engine {
 class Button;
 class GameObject;
+class Label;
 class Transform;
 }  // namespace rue::engine
 
@@ -33,6 +35,13 @@ struct HudObjects {
     engine::Ref<engine::Button> reputationButton;
     engine::Ref<engine::Button> settingsButton;
     engine::Ref<engine::Button> statisticsButton;
+    // The timed profit boost: the main menu's row that plays its video, the
+    // line under it, and the bar with the time left (hidden while no boost
+    // runs). ProfitBoostUI fills them.
+    engine::Ref<engine::Button> boostButton;
+    engine::Ref<engine::Label> boostStatus;
+    engine::Ref<engine::GameObject> boostBar;
+    engine::Ref<engine::Label> boostTimeLeft;
 };
 
 struct HudAssets {
@@ -46,15 +55,18 @@ struct HudAssets {
     // Glides the street's camera to a world x: a tap on an edge arrow goes
     // to the nearest waiting shop that way. Empty: the arrows only point.
     std::function<void(float x)> glideCamera;
+    // The caption of the main menu's profit boost row (ProfitBoostUI::RowCaption).
+    std::string boostCaption = "Profit boost";
 };
 
 // Builds the head-up display under the screen canvas `canvas`, fitted to the
 // safe area: the money at the top with the income per second under it, the
 // main menu button with its badge and the buy-option selector at the bottom,
 // the two edge arrows pointing to waiting shops out of view, the line shown
-// while the clock is behind the shops, and the main menu window with its
-// upgrades, managers, reputation, statistics and settings buttons and their
-// badges.
+// while the clock is behind the shops, the bar with the profit boost's time
+// left, and the main menu window with its upgrades, managers, reputation,
+// statistics and settings buttons and their badges, and the profit boost's
+// row.
 HudObjects BuildHud(engine::Transform& canvas, const HudAssets& assets,
                     std::vector<engine::Ref<GeneratorUI>> panels);
 

@@ -75,6 +75,17 @@ void UseNotation(LayoutGame& game, Notation notation) {
     game.Frames(2);
 }
 
+// In the middle of a run, watches the profit boost's video from the main
+// menu to its end; the menu stays open.
+void WatchBoostVideo(LayoutGame& game, engine::FakeClock& clock) {
+    MidGame(game.Game(), clock);
+    game.Frames(150);  // the ads start and a video loads
+    game.Tap("Menu Button");
+    game.Tap("Main Menu/Panel/Boost Button");
+    game.Frames(200);  // the video plays to its end
+    game.Tap("AdVideo/Close");
+}
+
 struct Screen {
     const char* name;
     bool startScreen = false;
@@ -106,6 +117,15 @@ const Screen kScreens[] = {
          MidGame(game.Game(), clock);
          game.Frames(10);
          game.Tap("Menu Button");
+     }},
+    {"MainMenuWhileTheBoostRuns", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         WatchBoostVideo(game, clock);
+     }},
+    {"StreetWhileTheBoostRuns", false,
+     [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {
+         WatchBoostVideo(game, clock);
+         game.Tap("Main Menu/Panel/CloseButton");
      }},
     {"UpgradesMenu", false,
      [](LayoutGame& game, engine::FakeClock& clock, const std::string&) {

@@ -34,7 +34,7 @@ TEST(ProfitBoostTest, EachVideoAddsItsHoursUpToTheCap) {
         {"one video's worth left", 2.0, 4.0},
         {"just under the cap less a video", 9.5, 11.5},
         {"an hour short of the cap", 11.0, 12.0},
-        {"a second short of the cap", 12.0 - 1.0 / Hour, 12.0},
+        {"a minute short of the cap", 12.0 - 60.0 / Hour, 12.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,8 +61,10 @@ TEST(ProfitBoostTest, AtTheCapAVideoAddsNothingAndTheBoostEndsOnTheWallClock) {
     EXPECT_EQ(boost.Revision(), revision);
     EXPECT_EQ(boost.EndTicks(), T0 + Seconds(12.0 * Hour));
 
-    // Time runs on whether or not anyone watches.
-    EXPECT_TRUE(boost.CanExtendAt(T0 + Seconds(1.0)));
+    // Time runs on whether or not anyone watches; a video is offered again
+    // once it would add a minute.
+    EXPECT_FALSE(boost.CanExtendAt(T0 + Seconds(59.0)));
+    EXPECT_TRUE(boost.CanExtendAt(T0 + Seconds(60.0)));
     EXPECT_TRUE(boost.IsActiveAt(T0 + Seconds(12.0 * Hour) - 1));
     EXPECT_FALSE(boost.IsActiveAt(T0 + Seconds(12.0 * Hour)));
     EXPECT_EQ(boost.SecondsLeftAt(T0 + Seconds(13.0 * Hour)), 0.0);
