@@ -102,11 +102,14 @@ BigFloatStrings AmountStrings(BigFloat amount, bool asInt, AmountFormat format) 
 }
 
 void AmountStrings(BigFloat amount, bool asInt, AmountFormat format, BigFloatStrings& into) {
+    if (format.notation == Notation::Names) {
+        amount.GetStrings(asInt, into, *format.culture);
+        return;
+    }
     // Normalised again, so a mantissa that is not (a damaged save's, or one
     // rounded up to 10) cannot put five digits before the point.
     const BigFloat normal(amount.Value(), amount.Exponent());
-    if (format.notation == Notation::Names || normal.Exponent() <= 2 ||
-        !std::isfinite(normal.Value())) {
+    if (normal.Exponent() <= 2 || !std::isfinite(normal.Value())) {
         amount.GetStrings(asInt, into, *format.culture);
         return;
     }
