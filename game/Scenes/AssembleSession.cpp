@@ -14,6 +14,7 @@
 #include "game/Scenes/GameScene.h"
 #include "game/Scenes/SessionSettings.h"
 #include "game/Statistics/PlayStatistics.h"
+#include "game/UI/DoubleAwayEarnings.h"
 #include "game/UI/GameInterface.h"
 #include "game/UI/GameMenus.h"
 #include "game/UI/ReputationUI.h"
@@ -81,6 +82,7 @@ void AssembleSession(GameScene& game) {
     }
     WelcomeBack& welcome = BuildWelcomeBackPanel(root, economy.Currency());
     objects.Welcome = &welcome;
+    objects.DoubleEarnings = welcome.GetGameObject().GetComponent<DoubleAwayEarnings>();
 
     // Save codes go into the settings when there are saves to move.
     engine::GameObject* settingsMenu = scene.Find("SettingsMenu");

@@ -23,6 +23,7 @@ class BonusDisplay;
 class CameraMovement;
 class CameraMovementPC;
 class CarManager;
+class DoubleAwayEarnings;
 class Generator;
 class GeneratorsManager;
 class LightmapSwapper;
@@ -56,6 +57,8 @@ struct GameSceneObjects {
     engine::Ref<SaveSystem> Saves;
     engine::Ref<Manager> Session;
     engine::Ref<WelcomeBack> Welcome;
+    // The welcome-back window's Double it.
+    engine::Ref<DoubleAwayEarnings> DoubleEarnings;
     // The player's statistics, kept beside the saves.
     engine::Ref<PlayStatistics> Statistics;
     engine::Ref<ReputationUI> ReputationScreen;

@@ -9,6 +9,7 @@
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "game/SaveSystem/SaveSystem.h"
+#include "game/UI/DoubleAwayEarnings.h"
 #include "game/UI/SaveCodeButtons.h"
 #include "game/UI/SaveFailureNotice.h"
 #include "game/UI/WelcomeBack.h"
@@ -67,10 +68,16 @@ WelcomeBack& BuildWelcomeBackPanel(engine::Transform& parent, Currency& currency
     engine::Button& collect =
         ButtonAt(body, "Collect", "Collect", widgets::Palette::Accept, 720.0f, 520.0f);
     HideOnClick(collect, *window.Window);
+    // Beside Collect while a video is ready (DoubleAwayEarnings places both).
+    engine::Button& twice =
+        ButtonAt(body, "Double It", "Double it", widgets::Palette::Action, 720.0f, 390.0f);
 
     engine::RectTransform& holder = widgets::Element(parent, "Welcome Back");
-    return holder.GetGameObject().AddComponent<WelcomeBack>(&duration, &amount, window.Window,
+    WelcomeBack& welcome = holder.GetGameObject().AddComponent<WelcomeBack>(
+        &duration, &amount, window.Window, currency);
+    holder.GetGameObject().AddComponent<DoubleAwayEarnings>(&welcome, &twice, &collect, &amount,
                                                             currency);
+    return welcome;
 }
 
 SaveFailureNotice& BuildSaveFailureNotice(engine::Transform& parent,

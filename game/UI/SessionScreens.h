@@ -22,9 +22,10 @@ class WelcomeBack;
 // on a screen canvas of 1080 x 1920 reference pixels. Each window is built
 // hidden; what shows it is noted with each.
 
-// The welcome-back summary: the time away, the amount earned and a button
-// that closes it. Shown by WelcomeBack (two frames after Show); the component
-// sits on an object of its own that stays active while the window is hidden.
+// The welcome-back summary: the time away, the amount earned, a button that
+// closes it and, while a rewarded video is ready, one that doubles the amount
+// (DoubleAwayEarnings, on the same object as the summary). Shown by WelcomeBack (two frames after
+// Show); the component sits on an object of its own that stays active while the window is hidden.
 WelcomeBack& BuildWelcomeBackPanel(engine::Transform& parent, Currency& currency);
 
 // A banner at the top of the screen telling the player the game cannot

@@ -53,6 +53,7 @@ engine::Routine WelcomeBack::DisplayRoutine() {
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     const BigFloat amount = _currency->Value() - loadedCurrency;
+    _earned = amount;
     _measuring = false;
     const BigFloatStrings strings = AmountStrings(amount, false, UIAmountFormat(GetScene()));
     if (engine::Label* label = _amount.Get()) {

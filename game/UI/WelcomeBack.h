@@ -9,6 +9,7 @@
 #include "engine/Scene/Ref.h"
 #include "engine/Scene/Routine.h"
 #include "engine/UI/Label.h"
+#include "game/BigFloat/BigFloat.h"
 
 namespace rue {
 
@@ -37,6 +38,9 @@ public:
     // From Show until the panel shows: the money is being measured, so a
     // purchase now would be taken off what the shops earned.
     bool IsMeasuring() const { return _measuring; }
+    // What the shops earned while the player was away, as the panel shows
+    // it: 0 until the panel shows.
+    const BigFloat& Earned() const { return _earned; }
 
     // "1m 30s", "1h 2m 5s", "1d 0h 0m 7s": the largest non-zero unit first,
     // fractions of a second dropped, days never folded into larger units.
@@ -53,6 +57,7 @@ private:
     Currency* _currency;
     engine::Event<> _onDisplay;
     bool _measuring = false;
+    BigFloat _earned;
 };
 
 }  // namespace rue

@@ -308,6 +308,17 @@ TEST_P(WelcomeBackLayoutTest, NothingRunsOutOfItsPlaceOrHidesWhatTakesTaps) {
         report += "\n  " + problem;
     }
     EXPECT_TRUE(report.empty()) << "welcome back at " << shape.Name() << ":" << report;
+
+    // Once a video has loaded, Double it stands beside Collect.
+    game.Frames(150);
+    const engine::UIDump withVideo = game.Dump();
+    ASSERT_NE(withVideo.Find("Welcome Back Window/Panel/Double It"), nullptr) << "no Double it";
+    report.clear();
+    for (const std::string& problem : LayoutProblems(withVideo)) {
+        report += "\n  " + problem;
+    }
+    EXPECT_TRUE(report.empty()) << "welcome back with Double it at " << shape.Name() << ":"
+                                << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, WelcomeBackLayoutTest, ::testing::ValuesIn(kShapes),

@@ -28,68 +28,17 @@
 #include "game/Scenes/SessionSettings.h"
 #include "game/UI/ProfitBoostUI.h"
 #include "game/UI/WelcomeBack.h"
+#include "tests/game/Ads/DeviceLaunch.h"
 #include "tests/game/Generators/ShopFixture.h"
 #include "tests/tools/Simulation/ShippedGameContent.h"
 
 namespace rue {
 namespace {
 
+using testing::Device;
+using testing::Launch;
+
 constexpr double Hour = 3600.0;
-
-AdsSettings TestAds(float fill) {
-    AdsSettings ads{"5c0ffee42", "r3w4rd3d0000unit", {}};
-    ads.Network.initLatency = 1.0f;
-    ads.Network.loadLatency = 1.0f;
-    ads.Network.videoSeconds = 2.0f;
-    ads.Network.fill = fill;
-    return ads;
-}
-
-// The data folder several launches of the game share.
-struct Device {
-    engine::TemporaryFolder folder{"rue-boost"};
-    engine::PosixFileSystem posix;
-    engine::Files files{posix, folder.Path()};
-    engine::FakeClock clock{engine::Clock::UnixEpochTicks + 56 * 365LL * 86400 * 10'000'000};
-};
-
-// One launch of the game on the device, with the simulated ads network.
-struct Launch {
-    explicit Launch(Device& device, float fill = 1.0f)
-        : clock(device.clock),
-          game(ShippedGameContent(), device.clock, 3, &log, [&device, fill](engine::Scene& scene) {
-              scene.AddService<AdsSettings>(TestAds(fill));
-              UseSession(scene, SessionSettings{&device.files, false});
-          }) {}
-
-    void Seconds(double seconds) { runner.RunSeconds(seconds, 0.1f); }
-    ProfitBoostOffer& Offer() { return *game.Objects().BoostOffer; }
-    const ProfitBoost& Boost() { return game.Economy().ProfitBoost(); }
-    engine::ads::SimulatedAdsProvider& Ads() { return *game.Objects().AdsNetwork; }
-    engine::GameObject& Find(const std::string& name) { return *game.Scene().Find(name); }
-    bool LogSays(const std::string& words) const {
-        for (const auto& line : log.Lines()) {
-            if (line.text.find(words) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    // Plays the boost's video to its end from the menu row's handler.
-    void WatchBoostVideo() {
-        ASSERT_EQ(Offer().GetState(), ProfitBoostOffer::State::Ready);
-        ASSERT_TRUE(Offer().ClickOnBoost());
-        ASSERT_TRUE(Ads().IsVideoShowing());
-        Seconds(2.5);
-        Ads().CloseVideo();
-        Seconds(0.1);
-    }
-
-    engine::FakeClock& clock;
-    engine::MemoryLog log;
-    GameScene game;
-    engine::HeadlessRunner runner{game.Scene(), clock};
-};
 
 TEST(ProfitBoostOfferTest, AVideoRunsTheBoostAndARelaunchPaysTheAbsenceBoostedWhileItRan) {
     Device device;
