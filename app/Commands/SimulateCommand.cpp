@@ -86,8 +86,8 @@ const char* const SimulateUsage =
     "  --no-street-life take the pedestrians, cars and shop-keepers out of the\n"
     "                   street (nobody carries a bubble then): what the crowd costs\n"
     "  --notation N     how amounts are written, in the scene and in what is printed:\n"
-    "                   names (default, \"12.345 quadrillion\"), scientific\n"
-    "                   (\"1.234e16\") or engineering (\"12.34e15\"); below a\n"
+    "                   names (default, \"47.000 quadrillion\"), scientific\n"
+    "                   (\"4.700e16\") or engineering (\"47.00e15\"); below a\n"
     "                   thousand all three write \"250.00\"\n"
     "  --progress       draw a progress bar on stderr even when it is not a\n"
     "                   terminal; --no-progress never draws it\n";
