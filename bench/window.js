@@ -18,8 +18,9 @@ function median(values) {
 function windowRows(measures) {
   const rows = [];
   const draws = measures.filter((m) => m.mode === 'draw');
-  const find = (w, quality, empty, threads = '') => draws.find((m) => m.width === w &&
-    m.empty === empty && (empty || m.quality === quality) && m.threads === threads);
+  const find = (w, quality, empty, threads = '', pan = false) => draws.find((m) => m.width === w &&
+    m.empty === empty && (empty || m.quality === quality) && m.threads === threads &&
+    Boolean(m.pan) === pan);
   for (const [w, h] of [[540, 960], [1080, 1920]]) {
     const empty = find(w, '', true);
     if (empty) {
@@ -38,9 +39,20 @@ function windowRows(measures) {
           `${street.fpsMedian.toFixed(1)} fps, ${ratio.toFixed(1)}x the empty frame, ` +
           `${(street.cpuMsMedian || 0).toFixed(0)} ms of processor, peak ${street.peakRssMiB.toFixed(0)} MiB`,
         isTarget ? 'at most 3x the empty frame' : '-',
-        quality === 'low' ? 'the software renderer shading every pixel of the street (texture, ' +
-          'lightmap or sun with one shadow tap, fog); ~17 draws' : 'four samples a pixel and nine shadow taps']);
+        quality === 'low' ? 'copying the kept picture of the still street, then shading what moves ' +
+          'and its shadows, the interface (its canvases most), and the copy to the window'
+          : 'four samples a pixel and nine shadow taps, the whole street every frame']);
     }
+  }
+  const pan = find(540, 'low', false, '', true);
+  if (pan) {
+    const empty = find(540, '', true);
+    rows.push(['street 540x960 Low, the camera moving every frame', 1,
+      `${pan.drawMsMedian.toFixed(1)} ms (min ${pan.drawMsMin.toFixed(1)}), ${pan.fpsMedian.toFixed(1)} fps` +
+        (empty ? `, ${(pan.drawMsMedian / empty.drawMsMedian).toFixed(1)}x the empty frame` : '') +
+        `, ${(pan.cpuMsMedian || 0).toFixed(0)} ms of processor, the still street's picture drawn in ` +
+        `${(100 * (pan.picturesPerFrame || 0)).toFixed(0)} % of frames`, '-',
+      'the whole street drawn every frame, as before it was kept']);
   }
   const four = find(540, 'low', false, '4');
   if (four) {
@@ -70,7 +82,7 @@ function windowRows(measures) {
       `${first.toFixed(0)} ms (min ${best.toFixed(0)}): content ${typical.contentMs.toFixed(0)}, ` +
         `window ${typical.windowMs.toFixed(0)}, scene ${typical.sceneMs.toFixed(0)}, ` +
         `first draw ${typical.drawMs.toFixed(0)} ms`, 'under 500 ms',
-      'the GL context (~100 ms) and the driver compiling shader variants as the first frame draws']);
+      'opening the window and its GL context, and the driver compiling the six shader variants the first frame draws with']);
   }
   return rows;
 }

@@ -1106,6 +1106,31 @@ bool SceneRenderer::DrawMoverShadows(const Lighting& l, const glm::mat4& viewPro
     return true;
 }
 
+namespace {
+
+// How far apart two views' matrices may be and still show the same
+// picture: a thousandth in any element moves a point 15 m off by a few
+// hundredths of a pixel. A view that moves by less than an eighth of that
+// a frame is resting: the picture is drawn again only each time it has
+// crept the whole tolerance, at most every eighth frame.
+constexpr float kViewTolerance = 1e-3f;
+
+}  // namespace
+
+bool SceneRenderer::SameView(const std::vector<float>& a, const std::vector<float>& b,
+                             float tolerance) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        // The camera's matrix comes first; the rest must match exactly.
+        if (i < 16 ? std::abs(a[i] - b[i]) > tolerance : a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camera, int width,
                          int height) {
     if (engine::ViewWatch* watch = scene.FindService<engine::ViewWatch>()) {
@@ -1169,10 +1194,37 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     GLint boundFramebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &boundFramebuffer);
     const auto framebuffer = static_cast<GLuint>(boundFramebuffer);
-    // Until the first still shapes settle (the first half second) there is
-    // no still street to keep: the frame is drawn whole, as at High, and
-    // the program of the shadows over a kept picture waits until needed.
-    const bool keep = _keepPicture && !_batches.empty();
+    // What the kept picture shows depends on: the view, the light, the
+    // still shapes and the kept shadow map (which follow the rest).
+    std::vector<float> keptFor;
+    const auto add = [&keptFor](const float* values, std::size_t count) {
+        keptFor.insert(keptFor.end(), values, values + count);
+    };
+    add(&l.viewProjection[0][0], 16);
+    add(&l.lightViewProj[0][0], 16);
+    for (const glm::vec3& v :
+         {l.sunDirection, l.sunColor, l.skyAmbient, l.groundAmbient, l.fogColor, l.zenith}) {
+        add(&v.x, 3);
+    }
+    add(&l.fogRange.x, 2);
+    for (const int value : {_staticBuilds, _shadowSize, _shadowTaps, viewport[2], viewport[3]}) {
+        keptFor.push_back(static_cast<float>(value));
+    }
+    keptFor.push_back(l.shadowStrength);
+    keptFor.push_back(l.sunShines ? 1.0f : 0.0f);
+    // The frame is drawn whole while what the picture would show changes
+    // (the camera pans): a picture drawn for one frame only would cost more
+    // than it saves. It is drawn once the view has held for a frame; a view
+    // that creeps (the end of a glide) holds. Until the first still shapes
+    // settle (the first half second) there is no still street to keep
+    // either, so the program of the shadows over a kept picture waits until
+    // needed.
+    const bool held = SameView(keptFor, _lastFor, kViewTolerance / 8.0f);
+    _lastFor = keptFor;
+    if (!SameView(keptFor, _keptFor, kViewTolerance)) {
+        _keptValid = false;
+    }
+    const bool keep = _keepPicture && !_batches.empty() && held;
     BuildMoving(scene, viewProjection, l.lightViewProj, l.sunDirection, l.sunShines, keep);
     DrawShadows(l.lightViewProj, l.sunShines, !keep);
     if (!l.sunShines) {
@@ -1186,23 +1238,7 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
         const int w = viewport[2];
         const int h = viewport[3];
         SizeKeptPicture(w, h);
-        std::vector<float> keptFor;
-        const auto add = [&keptFor](const float* values, std::size_t count) {
-            keptFor.insert(keptFor.end(), values, values + count);
-        };
-        add(&l.viewProjection[0][0], 16);
-        add(&l.lightViewProj[0][0], 16);
-        for (const glm::vec3& v :
-             {l.sunDirection, l.sunColor, l.skyAmbient, l.groundAmbient, l.fogColor, l.zenith}) {
-            add(&v.x, 3);
-        }
-        add(&l.fogRange.x, 2);
-        keptFor.push_back(l.shadowStrength);
-        keptFor.push_back(static_cast<float>(_staticBuilds));
-        keptFor.push_back(static_cast<float>(_shadowBakes));
-        keptFor.push_back(static_cast<float>(_shadowTaps));
-        keptFor.push_back(l.sunShines ? 1.0f : 0.0f);
-        if (!_keptValid || keptFor != _keptFor) {
+        if (!_keptValid) {
             glBindFramebuffer(GL_FRAMEBUFFER, _keptFbo);
             glViewport(0, 0, w, h);
             glClearColor(0.12f, 0.12f, 0.14f, 0.0f);

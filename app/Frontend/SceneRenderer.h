@@ -227,6 +227,11 @@ private:
     int _keptHeight = 0;
     bool _keptValid = false;
     std::vector<float> _keptFor;
+    // What the last frame would have kept.
+    std::vector<float> _lastFor;
+    // Whether two frames' kept values show the same picture
+    // (the camera's matrix within `tolerance` in each element).
+    static bool SameView(const std::vector<float>& a, const std::vector<float>& b, float tolerance);
     // The moving casters alone, seen from the sun.
     GLuint _moverFbo = 0;
     GLuint _moverTexture = 0;

@@ -5,7 +5,7 @@
 // drawn frame. Each run prints one line of JSON; bench/window runs them
 // and prints the table.
 //
-//   rue_window_bench draw  --width W --height H --quality low|high [--empty] [--frames N]
+//   rue_window_bench draw  --width W --height H --quality low|high [--empty] [--pan] [--frames N]
 //   rue_window_bench idle  --seconds S [--hidden]
 //   rue_window_bench first-frame
 
@@ -31,6 +31,7 @@
 #include "app/Play/PlaySession.h"
 #include "engine/Core/Log.h"
 #include "engine/Files/TemporaryFolder.h"
+#include "engine/Render/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
 
@@ -85,6 +86,7 @@ struct Options {
     bool high = false;
     bool empty = false;
     bool hidden = false;
+    bool pan = false;     // the camera moves every frame
     int frames = 100000;  // at most, per block
     double seconds = 10.0;
 };
@@ -166,6 +168,8 @@ int Draw(const Options& options) {
     std::vector<double> drawMs;
     std::vector<double> fps;
     std::vector<double> cpuMs;
+    const int picturesBefore = street.window->StreetPictureDraws();
+    int drawnFrames = 0;
     for (int block = 0; block < 5; ++block) {
         double drawing = 0.0;
         int frames = 0;
@@ -173,6 +177,17 @@ int Draw(const Options& options) {
         const double cpuStart = ProcessCpuSeconds();
         while (frames < options.frames && (frames < 10 || SecondsSince(start) < 1.0)) {
             StepScene(street, false);
+            if (options.pan) {
+                // A millimetre to one side and back: the view changes every
+                // frame, as while the player drags the street.
+                rue::engine::Camera* camera =
+                    rue::engine::Camera::Main(*street.session->Scenes().Current());
+                if (camera != nullptr) {
+                    rue::engine::Transform& t = camera->GetTransform();
+                    t.SetPosition(t.Position() +
+                                  rue::engine::Vector3{frames % 2 == 0 ? 0.001f : -0.001f, 0, 0});
+                }
+            }
             const Clock::time_point before = Clock::now();
             if (options.empty) {
                 street.window->ShowEmptyFrame();
@@ -181,6 +196,7 @@ int Draw(const Options& options) {
             }
             drawing += SecondsSince(before);
             ++frames;
+            ++drawnFrames;
         }
         const double wall = SecondsSince(start);
         cpuMs.push_back(1000.0 * (ProcessCpuSeconds() - cpuStart) / frames);
@@ -190,10 +206,13 @@ int Draw(const Options& options) {
     const char* threads = std::getenv("LP_NUM_THREADS");
     std::printf(
         "{\"mode\":\"draw\",\"width\":%d,\"height\":%d,\"quality\":\"%s\",\"empty\":%s,"
-        "\"threads\":\"%s\",\"drawMsMin\":%.3f,\"drawMsMedian\":%.3f,\"fpsMedian\":%.2f,"
+        "\"threads\":\"%s\",\"pan\":%s,\"picturesPerFrame\":%.3f,\"drawMsMin\":%.3f,"
+        "\"drawMsMedian\":%.3f,\"fpsMedian\":%.2f,"
         "\"fpsMax\":%.2f,\"cpuMsMedian\":%.3f,\"peakRssMiB\":%.1f}\n",
         options.width, options.height, options.high ? "high" : "low",
-        options.empty ? "true" : "false", threads ? threads : "",
+        options.empty ? "true" : "false", threads ? threads : "", options.pan ? "true" : "false",
+        static_cast<double>(street.window->StreetPictureDraws() - picturesBefore) /
+            std::max(1, drawnFrames),
         *std::min_element(drawMs.begin(), drawMs.end()), Median(drawMs), Median(fps),
         *std::max_element(fps.begin(), fps.end()), Median(cpuMs), PeakRssMiB());
     return 0;
@@ -326,6 +345,8 @@ int main(int argc, char** argv) {
             options.seconds = std::atof(argv[++i]);
         } else if (option == "--empty") {
             options.empty = true;
+        } else if (option == "--pan") {
+            options.pan = true;
         } else if (option == "--hidden") {
             options.hidden = true;
         } else {

@@ -394,7 +394,7 @@ int PixelsApart(const std::vector<std::uint8_t>& a, const std::vector<std::uint8
     return apart;
 }
 
-TEST(KeptPictureTest, TheStillStreetIsDrawnOnceWhileTheCameraRestsAndAgainAsItPans) {
+TEST(KeptPictureTest, TheStillStreetIsDrawnOnceWhileTheCameraRestsAndAgainAfterItMoves) {
     LowStreet street(true);
     ASSERT_TRUE(street.window);
     street.Run(60);  // the still shapes settle into the merged buffers
@@ -403,10 +403,19 @@ TEST(KeptPictureTest, TheStillStreetIsDrawnOnceWhileTheCameraRestsAndAgainAsItPa
     street.Run(60);
     EXPECT_LE(street.window->StreetPictureDraws() - settled, 1)
         << "walkers come and go; the street stays";
-    engine::InputTimeline pan = Pan();
-    const int beforePan = street.window->StreetPictureDraws();
-    street.Run(60, &pan);
-    EXPECT_GE(street.window->StreetPictureDraws() - beforePan, 5) << "each panned frame redraws it";
+    // The camera moves along the street for ten frames, then rests.
+    engine::Transform& camera =
+        engine::Camera::Main(*street.session->Scenes().Current())->GetTransform();
+    const int beforeMove = street.window->StreetPictureDraws();
+    for (int frame = 0; frame < 10; ++frame) {
+        camera.SetPosition(camera.Position() + engine::Vector3{0.05f, 0.0f, 0.0f});
+        street.Run(1);
+    }
+    EXPECT_LE(street.window->StreetPictureDraws() - beforeMove, 1)
+        << "while the view moves, frames are drawn whole";
+    const int moved = street.window->StreetPictureDraws();
+    street.Run(30);
+    EXPECT_EQ(street.window->StreetPictureDraws() - moved, 1) << "drawn once for the new view";
 }
 
 TEST(KeptPictureTest, TheKeptStreetWithWhatMovesOverItLooksAsTheWholeStreetDrawn) {
@@ -435,7 +444,7 @@ TEST(KeptPictureTest, TheKeptStreetWithWhatMovesOverItLooksAsTheWholeStreetDrawn
     kept.Run(30);
     whole.Run(30);
     compare("after the pan");
-    EXPECT_GE(kept.window->StreetPictureDraws(), 5);
+    EXPECT_GE(kept.window->StreetPictureDraws(), 2);
 }
 
 }  // namespace
