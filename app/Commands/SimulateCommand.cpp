@@ -314,9 +314,11 @@ void PrintSummary(const Simulation& simulation, double wallSeconds) {
                 Counted(tally.UpgradesBought, "upgrade").c_str(),
                 Counted(tally.ManagersBought, "manager").c_str(),
                 Counted(tally.Taps, "tap").c_str());
-    std::printf("  bubbles tapped   %lld, videos watched %lld\n",
-                static_cast<long long>(tally.BubblesTapped),
-                static_cast<long long>(tally.VideosWatched));
+    std::printf(
+        "  bubbles tapped   %lld, videos watched %lld (%lld for the profit boost, %lld to "
+        "double an absence)\n",
+        static_cast<long long>(tally.BubblesTapped), static_cast<long long>(tally.VideosWatched),
+        static_cast<long long>(tally.BoostVideos), static_cast<long long>(tally.Doublings));
     for (const WelcomeBackRecord& record : simulation.WelcomeBacks()) {
         std::printf("  came back after %s: \"%s\", earned %s (money %s at quitting, %s after)\n",
                     DurationText(record.AwaySeconds).c_str(), record.Duration.c_str(),

@@ -47,8 +47,9 @@ output=$("$rue" check-content --frobnicate 2>&1); status=$?
 output=$("$rue" simulate --seconds 1 --no-progress 2>/dev/null)
 grep -qE '^    Bakery .* 1 unit, stopped$' <<<"$output" || fail "simulate: the bakery's 1 unit" "$output"
 
-# The notation of the amounts printed: ten minutes of greedy play earn millions.
-for case in "names:^  money            [0-9]+\.[0-9]{3} million$" \
+# The notation of the amounts printed: ten minutes of greedy play (with the
+# profit boost) earn millions or billions.
+for case in "names:^  money            [0-9]+\.[0-9]{3} (million|billion)$" \
             "Scientific:^  money            [0-9]\.[0-9]{3}e[0-9]+$" \
             "engineering:^  money            [0-9]{1,3}\.[0-9]{1,3}e[0-9]*[0369]$"; do
     notation=${case%%:*}

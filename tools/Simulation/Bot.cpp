@@ -74,6 +74,9 @@ void Bot::Act() {
     if (_kind == Kind::Tapper) {
         return;
     }
+    if (WatchRewardVideo()) {
+        return;
+    }
     if (_controls.TapBubble() >= 0) {
         ++_tally.BubblesTapped;
         _planned = false;  // the reward may pay for what the bot saves for
@@ -89,6 +92,21 @@ void Bot::TapStoppedShops() {
             ++_tally.Taps;
         }
     }
+}
+
+bool Bot::WatchRewardVideo() {
+    if (_controls.DoubleOffered() && _controls.DoubleAwayEarnings()) {
+        ++_tally.Doublings;
+        _planned = false;  // the money doubled what the shops earned away
+        return true;
+    }
+    if (_controls.BoostSecondsLeft() <= 0.0 && _controls.BoostOffered() &&
+        _controls.WatchBoostVideo()) {
+        ++_tally.BoostVideos;
+        _planned = false;  // the income doubles
+        return true;
+    }
+    return false;
 }
 
 bool Bot::MaybePrestige() {
@@ -269,8 +287,16 @@ double Bot::SecondsToNextTurn() const {
     if (_kind == Kind::Tapper) {
         return std::max(0.0, next);
     }
-    if (!_planned || _controls.BubbleShowing()) {
+    if (!_planned || _controls.BubbleShowing() || _controls.DoubleOffered()) {
         return 0.0;
+    }
+    // The boost ends: a video to watch again, if one is ready by then.
+    const double boostLeft = _controls.BoostSecondsLeft();
+    if (boostLeft <= 0.0 && _controls.BoostOffered()) {
+        return 0.0;
+    }
+    if (boostLeft > 0.0) {
+        next = std::min(next, boostLeft);
     }
     const BigFloat money = _game.Economy().Currency().Value();
     if (_target.what != Offer::What::None && money >= _target.price) {

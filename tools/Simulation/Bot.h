@@ -30,6 +30,8 @@ struct BotTally {
     std::int32_t Prestiges = 0;
     std::int64_t BubblesTapped = 0;
     std::int64_t VideosWatched = 0;
+    std::int64_t BoostVideos = 0;  // videos started for the profit boost
+    std::int64_t Doublings = 0;    // videos started to double an absence's earnings
 };
 
 // A stand-in player for headless runs. It plays between frames, where a
@@ -44,7 +46,10 @@ public:
         Idle,    // watches: nothing is tapped or bought
         Tapper,  // taps every stopped manual shop's bar
         // Taps shops and reward bubbles, and buys the offer that pays for
-        // itself soonest (x5 and x10 bubbles play their video, watched to the end).
+        // itself soonest (x5 and x10 bubbles play their video, watched to the
+        // end). Doubles an absence's earnings when the welcome-back window
+        // offers it, and watches the profit boost's video whenever the boost
+        // has run out and a video is ready.
         Greedy,
         // Greedy, and also resets for reputation as soon as a reset at least
         // doubles the reputation profit multiplier (the rule of the menu's
@@ -86,6 +91,9 @@ public:
 
 private:
     void TapStoppedShops();
+    // Plays the welcome back's or the boost's video when a player would;
+    // true when one started (it covers the street until it ends).
+    bool WatchRewardVideo();
     // Resets when a reset doubles the multiplier; true when it did.
     bool MaybePrestige();
     void Purchase();

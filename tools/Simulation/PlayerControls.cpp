@@ -2,16 +2,19 @@
 
 #include "engine/Core/Clock.h"
 #include "engine/Scene/GameObject.h"
+#include "game/Ads/ProfitBoostOffer.h"
 #include "game/Bonus/BuyableBonuses.h"
 #include "game/Bonus/BuyableManagers.h"
 #include "game/Characters/Bulle.h"
 #include "game/DataAssets/BulleManager.h"
 #include "game/DataAssets/Currency.h"
+#include "game/DataAssets/ProfitBoost.h"
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
 #include "game/Scenes/GameScene.h"
 #include "game/UI/BuyOptionSelector.h"
+#include "game/UI/DoubleAwayEarnings.h"
 #include "game/UI/GameInterface.h"
 #include "game/UI/GeneratorBuyButton.h"
 #include "game/UI/GeneratorFirstBuyButton.h"
@@ -32,7 +35,7 @@ Bulle* ShowingBubble(const GameScene& game) {
     return bubble != nullptr && bubble->IsVisible() ? bubble : nullptr;
 }
 
-std::int64_t Now(GameScene& game) {
+std::int64_t Now(const GameScene& game) {
     return game.Scene().GetClock().NowTicks();
 }
 
@@ -183,6 +186,30 @@ int PlayerControls::TapBubble() {
 
 bool PlayerControls::BubbleShowing() const {
     return ShowingBubble(_game) != nullptr;
+}
+
+bool PlayerControls::WatchBoostVideo() {
+    ProfitBoostOffer* offer = _game.Objects().BoostOffer.Get();
+    return offer != nullptr && offer->ClickOnBoost();
+}
+
+bool PlayerControls::BoostOffered() const {
+    const ProfitBoostOffer* offer = _game.Objects().BoostOffer.Get();
+    return offer != nullptr && offer->GetState() == ProfitBoostOffer::State::Ready;
+}
+
+double PlayerControls::BoostSecondsLeft() const {
+    return _game.Economy().ProfitBoost().SecondsLeftAt(Now(_game));
+}
+
+bool PlayerControls::DoubleAwayEarnings() {
+    ::rue::DoubleAwayEarnings* twice = _game.Objects().DoubleEarnings.Get();
+    return twice != nullptr && twice->ClickOnDouble();
+}
+
+bool PlayerControls::DoubleOffered() const {
+    const ::rue::DoubleAwayEarnings* twice = _game.Objects().DoubleEarnings.Get();
+    return twice != nullptr && twice->CanDouble();
 }
 
 }  // namespace rue

@@ -48,6 +48,17 @@ public:
     int TapBubble();
     // Whether a reward bubble is showing in the street.
     bool BubbleShowing() const;
+    // The main menu's profit boost row: plays its video when the row offers
+    // one. True when a video started.
+    bool WatchBoostVideo();
+    // Whether the boost row offers a video now, and the boost's seconds left.
+    bool BoostOffered() const;
+    double BoostSecondsLeft() const;
+    // The welcome-back window's Double it, when it is shown: plays its video.
+    // True when a video started.
+    bool DoubleAwayEarnings();
+    // Whether Double it is shown now.
+    bool DoubleOffered() const;
 
 private:
     struct Panel {

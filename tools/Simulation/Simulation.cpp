@@ -408,7 +408,9 @@ nlohmann::ordered_json Simulation::StateJson() const {
                      {"managersBought", tally.ManagersBought},
                      {"prestiges", tally.Prestiges},
                      {"bubblesTapped", tally.BubblesTapped},
-                     {"videosWatched", tally.VideosWatched}};
+                     {"videosWatched", tally.VideosWatched},
+                     {"boostVideos", tally.BoostVideos},
+                     {"doublings", tally.Doublings}};
     nlohmann::ordered_json events = nlohmann::ordered_json::array();
     for (const SimulationEvent& event : _events) {
         nlohmann::ordered_json entry = {{"seconds", event.Seconds},

@@ -12,12 +12,15 @@
 #include "engine/Scene/GameObject.h"
 #include "game/Ads/AdsSettingsLoader.h"
 #include "game/Ads/StandInCarrier.h"
+#include "game/BigFloat/Conversions.h"
 #include "game/Characters/Pedestrian.h"
 #include "game/DataAssets/BulleManager.h"
 #include "game/DataAssets/Currency.h"
+#include "game/DataAssets/ProfitBoost.h"
 #include "game/DataAssets/Reputation.h"
 #include "game/Generators/Generator.h"
 #include "game/Generators/GeneratorsManager.h"
+#include "game/UI/DoubleAwayEarnings.h"
 #include "tests/tools/Simulation/ShippedGameContent.h"
 
 namespace rue {
@@ -185,12 +188,22 @@ TEST(SimulationTest, GreedyBotsTapBubblesAndWatchTheirVideos) {
     SimulationSettings settings = Settings(Bot::Kind::Greedy, 0.0, 1.0f);
     settings.Ads = ads;
     Simulation greedy(ShippedGameContent(), settings);
-    for (int i = 0; i < 360 && greedy.GetBot().Tally().VideosWatched == 0; ++i) {
+    // The profit boost's video comes first, as soon as one is ready; then
+    // the bubbles'.
+    const auto bubbleVideos = [&greedy] {
+        const BotTally& tally = greedy.GetBot().Tally();
+        return tally.VideosWatched - tally.BoostVideos - tally.Doublings;
+    };
+    for (int i = 0; i < 360 && bubbleVideos() == 0; ++i) {
         greedy.Play(10.0);
     }
     const BotTally& tally = greedy.GetBot().Tally();
-    EXPECT_GE(tally.VideosWatched, 1) << "an x5 or x10 bubble within an hour";
-    EXPECT_GE(tally.BubblesTapped, tally.VideosWatched);
+    EXPECT_GE(bubbleVideos(), 1) << "an x5 or x10 bubble within an hour";
+    EXPECT_GE(tally.BubblesTapped, bubbleVideos());
+    EXPECT_EQ(tally.BoostVideos, 1);
+    EXPECT_EQ(tally.Doublings, 0);  // never away
+    EXPECT_TRUE(greedy.Game().Economy().ProfitBoost().IsActiveAt(
+        greedy.Game().Scene().GetClock().NowTicks()));
 
     settings.Player = Bot::Kind::Idle;
     Simulation idle(ShippedGameContent(), settings);
@@ -204,6 +217,39 @@ TEST(SimulationTest, GreedyBotsTapBubblesAndWatchTheirVideos) {
     idle.Play(2.0);
     EXPECT_EQ(idle.GetBot().Tally().BubblesTapped, 0);
     EXPECT_NE(bulles.CurrentBulle(), nullptr) << "an untapped bubble stays with its carrier";
+}
+
+// Back after hours away, the greedy bots double what the shops earned when
+// the welcome back offers it, and watch the boost's video again once the
+// boost has run out: it ran out during the absence, two hours after the
+// first session's video.
+TEST(SimulationTest, GreedyBotsDoubleTheirReturnsAndRenewTheBoost) {
+    std::vector<std::string> errors;
+    const ContentDirectory directory{std::filesystem::path(RUE_SOURCE_DIR) / "content", "content"};
+    const auto ads = LoadAdsSettings(directory, "latency=0.5,video=3", errors);
+    ASSERT_TRUE(ads) << (errors.empty() ? "" : errors.front());
+    engine::TemporaryFolder folder;
+    engine::PosixFileSystem posix;
+    const engine::Files files(posix, folder.Path());
+    SimulationSettings settings = Settings(Bot::Kind::Greedy, 1800.0, 10.0f);
+    settings.Sessions = 2;
+    settings.AwaySeconds = 5.0 * 3600.0;
+    settings.Session.DataFolder = &files;
+    settings.EndTicks = engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000;
+    settings.Ads = ads;
+    Simulation simulation(ShippedGameContent(), settings);
+    simulation.Run();
+    const BotTally& tally = simulation.GetBot().Tally();
+    EXPECT_EQ(tally.Doublings, 1);
+    EXPECT_EQ(tally.BoostVideos, 2);
+    const DoubleAwayEarnings* twice = simulation.Game().Objects().DoubleEarnings.Get();
+    ASSERT_NE(twice, nullptr);
+    EXPECT_TRUE(twice->Doubled());
+    ASSERT_EQ(simulation.WelcomeBacks().size(), 1u);
+    // The doubling came on top of what the summary showed.
+    EXPECT_GT(ToDouble(simulation.Game().Economy().Currency().CurrentRun()),
+              2.0 * ToDouble(simulation.WelcomeBacks()[0].MoneyAfter -
+                             simulation.WelcomeBacks()[0].MoneyAtQuit));
 }
 
 TEST(SimulationTest, WithoutStreetLifeTheStreetIsEmptyAndTheEconomyRuns) {
