@@ -76,13 +76,22 @@ void ProfitBoostUI::Show(ProfitBoostOffer::State state, double secondsLeft) {
         bar->SetActive(running);
     }
     if (engine::Label* timeLeft = _parts.timeLeft.Get(); timeLeft != nullptr && running) {
-        timeLeft->SetText("x" + Figure(boost.Multiplier()) + " profits\n" +
-                          TimeLeftText(secondsLeft));
+        // Appended piece by piece: GCC 12 at -O3 takes "literal" + string for
+        // overlapping copies and stops the release build.
+        std::string text = "x";
+        text += Figure(boost.Multiplier());
+        text += " profits\n";
+        text += TimeLeftText(secondsLeft);
+        timeLeft->SetText(text);
     }
 }
 
 std::string ProfitBoostUI::RowCaption(const ProfitBoost& boost) {
-    return "x" + Figure(boost.Multiplier()) + " profits for " + HoursText(boost.SecondsPerVideo());
+    std::string caption = "x";
+    caption += Figure(boost.Multiplier());
+    caption += " profits for ";
+    caption += HoursText(boost.SecondsPerVideo());
+    return caption;
 }
 
 std::string ProfitBoostUI::TimeLeftText(double seconds) {
