@@ -47,5 +47,23 @@ TEST(FlatMemoTest, StartsAgainEmptyOnceFullAndOnClear) {
     EXPECT_EQ(memo.Find(4), nullptr);
 }
 
+TEST(FlatMemoTest, KeepsEveryAnswerAsItsTableGrows) {
+    // Past many doublings of its table, with keys that share slots.
+    FlatMemo<int, int, IdentityHash, 4096> memo;
+    for (int key = 0; key < 4096; ++key) {
+        memo.Put(key * 1024, key);
+    }
+    EXPECT_EQ(memo.Size(), 4096u);
+    for (int key = 0; key < 4096; ++key) {
+        const int* found = memo.Find(key * 1024);
+        ASSERT_NE(found, nullptr) << key;
+        EXPECT_EQ(*found, key);
+    }
+    EXPECT_EQ(memo.Find(1), nullptr);
+    memo.Put(1, 1);  // one past the limit: it starts again
+    EXPECT_EQ(memo.Size(), 1u);
+    EXPECT_EQ(memo.Find(0), nullptr);
+}
+
 }  // namespace
 }  // namespace rue::engine
