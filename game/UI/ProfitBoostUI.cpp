@@ -55,34 +55,68 @@ void ProfitBoostUI::Update() {
     if (offer == nullptr) {
         return;
     }
-    const double left = offer->Boost().SecondsLeftAt(WallClock().NowTicks());
-    const ProfitBoostOffer::State state = offer->GetState();
-    if (_shown && state == _state && WholeSeconds(left) == _wholeSecondsLeft) {
-        return;
+    if (!_textsBound) {
+        BindTexts();
     }
-    Show(state, left);
-}
-
-void ProfitBoostUI::Show(ProfitBoostOffer::State state, double secondsLeft) {
-    _shown = true;
-    _state = state;
-    _wholeSecondsLeft = WholeSeconds(secondsLeft);
-    const ProfitBoost& boost = _offer->Boost();
-    if (engine::Label* status = _parts.status.Get()) {
-        status->SetText(StatusText(state, secondsLeft, boost));
-    }
-    const bool running = _wholeSecondsLeft > 0;
-    if (engine::GameObject* bar = _parts.bar.Get()) {
+    const bool running = WholeSeconds(SecondsLeft()) > 0;
+    if (engine::GameObject* bar = _parts.bar.Get();
+        bar != nullptr && bar->ActiveSelf() != running) {
         bar->SetActive(running);
     }
-    if (engine::Label* timeLeft = _parts.timeLeft.Get(); timeLeft != nullptr && running) {
-        // Appended piece by piece: GCC 12 at -O3 takes "literal" + string for
-        // overlapping copies and stops the release build.
-        std::string text = "x";
-        text += Figure(boost.Multiplier());
-        text += " profits\n";
-        text += TimeLeftText(secondsLeft);
-        timeLeft->SetText(text);
+}
+
+double ProfitBoostUI::SecondsLeft() const {
+    return _offer->Boost().SecondsLeftAt(WallClock().NowTicks());
+}
+
+// The texts are worked out when read (drawn, or asked by a test), and
+// rewritten only when the state or the whole seconds they show changed:
+// while a boost runs they change every second, and a run nobody watches
+// never reads them.
+void ProfitBoostUI::BindTexts() {
+    _textsBound = true;
+    const engine::Ref<engine::Component> self(this);
+    if (engine::Label* status = _parts.status.Get()) {
+        status->Bind(self, [this](std::string& text) {
+            const ProfitBoostOffer* offer = _offer.Get();
+            if (offer == nullptr) {
+                return false;
+            }
+            const double left = SecondsLeft();
+            const ProfitBoostOffer::State state = offer->GetState();
+            if (_statusShown && state == _statusState && WholeSeconds(left) == _statusSeconds) {
+                return false;
+            }
+            _statusShown = true;
+            _statusState = state;
+            _statusSeconds = WholeSeconds(left);
+            text = StatusText(state, left, offer->Boost());
+            return true;
+        });
+    }
+    if (engine::Label* timeLeft = _parts.timeLeft.Get()) {
+        timeLeft->Bind(self, [this](std::string& text) {
+            const ProfitBoostOffer* offer = _offer.Get();
+            if (offer == nullptr) {
+                return false;
+            }
+            const double left = SecondsLeft();
+            const std::int64_t whole = WholeSeconds(left);
+            // Stopped, the bar is hidden and keeps its last text.
+            if (whole <= 0 || whole == _timeLeftSeconds) {
+                return false;
+            }
+            _timeLeftSeconds = whole;
+            // Appended piece by piece: GCC 12 at -O3 takes a literal joined
+            // to or assigned over a string for overlapping copies
+            // (-Wrestrict) and stops the release build.
+            text.clear();
+            text += 'x';
+            text += Figure(offer->Boost().Multiplier());
+            text += " profits\n";
+            text += TimeLeftText(left);
+            return true;
+        });
     }
 }
 

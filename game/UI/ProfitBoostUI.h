@@ -16,8 +16,8 @@ class ProfitBoost;
 
 // The timed profit boost on screen: the main menu's row that sells it
 // (whether it can be pressed, and a line saying why not or how long is left) and the bar over the
-// street with the time left while it runs. It polls the offer every frame and rewrites a text only
-// when what it says changes.
+// street with the time left while it runs. The bar follows the offer every frame; the texts are
+// bound to their labels, worked out when read and rewritten only when what they say changes.
 class ProfitBoostUI final : public engine::Component {
 public:
     struct Parts {
@@ -43,14 +43,17 @@ public:
                                   const ProfitBoost& boost);
 
 private:
-    void Show(ProfitBoostOffer::State state, double secondsLeft);
+    double SecondsLeft() const;
+    void BindTexts();
 
     engine::Ref<ProfitBoostOffer> _offer;
     Parts _parts;
+    bool _textsBound = false;
     // What the texts say now: the state and the whole seconds left.
-    bool _shown = false;
-    ProfitBoostOffer::State _state = ProfitBoostOffer::State::NoVideo;
-    std::int64_t _wholeSecondsLeft = -1;
+    bool _statusShown = false;
+    ProfitBoostOffer::State _statusState = ProfitBoostOffer::State::NoVideo;
+    std::int64_t _statusSeconds = -1;
+    std::int64_t _timeLeftSeconds = -1;
 };
 
 }  // namespace rue
