@@ -34,6 +34,17 @@ SimulationSettings Settings(Bot::Kind player, double seconds, float frameTime = 
     return settings;
 }
 
+// Two half-hour greedy sessions five hours apart, saving into `files`, with
+// the clock's end far off so the absence is paid in full.
+SimulationSettings TwoSessionsFiveHoursApart(const engine::Files& files) {
+    SimulationSettings settings = Settings(Bot::Kind::Greedy, 1800.0, 10.0f);
+    settings.Sessions = 2;
+    settings.AwaySeconds = 5.0 * 3600.0;
+    settings.Session.DataFolder = &files;
+    settings.EndTicks = engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000;
+    return settings;
+}
+
 double Earned(const Simulation& simulation) {
     const Currency& money = simulation.Game().Economy().Currency();
     const BigFloat total = money.PreviousRuns() + money.CurrentRun();
@@ -231,11 +242,7 @@ TEST(SimulationTest, GreedyBotsDoubleTheirReturnsAndRenewTheBoost) {
     engine::TemporaryFolder folder;
     engine::PosixFileSystem posix;
     const engine::Files files(posix, folder.Path());
-    SimulationSettings settings = Settings(Bot::Kind::Greedy, 1800.0, 10.0f);
-    settings.Sessions = 2;
-    settings.AwaySeconds = 5.0 * 3600.0;
-    settings.Session.DataFolder = &files;
-    settings.EndTicks = engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000;
+    SimulationSettings settings = TwoSessionsFiveHoursApart(files);
     settings.Ads = ads;
     Simulation simulation(ShippedGameContent(), settings);
     simulation.Run();
@@ -312,11 +319,7 @@ TEST(SimulationTest, TheNotationChangesTheTextsAndNotTheGame) {
         engine::TemporaryFolder folder;
         engine::PosixFileSystem posix;
         const engine::Files files(posix, folder.Path());
-        SimulationSettings settings = Settings(Bot::Kind::Greedy, 1800.0, 10.0f);
-        settings.Sessions = 2;
-        settings.AwaySeconds = 5.0 * 3600.0;
-        settings.Session.DataFolder = &files;
-        settings.EndTicks = engine::Clock::UnixEpochTicks + 55 * 365LL * 86400 * 10'000'000;
+        SimulationSettings settings = TwoSessionsFiveHoursApart(files);
         settings.AmountNotation = notation;
         Simulation simulation(ShippedGameContent(), settings);
         simulation.Run();
