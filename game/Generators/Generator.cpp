@@ -112,6 +112,7 @@ void Generator::Init(std::int32_t owned, bool isRunning, bool isAuto,
     _isRunning = isRunning;
     _isAuto = isAuto;
     ++_revision;
+    ForgetPerSecond();
     _lastUpdate = lastUpdateTicks;
 
     SetProduction(BaseProduction());
@@ -130,7 +131,7 @@ void Generator::Step(std::int64_t now) {
                 return;
             }
             _lastUpdate = now;
-            _isRunning = true;
+            SetRunning(true);
         }
     } else if (!_isRunning) {
         return;
@@ -172,7 +173,7 @@ void Generator::Step(std::int64_t now) {
         ++_cyclesPaid;
         _lastUpdate =
             TicksAfter(_lastUpdate, MillisecondTicks(static_cast<double>(CycleSecondsAsFloat())));
-        _isRunning = false;
+        SetRunning(false);
     }
 }
 
@@ -181,6 +182,7 @@ void Generator::SetProduction(BigFloat production) {
     _boostedProduction =
         _profitBoost != nullptr ? production * _profitBoost->MultiplierAmount() : production;
     _payCounts = {};  // the amounts kept belong to the production before
+    ForgetPerSecond();
 }
 
 BigFloat Generator::PayFor(float count, bool boosted) {
@@ -202,6 +204,7 @@ void Generator::UpdateBoostPhase(std::int64_t now) {
     if (boosted != _boosted) {
         _boosted = boosted;
         ++_revision;
+        ForgetPerSecond();
     }
 }
 
@@ -243,7 +246,7 @@ void Generator::Pay(BigFloat amount) {
 
 void Generator::Launch(std::int64_t now) {
     if (!_isRunning && _owned != 0) {
-        _isRunning = true;
+        SetRunning(true);
         _lastUpdate = now;
     }
 }
@@ -281,6 +284,7 @@ void Generator::RefreshCurrentTimer() {
 
 void Generator::SetCycleSeconds(BigFloat seconds) {
     _currentTimer = seconds;
+    ForgetPerSecond();
     // The conversion raises for a cycle beyond the float range: that case
     // keeps converting on every call, so it raises where it always did.
     try {
@@ -508,7 +512,11 @@ BigFloat Generator::GetProductionPerSeconds() const {
     if (_owned == 0) {
         return BigFloat(0.0f);
     }
-    return ProductionNow() / _currentTimer;
+    if (!_perSecondKnown) {
+        _perSecond = ProductionNow() / _currentTimer;
+        _perSecondKnown = true;
+    }
+    return _perSecond;
 }
 
 BigFloat Generator::GetProductionGainPerSecondsIfUpgrade() const {

@@ -77,7 +77,7 @@ public:
     std::int32_t Owned() const { return _owned; }
     bool IsAuto() const { return _isAuto; }
     bool IsRunning() const { return _isRunning; }
-    void SetIsRunning(bool isRunning) { _isRunning = isRunning; }
+    void SetIsRunning(bool isRunning) { SetRunning(isRunning); }
     // Start of the current cycle (or end of the last one), in ticks.
     std::int64_t LastUpdate() const { return _lastUpdate; }
     GeneratorType Type() const { return _type; }
@@ -153,6 +153,7 @@ public:
     void SetIsAuto() {
         _isAuto = true;
         ++_revision;
+        ++_incomeRevision;
     }
     // Moves on with every change of the units owned, of automatic, of the
     // tuning bound (Init, BuyOne, Buy, SetIsAuto) and of whether the profit
@@ -221,8 +222,13 @@ public:
     // --- Gains ---
 
     // Money per second now, with the profit boost while it runs; 0 with no
-    // unit, whatever the caches hold.
+    // unit, whatever the caches hold. Worked out again only after the
+    // production, the cycle time or the boost's phase changed.
     BigFloat GetProductionPerSeconds() const;
+    // Moves on whenever what GetProductionPerSeconds returns or whether the
+    // shop earns (automatic, or a manual cycle running) may have changed, so
+    // a sum over the shops can tell it still holds.
+    std::uint64_t IncomeRevision() const { return _incomeRevision; }
     // Whether the profit boost ran at the last Step.
     bool IsBoosted() const { return _boosted; }
     // Money per second one more unit would add (with the boost, as above).
@@ -232,6 +238,17 @@ public:
 
 private:
     BigFloat Money() const;
+    void SetRunning(bool running) {
+        if (running != _isRunning) {
+            _isRunning = running;
+            ++_incomeRevision;
+        }
+    }
+    // The production per second no longer holds.
+    void ForgetPerSecond() {
+        _perSecondKnown = false;
+        ++_incomeRevision;
+    }
     // The production per cycle without the boost: what the cache holds.
     BigFloat BaseProduction();
     // The production per cycle the boost's phase pays now.
@@ -268,6 +285,7 @@ private:
     bool _isRunning = false;
     bool _isAuto = false;
     std::uint64_t _revision = 0;
+    std::uint64_t _incomeRevision = 0;
     std::uint64_t _cyclesPaid = 0;
     std::vector<engine::Ref<Waypoint>> _entries;
     std::vector<engine::Ref<LightmapSwapper>> _lightmaps;
@@ -315,6 +333,9 @@ private:
         BigFloat price;
     };
     mutable CachedCost _cost;
+    // GetProductionPerSeconds' last answer, while it holds.
+    mutable bool _perSecondKnown = false;
+    mutable BigFloat _perSecond;
 };
 
 }  // namespace rue

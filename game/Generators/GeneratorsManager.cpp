@@ -33,6 +33,7 @@ void GeneratorsManager::SetGenerator(GeneratorType type, Generator& generator) {
                                     std::to_string(static_cast<int>(generator.Type())));
     }
     _generators[static_cast<std::size_t>(slot)] = &generator;
+    _income.known = false;
 }
 
 void GeneratorsManager::Awake() {
@@ -66,6 +67,14 @@ BigFloat GeneratorsManager::GetCurrentGlobalProductionPerSecond() const {
 }
 
 BigFloat GeneratorsManager::GetIncomePerSecond() const {
+    std::array<std::uint64_t, ShopCount> revisions{};
+    for (std::size_t i = 0; i < _generators.size(); ++i) {
+        const Generator* shop = _generators[i].Get();
+        revisions[i] = shop != nullptr ? shop->IncomeRevision() : ~std::uint64_t{0};
+    }
+    if (_income.known && revisions == _income.revisions) {
+        return _income.total;
+    }
     BigFloat total(0.0f);
     for (const auto& generator : _generators) {
         const Generator* shop = generator.Get();
@@ -73,6 +82,7 @@ BigFloat GeneratorsManager::GetIncomePerSecond() const {
             total = total + shop->GetProductionPerSeconds();
         }
     }
+    _income = {true, revisions, total};
     return total;
 }
 

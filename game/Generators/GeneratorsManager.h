@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
@@ -14,7 +15,8 @@ class Generator;
 
 // The registry of the street's twelve shops: every other part of the game
 // reaches a shop through it, by type or in type order. It points at the shops
-// and does not own them; it has no state of its own and no per-frame work.
+// and does not own them; it has no per-frame work, and keeps only the last
+// income it summed.
 class GeneratorsManager : public engine::Component {
 public:
     static constexpr int ShopCount = 12;
@@ -54,13 +56,23 @@ public:
     // only while its cycle runs (a stopped one earns nothing until tapped).
     // Read from the same cached production and cycle time the shops pay
     // with, so every multiplier that reaches a shop's pay counts here too.
-    // Exactly 0 when nothing earns.
+    // Exactly 0 when nothing earns. Summed again only after a shop's
+    // income revision moved (the statistics ask every frame).
     BigFloat GetIncomePerSecond() const;
 
 private:
+    // The last income summed, with each shop's income revision then (a
+    // shop gone reads as a revision no shop has).
+    struct IncomeSum {
+        bool known = false;
+        std::array<std::uint64_t, ShopCount> revisions{};
+        BigFloat total;
+    };
+
     // Indexed by type - 1.
     GeneratorArray _generators;
     BulleManager* _bulleManager = nullptr;
+    mutable IncomeSum _income;
 };
 
 }  // namespace rue
