@@ -14,6 +14,7 @@
 #include "app/Frontend/FontSet.h"
 #include "app/Frontend/Gl.h"
 #include "app/Frontend/SceneRenderer.h"
+#include "app/Frontend/ScreenDamage.h"
 #include "app/Frontend/SdlAudioDevice.h"
 #include "app/Frontend/TextureCache.h"
 #include "app/Frontend/UiRenderer.h"
@@ -172,6 +173,7 @@ void Frontend::ApplyQuality() {
     // shadows, so High draws the whole street every frame.
     _sceneRenderer->SetKeptPicture(_options.keptPicture && _samples == 0);
     _appliedLevel = _quality.Index();
+    _targetsChanged = true;
 }
 
 void Frontend::ResizeTargets() {
@@ -186,6 +188,7 @@ void Frontend::ResizeTargets() {
     _targetWidth = width;
     _targetHeight = height;
     _targetSamples = _samples;
+    _targetsChanged = true;
     if (_resolveFbo == 0) {
         glGenFramebuffers(1, &_msaaFbo);
         glGenRenderbuffers(1, &_msaaColor);
@@ -394,24 +397,39 @@ void Frontend::Draw(const engine::Scene& scene) {
     glViewport(0, 0, _targetWidth, _targetHeight);
     glClearColor(0.12f, 0.12f, 0.14f, 1.0f);
     const engine::Camera* camera = engine::Camera::Main(scene);
-    // A kept picture of the street is copied over the whole target.
-    if (camera == nullptr || !_sceneRenderer->KeepsPicture()) {
+    const auto* overlay = scene.FindService<engine::DebugOverlay>();
+    const bool overlaid = overlay != nullptr && overlay->enabled;
+    // The target keeps the last frame's picture; over a kept picture of the
+    // street only what changed since is drawn again. The overlay (which
+    // changes every frame) and a change of the target are drawn whole, and
+    // so is the frame after the overlay.
+    const bool kept = camera != nullptr && _sceneRenderer->KeepsPicture();
+    _damage.Begin(_targetWidth, _targetHeight,
+                  !kept || overlaid || _overlaid || _targetsChanged || _framesDrawn == 0);
+    _overlaid = overlaid;
+    _targetsChanged = false;
+    if (!kept) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     _uiRenderer->BeginFrame();
     if (camera != nullptr) {
-        _sceneRenderer->Draw(scene, *camera, _width, _height);
-        _uiRenderer->DrawSigns(scene, *camera, _width, _height);
+        _sceneRenderer->Prepare(scene, *camera, _width, _height);
+        _sceneRenderer->AddDamage(_damage);
     }
-    _uiRenderer->DrawCanvases(scene, camera, _width, _height);
+    _uiRenderer->Build(scene, camera, _width, _height);
+    _uiRenderer->AddDamage(_damage);
+    _damage.Finish();
+    if (camera != nullptr) {
+        _sceneRenderer->DrawFrame(_damage);
+    }
+    _uiRenderer->Draw(_damage);
     const double sinceLastShown =
         _lastShown != 0 ? static_cast<double>(start - _lastShown) / frequency : 0.0;
     if (_lastShown != 0) {
         _frameTimes.Add(sinceLastShown);
     }
     _lastShown = start;
-    if (const auto* overlay = scene.FindService<engine::DebugOverlay>();
-        overlay != nullptr && overlay->enabled) {
+    if (overlaid) {
         char pacing[160];
         std::snprintf(pacing, sizeof pacing,
                       "quality %s%s  cap %.0f fps (%s)%s\ndraws %d street, %d interface",
@@ -450,6 +468,14 @@ void Frontend::Draw(const engine::Scene& scene) {
     _quality.Record(static_cast<double>(end - start) / frequency, 1.0 / _pacer.Cap());
 #endif
     ++_framesDrawn;
+}
+
+double Frontend::LastFrameShare() const {
+    if (_targetWidth == 0 || _targetHeight == 0) {
+        return 0.0;
+    }
+    return static_cast<double>(_damage.PixelsDrawn()) /
+           (static_cast<double>(_targetWidth) * static_cast<double>(_targetHeight));
 }
 
 int Frontend::StreetPictureDraws() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Frontend/ScreenDamage.h"
 #include "engine/Input/InputScript.h"
 #include "engine/Input/WindowInput.h"
 #include "engine/Math/MathUtil.h"
@@ -90,6 +91,11 @@ public:
     // Times the still street's kept picture was drawn (see
     // FrontendOptions::keptPicture).
     int StreetPictureDraws() const;
+    // The share of the frame's pixels the last frame drew again: over the
+    // kept picture of the street, only where something changed is drawn.
+    double LastFrameShare() const;
+    // Draws the next frame whole, whatever changed.
+    void DrawWholeNextFrame() { _targetsChanged = true; }
 
     // Whether the player can see the window: shown, not minimised, and
     // focused. A window nobody sees need not be drawn.
@@ -174,6 +180,12 @@ private:
     int _targetWidth = 0;
     int _targetHeight = 0;
     int _targetSamples = -1;
+    // The targets were made anew since the last frame: it holds no picture.
+    bool _targetsChanged = true;
+    // Whether the last frame showed the debug overlay.
+    bool _overlaid = false;
+    // What this frame draws again (see Draw).
+    ScreenDamage _damage;
     std::unique_ptr<FontSet> _fonts;
     std::unique_ptr<TextureCache> _textures;
     std::unique_ptr<SceneRenderer> _sceneRenderer;

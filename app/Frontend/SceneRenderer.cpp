@@ -13,6 +13,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/Frontend/ScreenDamage.h"
 #include "engine/Lighting/LightmapSettings.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Light.h"
@@ -214,6 +215,19 @@ void main() {
     vec3 share = sun / max(uSkyAmbient + sun, vec3(1e-4));
     vec3 haze = fog * uFogColor;
     fragColor = vec4(picture.rgb - (picture.rgb - haze) * share * uShadowStrength * (1.0 - lit), 1.0);
+}
+)";
+
+// The kept picture of the still street, colour and depth, copied back over
+// the parts of the frame drawn again.
+const char* kRestoreFragment = R"(
+uniform sampler2D uPicture;
+uniform sampler2D uDepth;
+out vec4 fragColor;
+void main() {
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    fragColor = texelFetch(uPicture, pixel, 0);
+    gl_FragDepth = texelFetch(uDepth, pixel, 0).r;
 }
 )";
 
@@ -687,17 +701,9 @@ void SceneRenderer::BuildStatic(const engine::Scene& scene) {
 namespace {
 
 // Where on the screen (normalised device coordinates: low x, low y, high x,
-// high y) the shadow of a sphere can fall: the sphere swept along the
-// sunlight down to the ground, boxed and seen from the camera. Nothing
-// when it falls outside.
-std::optional<glm::vec4> ShadowReach(const glm::vec3& centre, float radius,
-                                     const glm::vec3& sunDirection,
-                                     const glm::mat4& viewProjection) {
-    const float down = std::max(-sunDirection.y, 0.05f);
-    const float along = std::min(std::max(centre.y, 0.0f) / down + 1.0f, 40.0f);
-    const glm::vec3 ground = centre + sunDirection * along;
-    const glm::vec3 low = glm::min(centre, ground) - glm::vec3(radius);
-    const glm::vec3 high = glm::max(centre, ground) + glm::vec3(radius);
+// high y) a box of the world lands; nothing when it lies outside.
+std::optional<glm::vec4> ScreenBox(const glm::vec3& low, const glm::vec3& high,
+                                   const glm::mat4& viewProjection) {
     glm::vec2 screenLow{1e30f};
     glm::vec2 screenHigh{-1e30f};
     for (int corner = 0; corner < 8; ++corner) {
@@ -716,6 +722,18 @@ std::optional<glm::vec4> ShadowReach(const glm::vec3& centre, float radius,
         return std::nullopt;
     }
     return glm::vec4(screenLow, screenHigh);
+}
+
+// Where on the screen the shadow of a sphere can fall: the sphere swept
+// along the sunlight down to the ground, boxed (so the sphere itself too).
+std::optional<glm::vec4> ShadowReach(const glm::vec3& centre, float radius,
+                                     const glm::vec3& sunDirection,
+                                     const glm::mat4& viewProjection) {
+    const float down = std::max(-sunDirection.y, 0.05f);
+    const float along = std::min(std::max(centre.y, 0.0f) / down + 1.0f, 40.0f);
+    const glm::vec3 ground = centre + sunDirection * along;
+    return ScreenBox(glm::min(centre, ground) - glm::vec3(radius),
+                     glm::max(centre, ground) + glm::vec3(radius), viewProjection);
 }
 
 }  // namespace
@@ -891,14 +909,17 @@ void SceneRenderer::BindMaterial(const Material& m) {
     }
 }
 
-void SceneRenderer::DrawItem(const engine::Scene& scene, const Item& item) {
+void SceneRenderer::DrawItem(const engine::Scene& scene, const Item& item,
+                             const ScreenDamage& damage) {
     const engine::ShapeRenderer& r = *item.renderer;
     GlProgram::Set(_tapped->litAt.model, item.model);
     GlProgram::Set(_tapped->litAt.normalMatrix, glm::transpose(glm::inverse(item.model)));
     SetShapeAttributes(r);
     BindMaterial(MaterialOf(scene, r));
-    _meshes.Draw(r.GetShape());
-    ++_drawCalls;
+    ForEachDamagedRect(damage, [&] {
+        _meshes.Draw(r.GetShape());
+        ++_drawCalls;
+    });
 }
 
 void SceneRenderer::SetLighting(const Lighting& l, bool shareInAlpha) {
@@ -946,7 +967,7 @@ void SceneRenderer::DrawStillBatches(const glm::mat4& viewProjection,
     }
 }
 
-void SceneRenderer::DrawMoving() {
+void SceneRenderer::DrawMoving(const ScreenDamage& damage) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -955,9 +976,11 @@ void SceneRenderer::DrawMoving() {
     glBindVertexArray(_moving.vao);
     for (const Moving::Run& run : _moving.runs) {
         BindMaterial(run.material);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(run.first * sizeof(std::uint32_t)));
-        ++_drawCalls;
+        ForEachDamagedRect(damage, [&] {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(run.first * sizeof(std::uint32_t)));
+            ++_drawCalls;
+        });
     }
 }
 
@@ -1012,28 +1035,51 @@ void AppendRectangle(std::vector<glm::vec2>& out, int x0, int y0, int x1, int y1
 
 }  // namespace
 
-bool SceneRenderer::DrawMoverShadows(const Lighting& l, const glm::mat4& viewProjection,
-                                     GLuint framebuffer, int width, int height) {
-    // The screen's tiles the moving casters' shadows can reach.
-    const int columns = (width + kShadowTile - 1) / kShadowTile;
-    const int rows = (height + kShadowTile - 1) / kShadowTile;
+void SceneRenderer::DrawMoverMap(const glm::mat4& lightViewProj) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _moverFbo);
+    glViewport(0, 0, _shadowSize, _shadowSize);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    _depth.Use();
+    GlProgram::Set(_depthAt.lightViewProj, lightViewProj);
+    GlProgram::Set(_depthAt.model, glm::mat4(1.0f));
+    glBindVertexArray(_moving.casterVao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_moving.casterIndices.size()),
+                   GL_UNSIGNED_INT, nullptr);
+    ++_drawCalls;
+}
+
+void SceneRenderer::DrawMoverShadows(const Lighting& l, const ScreenDamage& damage) {
+    // The screen's tiles the moving casters' shadows can reach, of those
+    // drawn this frame.
+    const int width = _frameViewport[2];
+    const int height = _frameViewport[3];
+    constexpr int kTile = ScreenDamage::TileSize;
+    const int columns = (width + kTile - 1) / kTile;
+    const int rows = (height + kTile - 1) / kTile;
     std::vector<std::uint8_t> marked(static_cast<std::size_t>(columns * rows), 0);
     bool any = false;
     const auto tile = [](float ndc, int pixels, int count) {
-        const auto t = static_cast<int>(
-            std::floor((ndc * 0.5f + 0.5f) * static_cast<float>(pixels) / kShadowTile));
+        const auto t =
+            static_cast<int>(std::floor((ndc * 0.5f + 0.5f) * static_cast<float>(pixels) / kTile));
         return std::clamp(t, 0, count - 1);
     };
     for (const glm::vec4& reach : _casterReach) {
         for (int y = tile(reach.y, height, rows); y <= tile(reach.w, height, rows); ++y) {
             for (int x = tile(reach.x, width, columns); x <= tile(reach.z, width, columns); ++x) {
-                marked[static_cast<std::size_t>(y * columns + x)] = 1;
-                any = true;
+                if (damage.TileDrawn(x, y)) {
+                    marked[static_cast<std::size_t>(y * columns + x)] = 1;
+                    any = true;
+                }
             }
         }
     }
     if (!any) {
-        return false;
+        return;
     }
     // Runs of marked tiles along each row, each one rectangle, so that no
     // pixel is darkened twice.
@@ -1048,36 +1094,17 @@ bool SceneRenderer::DrawMoverShadows(const Lighting& l, const glm::mat4& viewPro
             while (end < columns && marked[static_cast<std::size_t>(y * columns + end)] != 0) {
                 ++end;
             }
-            AppendRectangle(_tiles, x * kShadowTile, y * kShadowTile,
-                            std::min(end * kShadowTile, width),
-                            std::min((y + 1) * kShadowTile, height), width, height);
+            AppendRectangle(_tiles, x * kTile, y * kTile, std::min(end * kTile, width),
+                            std::min((y + 1) * kTile, height), width, height);
             x = end;
         }
     }
-    // The moving casters alone, seen from the sun.
-    glBindFramebuffer(GL_FRAMEBUFFER, _moverFbo);
-    glViewport(0, 0, _shadowSize, _shadowSize);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    _depth.Use();
-    GlProgram::Set(_depthAt.lightViewProj, l.lightViewProj);
-    GlProgram::Set(_depthAt.model, glm::mat4(1.0f));
-    glBindVertexArray(_moving.casterVao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_moving.casterIndices.size()),
-                   GL_UNSIGNED_INT, nullptr);
-    ++_drawCalls;
     // Their shadows over the copied picture.
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     _tapped->moverShadow.Use();
-    GlProgram::Set(_tapped->moverShadowAt.inverseViewProj, glm::inverse(viewProjection));
+    GlProgram::Set(_tapped->moverShadowAt.inverseViewProj, glm::inverse(l.viewProjection));
     GlProgram::Set(_tapped->moverShadowAt.lightViewProj, l.lightViewProj);
     GlProgram::Set(_tapped->moverShadowAt.size,
                    glm::vec2(static_cast<float>(width), static_cast<float>(height)));
@@ -1094,16 +1121,56 @@ bool SceneRenderer::DrawMoverShadows(const Lighting& l, const glm::mat4& viewPro
     glBindTexture(GL_TEXTURE_2D, _keptDepth);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, _moverTexture);
-    glBindVertexArray(_tileVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _tileVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_tiles.size() * sizeof(glm::vec2)),
-                 _tiles.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_tiles.size()));
-    ++_drawCalls;
-    glDisable(GL_BLEND);
+    DrawScreenRectangles(_tiles);
     glDepthMask(GL_TRUE);
     glActiveTexture(GL_TEXTURE0);
-    return true;
+}
+
+void SceneRenderer::DrawScreenRectangles(const std::vector<glm::vec2>& corners) {
+    glBindVertexArray(_tileVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _tileVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec2)),
+                 corners.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+    ++_drawCalls;
+}
+
+void SceneRenderer::RestoreKeptPicture(const ScreenDamage& damage) {
+    const int w = _keptWidth;
+    const int h = _keptHeight;
+    if (damage.Whole()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frameFramebuffer);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, _frameFramebuffer);
+        return;
+    }
+    // The changed rectangles only, colour and depth, in one draw.
+    if (!_restore) {
+        _restore = std::make_unique<GlProgram>("restore", kMoverShadowVertex, kRestoreFragment);
+        _restore->Use();
+        GlProgram::Set(_restore->Location("uPicture"), 0);
+        GlProgram::Set(_restore->Location("uDepth"), 1);
+    }
+    _tiles.clear();
+    for (const ScreenDamage::Rect& r : damage.Rects()) {
+        AppendRectangle(_tiles, r.x0, r.y0, r.x1, r.y1, w, h);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameFramebuffer);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    _restore->Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _keptColor);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _keptDepth);
+    glActiveTexture(GL_TEXTURE0);
+    DrawScreenRectangles(_tiles);
+    glDepthFunc(GL_LESS);
 }
 
 namespace {
@@ -1131,8 +1198,8 @@ bool SceneRenderer::SameView(const std::vector<float>& a, const std::vector<floa
     return true;
 }
 
-void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camera, int width,
-                         int height) {
+void SceneRenderer::Prepare(const engine::Scene& scene, const engine::Camera& camera, int width,
+                            int height) {
     if (engine::ViewWatch* watch = scene.FindService<engine::ViewWatch>()) {
         watch->MarkDrawn(scene.GetTime().frameCount);
     }
@@ -1227,12 +1294,19 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
     const bool keep = _keepPicture && !_batches.empty() && held;
     BuildMoving(scene, viewProjection, l.lightViewProj, l.sunDirection, l.sunShines, keep);
     DrawShadows(l.lightViewProj, l.sunShines, !keep);
-    if (!l.sunShines) {
-        glActiveTexture(GL_TEXTURE2);
-        glBindTexture(GL_TEXTURE_2D, _bakedTexture);
-        glActiveTexture(GL_TEXTURE0);
-    }
-
+    _frameLighting = l;
+    _frameKeep = keep;
+    _frameFramebuffer = framebuffer;
+    std::copy(viewport, viewport + 4, _frameViewport);
+    _frameCamera = &camera;
+    _frameScene = &scene;
+    _frameWidth = width;
+    _frameHeight = height;
+    // Over a kept picture only what changed since the last frame is drawn
+    // again: it was kept too, and this frame's picture is drawn once it is
+    // (or was) drawn anew.
+    _wholeFrame = !keep || !_lastKept;
+    _lastKept = keep;
     if (keep) {
         // The still street, drawn again only when what it shows changed.
         const int w = viewport[2];
@@ -1253,16 +1327,101 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
             DrawSky(scene, camera, width, height);
             _keptFor = std::move(keptFor);
             _keptValid = true;
+            _wholeFrame = true;
             ++_pictureDraws;
         }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                          GL_NEAREST);
-        const bool moverShadows = l.sunShines && !_moving.casterIndices.empty() &&
-                                  DrawMoverShadows(l, viewProjection, framebuffer, w, h);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    }
+    // What shows over the still street: the shapes that move and the
+    // transparent ones, each where it and its shadow land.
+    const Frustum view(viewProjection);
+    const std::int64_t frame = scene.GetTime().frameCount;
+    int drawn = 0;
+    _transparent.clear();
+    _footprints.Begin();
+    for (const Item& item : _items) {
+        const bool transparent = item.renderer->GetColor().A < 0.999f;
+        if (!item.still || transparent) {
+            AddFootprint(item, l, keep);
+        }
+        if (!view.Sees(item.centre, item.radius)) {
+            continue;
+        }
+        item.renderer->MarkDrawn(frame);
+        ++drawn;
+        if (transparent) {
+            _transparent.push_back(&item);
+        }
+    }
+    std::sort(_transparent.begin(), _transparent.end(),
+              [](const Item* a, const Item* b) { return a->depth > b->depth; });
+    _drawn = drawn;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void SceneRenderer::AddFootprint(const Item& item, const Lighting& l, bool keep) {
+    const engine::ShapeRenderer& r = *item.renderer;
+    struct {
+        glm::mat4 model;
+        engine::Color color;
+        engine::Color emission;
+        const void* texture;
+        float tilingX, tilingY;
+        int shape, lightmapIndex, castsShadows;
+    } look{item.model,
+           r.GetColor(),
+           r.Emission(),
+           r.GetTexture(),
+           r.Tiling().x,
+           r.Tiling().y,
+           static_cast<int>(r.GetShape()),
+           r.LightmapIndex(),
+           r.CastsShadows() ? 1 : 0};
+    const std::uint64_t hash = HashBytes(&look, sizeof look);
+    // The box around its sphere, or where its shadow over the kept
+    // picture can fall, which holds that box.
+    const std::optional<glm::vec4> box =
+        keep && l.sunShines && r.CastsShadows()
+            ? ShadowReach(item.centre, item.radius, l.sunDirection, l.viewProjection)
+            : ScreenBox(item.centre - glm::vec3(item.radius), item.centre + glm::vec3(item.radius),
+                        l.viewProjection);
+    if (box) {
+        _footprints.Add(hash, *box);
+    }
+}
+
+void SceneRenderer::AddDamage(ScreenDamage& damage) {
+    if (_wholeFrame) {
+        damage.AddWhole();
+    }
+    _footprints.Finish(damage);
+}
+
+void SceneRenderer::DrawFrame(const ScreenDamage& damage) {
+    const Lighting& l = _frameLighting;
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameFramebuffer);
+    glViewport(_frameViewport[0], _frameViewport[1], _frameViewport[2], _frameViewport[3]);
+    if (!l.sunShines) {
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, _bakedTexture);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    if (_frameKeep) {
+        if (damage.Empty()) {
+            return;
+        }
+        // The moving casters' map first, so the frame's drawing that
+        // follows goes into its target in one go.
+        const bool moverShadows = l.sunShines && !_moving.casterIndices.empty();
+        if (moverShadows) {
+            DrawMoverMap(l.lightViewProj);
+            glBindFramebuffer(GL_FRAMEBUFFER, _frameFramebuffer);
+            glViewport(_frameViewport[0], _frameViewport[1], _frameViewport[2], _frameViewport[3]);
+        }
+        RestoreKeptPicture(damage);
+        if (moverShadows) {
+            DrawMoverShadows(l, damage);
+        }
         // What moves is shaded by the still street and by what moves.
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, _bakedTexture);
@@ -1270,10 +1429,8 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
         _tapped->lit.Use();
         SetLighting(l, false);
         GlProgram::Set(_tapped->litAt.moverShadows, moverShadows ? 1 : 0);
-        DrawMoving();
+        DrawMoving(damage);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
         if (_keepPicture) {
             // The window left the clearing to the picture.
             glDepthMask(GL_TRUE);
@@ -1282,39 +1439,20 @@ void SceneRenderer::Draw(const engine::Scene& scene, const engine::Camera& camer
         }
         _tapped->lit.Use();
         SetLighting(l, false);
-        DrawStillBatches(viewProjection, cameraPosition, cameraForward);
-        DrawMoving();
-    }
-
-    const Frustum view(viewProjection);
-    const std::int64_t frame = scene.GetTime().frameCount;
-    int drawn = 0;
-    std::vector<const Item*> transparent;
-    for (const Item& item : _items) {
-        if (!view.Sees(item.centre, item.radius)) {
-            continue;
-        }
-        item.renderer->MarkDrawn(frame);
-        ++drawn;
-        if (item.renderer->GetColor().A < 0.999f) {
-            transparent.push_back(&item);
-        }
-    }
-    if (!keep) {
-        DrawSky(scene, camera, width, height);
+        DrawStillBatches(l.viewProjection, l.cameraPosition,
+                         _frameCamera->GetTransform().Forward());
+        DrawMoving(damage);
+        DrawSky(*_frameScene, *_frameCamera, _frameWidth, _frameHeight);
     }
     _tapped->lit.Use();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    std::sort(transparent.begin(), transparent.end(),
-              [](const Item* a, const Item* b) { return a->depth > b->depth; });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item* item : transparent) {
-        DrawItem(scene, *item);
+    for (const Item* item : _transparent) {
+        DrawItem(*_frameScene, *item, damage);
     }
-    _drawn = drawn;
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);

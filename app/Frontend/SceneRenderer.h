@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "app/Frontend/Footprints.h"
 #include "app/Frontend/GlProgram.h"
 #include "app/Frontend/Meshes.h"
 #include "app/Frontend/TextureCache.h"
@@ -23,6 +24,8 @@ class ShapeRenderer;
 }  // namespace rue::engine
 
 namespace rue::frontend {
+
+class ScreenDamage;
 
 // Draws the 3D street: every shape renderer of the scene lit by the sun
 // (with soft shadows) and the sky's ambient light, or by its baked lightmap
@@ -57,9 +60,17 @@ public:
     // Whether Draw covers (or clears) the whole target itself.
     bool KeepsPicture() const { return _keepPicture; }
 
-    // Draws into the bound framebuffer; `width` x `height` is the screen
-    // the camera's aspect follows.
-    void Draw(const engine::Scene& scene, const engine::Camera& camera, int width, int height);
+    // Works out the frame to be drawn into the bound framebuffer (what is
+    // seen, what moves, the kept picture drawn again when due); `width` x
+    // `height` is the screen the camera's aspect follows.
+    void Prepare(const engine::Scene& scene, const engine::Camera& camera, int width, int height);
+    // Adds to `damage` where the prepared frame differs from the last one
+    // drawn into the same framebuffer: the whole frame unless it is drawn
+    // over a kept picture that the last frame was drawn over too.
+    void AddDamage(ScreenDamage& damage);
+    // Draws the prepared frame where `damage` says, over the last frame's
+    // picture elsewhere.
+    void DrawFrame(const ScreenDamage& damage);
 
     // Shape renderers drawn in the last frame, after leaving out those
     // outside the view (for diagnostics).
@@ -171,15 +182,23 @@ private:
     void DrawStillBatches(const glm::mat4& viewProjection, const glm::vec3& cameraPosition,
                           const glm::vec3& cameraForward);
     // Draws the moving opaque shapes (merged by BuildMoving).
-    void DrawMoving();
+    void DrawMoving(const ScreenDamage& damage);
     // Makes the kept picture's targets `width` x `height`.
     void SizeKeptPicture(int width, int height);
-    // The moving casters' own shadow map, and their shadows over the copied
-    // picture, on the screen tiles they can reach; false when they reach
-    // none (and the map was left as it was).
-    bool DrawMoverShadows(const Lighting& lighting, const glm::mat4& viewProjection,
-                          GLuint framebuffer, int width, int height);
-    void DrawItem(const engine::Scene& scene, const Item& item);
+    // The moving casters' own shadow map.
+    void DrawMoverMap(const glm::mat4& lightViewProj);
+    // Their shadows over the kept picture copied into the frame, on the
+    // screen tiles they can reach that are drawn this frame.
+    void DrawMoverShadows(const Lighting& lighting, const ScreenDamage& damage);
+    // Copies the kept picture over the frame where `damage` says.
+    void RestoreKeptPicture(const ScreenDamage& damage);
+    // Draws rectangles given as triangles' corners in normalised device
+    // coordinates, with the program in use.
+    void DrawScreenRectangles(const std::vector<glm::vec2>& corners);
+    // Adds where a moving or transparent shape (and its shadow over a kept
+    // picture) lands, and what decides its look, to this frame's prints.
+    void AddFootprint(const Item& item, const Lighting& lighting, bool keep);
+    void DrawItem(const engine::Scene& scene, const Item& item, const ScreenDamage& damage);
     void BindMaterial(const Material& material);
 
     TextureCache& _textures;
@@ -206,6 +225,9 @@ private:
     TapPrograms* _tapped = nullptr;
     GlProgram _depth;
     GlProgram _sky;
+    // Copies the kept picture back where a frame is drawn again (compiled
+    // when first needed).
+    std::unique_ptr<GlProgram> _restore;
     struct {
         GLint model, lightViewProj;
     } _depthAt{};
@@ -229,6 +251,21 @@ private:
     std::vector<float> _keptFor;
     // What the last frame would have kept.
     std::vector<float> _lastFor;
+    // Whether the last frame was drawn over the kept picture.
+    bool _lastKept = false;
+    // The prepared frame.
+    Lighting _frameLighting;
+    bool _frameKeep = false;
+    bool _wholeFrame = true;
+    GLuint _frameFramebuffer = 0;
+    GLint _frameViewport[4] = {0, 0, 0, 0};
+    const engine::Camera* _frameCamera = nullptr;
+    const engine::Scene* _frameScene = nullptr;
+    int _frameWidth = 0;
+    int _frameHeight = 0;
+    std::vector<const Item*> _transparent;  // farthest first
+    // Where the moving and transparent shapes land, this frame and the last.
+    Footprints _footprints;
     // Whether two frames' kept values show the same picture
     // (the camera's matrix within `tolerance` in each element).
     static bool SameView(const std::vector<float>& a, const std::vector<float>& b, float tolerance);

@@ -11,6 +11,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/Frontend/LabelLayout.h"
+#include "app/Frontend/ScreenDamage.h"
 #include "app/Frontend/TextLayout.h"
 #include "engine/Navigation/NavAgent.h"
 #include "engine/Navigation/NavDebugLines.h"
@@ -384,15 +385,21 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &_vao);
 }
 
+void UiRenderer::BeginBatch(bool overEverything) {
+    _batches.push_back({overEverything, _matrices.size(), 0, _runs.size()});
+}
+
 void UiRenderer::Append(const ImDrawList& list, const glm::mat4& matrix) {
     if (list.CmdBuffer.Size == 0 || list.IdxBuffer.Size == 0) {
         return;
     }
-    if (_matrices.size() == kStreamMatrices) {
-        Flush();
+    if (_batches.back().matrixCount == kStreamMatrices) {
+        BeginBatch(_batches.back().overEverything);
     }
-    const auto matrixIndex = static_cast<float>(_matrices.size());
+    Batch& batch = _batches.back();
+    const auto matrixIndex = static_cast<float>(batch.matrixCount);
     _matrices.push_back(matrix);
+    ++batch.matrixCount;
     for (const ImDrawCmd& cmd : list.CmdBuffer) {
         if (cmd.ElemCount == 0 || cmd.UserCallback != nullptr) {
             continue;
@@ -410,7 +417,7 @@ void UiRenderer::Append(const ImDrawList& list, const glm::mat4& matrix) {
             _indices.push_back(base + indices[i] - *low);
         }
         const auto texture = static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.TextureId));
-        if (!_runs.empty() && _runs.back().texture == texture) {
+        if (_runs.size() > batch.firstRun && _runs.back().texture == texture) {
             _runs.back().count += cmd.ElemCount;
         } else {
             _runs.push_back({texture, first, cmd.ElemCount});
@@ -418,12 +425,9 @@ void UiRenderer::Append(const ImDrawList& list, const glm::mat4& matrix) {
     }
 }
 
-void UiRenderer::Flush() {
-    if (!_runs.empty()) {
+void UiRenderer::DrawBatches(const ScreenDamage& damage) {
+    if (!_runs.empty() && !damage.Empty()) {
         _program.Use();
-        glUniformMatrix4fv(_matricesAt, static_cast<GLsizei>(_matrices.size()), GL_FALSE,
-                           glm::value_ptr(_matrices[0]));
-        GlProgram::Set(_overEverythingAt, _overEverything ? 1 : 0);
         glBindVertexArray(_vao);
         glBindBuffer(GL_ARRAY_BUFFER, _vbo);
         glBufferData(GL_ARRAY_BUFFER,
@@ -433,18 +437,103 @@ void UiRenderer::Flush() {
                      static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)),
                      _indices.data(), GL_STREAM_DRAW);
         glActiveTexture(GL_TEXTURE0);
-        for (const Run& run : _runs) {
-            glBindTexture(GL_TEXTURE_2D, run.texture);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(run.first * sizeof(std::uint32_t)));
-            ++_drawCalls;
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glPolygonOffset(-1.0f, -4.0f);
+        for (std::size_t b = 0; b < _batches.size(); ++b) {
+            const Batch& batch = _batches[b];
+            const std::size_t endRun =
+                b + 1 < _batches.size() ? _batches[b + 1].firstRun : _runs.size();
+            if (batch.firstRun == endRun) {
+                continue;
+            }
+            // Signs lie on the street's surfaces, a little towards the eye.
+            if (batch.overEverything) {
+                glDisable(GL_POLYGON_OFFSET_FILL);
+            } else {
+                glEnable(GL_POLYGON_OFFSET_FILL);
+            }
+            glUniformMatrix4fv(_matricesAt, static_cast<GLsizei>(batch.matrixCount), GL_FALSE,
+                               glm::value_ptr(_matrices[batch.firstMatrix]));
+            GlProgram::Set(_overEverythingAt, batch.overEverything ? 1 : 0);
+            for (std::size_t r = batch.firstRun; r < endRun; ++r) {
+                const Run& run = _runs[r];
+                glBindTexture(GL_TEXTURE_2D, run.texture);
+                ForEachDamagedRect(damage, [&] {
+                    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                                   reinterpret_cast<void*>(run.first * sizeof(std::uint32_t)));
+                    ++_drawCalls;
+                });
+            }
         }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_DEPTH_TEST);
         glBindVertexArray(0);
     }
     _vertices.clear();
     _indices.clear();
     _runs.clear();
     _matrices.clear();
+    _batches.clear();
+}
+
+void UiRenderer::AddFootprints(const ImDrawList& list, const std::vector<Span>& spans,
+                               const glm::mat4& matrix) {
+    const std::uint64_t seed = HashBytes(&matrix, sizeof matrix);
+    for (const Span& span : spans) {
+        if (span.endIndex <= span.firstIndex) {
+            continue;  // nothing drawn
+        }
+        const ImDrawVert* vertices = list.VtxBuffer.Data + span.firstVertex;
+        const auto count = static_cast<std::size_t>(span.endVertex - span.firstVertex);
+        std::uint64_t hash = HashBytes(vertices, count * sizeof(ImDrawVert), seed);
+        ImVec2 low{1e30f, 1e30f};
+        ImVec2 high{-1e30f, -1e30f};
+        for (std::size_t i = 0; i < count; ++i) {
+            low = ImVec2(std::min(low.x, vertices[i].pos.x), std::min(low.y, vertices[i].pos.y));
+            high = ImVec2(std::max(high.x, vertices[i].pos.x), std::max(high.y, vertices[i].pos.y));
+        }
+        // The pictures and clip rectangles of the commands its triangles
+        // are in.
+        ImVec4 clip{1e30f, 1e30f, -1e30f, -1e30f};
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            const auto first = static_cast<int>(cmd.IdxOffset);
+            const int end = first + static_cast<int>(cmd.ElemCount);
+            if (end <= span.firstIndex || first >= span.endIndex) {
+                continue;
+            }
+            hash = HashBytes(&cmd.TextureId, sizeof cmd.TextureId, hash);
+            hash = HashBytes(&cmd.ClipRect, sizeof cmd.ClipRect, hash);
+            clip = ImVec4(std::min(clip.x, cmd.ClipRect.x), std::min(clip.y, cmd.ClipRect.y),
+                          std::max(clip.z, cmd.ClipRect.z), std::max(clip.w, cmd.ClipRect.w));
+        }
+        const int indexCount = span.endIndex - span.firstIndex;
+        hash = HashBytes(&indexCount, sizeof indexCount, hash);
+        low = ImVec2(std::max(low.x, clip.x), std::max(low.y, clip.y));
+        high = ImVec2(std::min(high.x, clip.z), std::min(high.y, clip.w));
+        if (low.x > high.x || low.y > high.y) {
+            continue;  // clipped away
+        }
+        glm::vec4 box{1e30f, 1e30f, -1e30f, -1e30f};
+        for (int corner = 0; corner < 4; ++corner) {
+            const glm::vec4 clipped =
+                matrix * glm::vec4((corner & 1) != 0 ? high.x : low.x,
+                                   (corner & 2) != 0 ? high.y : low.y, 0.0f, 1.0f);
+            if (clipped.w <= 1e-4f) {
+                box = glm::vec4(-1.0f, -1.0f, 1.0f, 1.0f);  // reaching behind the eye
+                break;
+            }
+            const glm::vec2 ndc = glm::vec2(clipped) / clipped.w;
+            box = glm::vec4(std::min(box.x, ndc.x), std::min(box.y, ndc.y), std::max(box.z, ndc.x),
+                            std::max(box.w, ndc.y));
+        }
+        _footprints.Add(hash, box);
+    }
 }
 
 bool UiRenderer::BuildCanvas(const engine::UICanvasView& view, const engine::Camera* camera,
@@ -480,10 +569,12 @@ bool UiRenderer::BuildCanvas(const engine::UICanvasView& view, const engine::Cam
     list.PushClipRectFullScreen();
     list.PushTextureID(
         reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(_fonts.AtlasTexture())));
+    _spans.clear();
     for (const engine::UIElement& element : view.elements) {
         if (element.alpha <= 0.002f) {
             continue;
         }
+        _spans.push_back({list.VtxBuffer.Size, 0, list.IdxBuffer.Size, 0});
         if (element.clipped) {
             ImVec2 min;
             ImVec2 max;
@@ -498,49 +589,35 @@ bool UiRenderer::BuildCanvas(const engine::UICanvasView& view, const engine::Cam
         if (element.clipped) {
             list.PopClipRect();
         }
+        _spans.back().endVertex = list.VtxBuffer.Size;
+        _spans.back().endIndex = list.IdxBuffer.Size;
     }
     return true;
 }
 
-void UiRenderer::BeginOverEverything() {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _overEverything = true;
-}
-
-void UiRenderer::EndOverEverything() {
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
-}
-
-void UiRenderer::DrawCanvases(const engine::Scene& scene, const engine::Camera* camera, int width,
-                              int height) {
-    BeginOverEverything();
+void UiRenderer::Build(const engine::Scene& scene, const engine::Camera* camera, int width,
+                       int height) {
+    _footprints.Begin();
+    if (camera != nullptr) {
+        BuildSigns(scene, *camera, width, height);
+    }
+    BeginBatch(true);
     for (const engine::UICanvasView& view : engine::CollectUI(scene, camera)) {
         glm::mat4 matrix(1.0f);
         if (BuildCanvas(view, camera, width, height, *_list, matrix)) {
+            AddFootprints(*_list, _spans, matrix);
             Append(*_list, matrix);
         }
     }
-    Flush();
-    EndOverEverything();
 }
 
-void UiRenderer::DrawSigns(const engine::Scene& scene, const engine::Camera& camera, int width,
-                           int height) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -4.0f);
-    _overEverything = false;
+void UiRenderer::Draw(const ScreenDamage& damage) {
+    DrawBatches(damage);
+}
+
+void UiRenderer::BuildSigns(const engine::Scene& scene, const engine::Camera& camera, int width,
+                            int height) {
+    BeginBatch(false);
     const glm::vec2 screen(static_cast<float>(width), static_cast<float>(height));
     const glm::mat4 viewProjection = camera.ViewProjection(screen.x / screen.y);
     for (const auto& object : scene.Objects()) {
@@ -586,12 +663,11 @@ void UiRenderer::DrawSigns(const engine::Scene& scene, const engine::Camera& cam
                 viewProjection * t.LocalToWorldMatrix() *
                 glm::scale(glm::mat4(1.0f),
                            glm::vec3(1.0f / kSignUnitsPerMetre, -1.0f / kSignUnitsPerMetre, 1.0f));
+            _spans.assign(1, Span{0, list.VtxBuffer.Size, 0, list.IdxBuffer.Size});
+            AddFootprints(list, _spans, matrix);
             Append(list, matrix);
         }
     }
-    Flush();
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDepthMask(GL_TRUE);
 }
 
 }  // namespace rue::frontend
@@ -628,10 +704,11 @@ void UiRenderer::DrawDebugOverlay(const engine::Scene& scene, const engine::Came
         kOverlayShadeColour, 4.0f * scale);
     list.AddText(font, size, corner, kOverlayTextColour, text);
 
-    BeginOverEverything();
+    BeginBatch(true);
     Append(list, glm::ortho(0.0f, screen.x, screen.y, 0.0f, -1.0f, 1.0f));
-    Flush();
-    EndOverEverything();
+    ScreenDamage whole;
+    whole.Begin(width, height, true);
+    DrawBatches(whole);
 }
 
 }  // namespace rue::frontend

@@ -9,6 +9,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "app/Frontend/FontSet.h"
+#include "app/Frontend/Footprints.h"
 #include "app/Frontend/GlProgram.h"
 #include "app/Frontend/TextureCache.h"
 
@@ -20,6 +21,8 @@ struct UICanvasView;
 }  // namespace rue::engine
 
 namespace rue::frontend {
+
+class ScreenDamage;
 
 // Draws every canvas of the scene and every world text sign: each is built
 // into a Dear ImGui draw list in its own flat space, then drawn through a
@@ -37,11 +40,16 @@ public:
     // Draw calls since BeginFrame (for diagnostics).
     int DrawCalls() const { return _drawCalls; }
 
-    // World text signs, depth-tested against the street already drawn.
-    void DrawSigns(const engine::Scene& scene, const engine::Camera& camera, int width, int height);
-    // Every canvas, world panels first, over everything.
-    void DrawCanvases(const engine::Scene& scene, const engine::Camera* camera, int width,
-                      int height);
+    // Builds the frame's world text signs (with a camera), depth-tested
+    // against the street, and every canvas, world panels first, over
+    // everything; and where each of their graphics lands.
+    void Build(const engine::Scene& scene, const engine::Camera* camera, int width, int height);
+    // Adds to `damage` where the built frame differs from the last one.
+    void AddDamage(ScreenDamage& damage) { _footprints.Finish(damage); }
+    // Forgets the last frame: the next one is compared with nothing.
+    void ForgetLastFrame() { _footprints.Forget(); }
+    // Draws the built frame where `damage` says.
+    void Draw(const ScreenDamage& damage);
     // The developer's overlay over everything: the walkable mesh, every
     // walking agent and where it heads, the window's frame times and a
     // line on how it draws (`drawing`: quality and frame cap).
@@ -50,17 +58,28 @@ public:
                           int width, int height);
 
 private:
-    // Builds one canvas; false when it cannot be seen.
+    // The vertices one graphic added to a draw list.
+    struct Span {
+        int firstVertex, endVertex;
+        int firstIndex, endIndex;
+    };
+    void BuildSigns(const engine::Scene& scene, const engine::Camera& camera, int width,
+                    int height);
+    // Builds one canvas, with the span of each graphic; false when it cannot
+    // be seen.
     bool BuildCanvas(const engine::UICanvasView& view, const engine::Camera* camera, int width,
                      int height, ImDrawList& list, glm::mat4& matrix);
+    // Adds where each span of a built draw list lands through `matrix`, and
+    // what it draws, to this frame's prints.
+    void AddFootprints(const ImDrawList& list, const std::vector<Span>& spans,
+                       const glm::mat4& matrix);
+    // Starts a batch of draw lists drawn in one state: over everything or
+    // depth-tested.
+    void BeginBatch(bool overEverything);
     // Adds a built draw list, to be drawn through `matrix`, to the stream.
     void Append(const ImDrawList& list, const glm::mat4& matrix);
-    // Draws the stream in the current state and empties it.
-    void Flush();
-    // The state of what is drawn over everything (canvases, the overlay),
-    // and back.
-    void BeginOverEverything();
-    void EndOverEverything();
+    // Draws the stream's batches where `damage` says and empties it.
+    void DrawBatches(const ScreenDamage& damage);
 
     // A vertex of the stream: a draw list's, with its command's clip
     // rectangle and the index of its list's matrix.
@@ -77,13 +96,19 @@ private:
         std::size_t first;
         std::size_t count;
     };
+    // Draw lists drawn in one state, through at most kStreamMatrices
+    // matrices.
+    struct Batch {
+        bool overEverything;
+        std::size_t firstMatrix, matrixCount;
+        std::size_t firstRun;
+    };
 
     FontSet& _fonts;
     TextureCache& _textures;
     GlProgram _program;
     GLint _matricesAt = -1;
     GLint _overEverythingAt = -1;
-    bool _overEverything = true;
     GLuint _vao = 0;
     GLuint _vbo = 0;
     GLuint _ibo = 0;
@@ -92,6 +117,10 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<Run> _runs;
     std::vector<glm::mat4> _matrices;
+    std::vector<Batch> _batches;
+    std::vector<Span> _spans;
+    // Where the signs' and canvases' graphics land, this frame and the last.
+    Footprints _footprints;
     int _drawCalls = 0;
 };
 

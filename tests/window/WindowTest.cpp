@@ -447,5 +447,64 @@ TEST(KeptPictureTest, TheKeptStreetWithWhatMovesOverItLooksAsTheWholeStreetDrawn
     EXPECT_GE(kept.window->StreetPictureDraws(), 2);
 }
 
+TEST(KeptPictureTest, AFrameDrawnOnlyWhereSomethingChangedIsTheFrameDrawnWhole) {
+    // Over the kept picture a frame draws again only where something moved
+    // or changed since the last one, over that frame's picture. The same
+    // scene drawn again whole must show the same pixels: a walker that
+    // moved leaves no trail, a bar that fills and a text that changes are
+    // drawn anew, and so is the street around the camera once it has
+    // panned.
+    LowStreet street(true);
+    ASSERT_TRUE(street.window);
+    frontend::Frontend& window = *street.window;
+    street.Run(60);
+    engine::Scene& scene = *street.session->Scenes().Current();
+    auto drawnWholeMatches = [&](const std::string& when) {
+        const std::vector<std::uint8_t> part = window.ReadFrame();
+        window.DrawWholeNextFrame();
+        window.Draw(scene);
+        EXPECT_DOUBLE_EQ(window.LastFrameShare(), 1.0);
+        const std::vector<std::uint8_t> whole = window.ReadFrame();
+        ASSERT_EQ(part.size(), whole.size());
+        EXPECT_EQ(PixelsApart(part, whole, 2), 0) << when;
+    };
+    double least = 1.0;
+    for (int check = 0; check < 6; ++check) {
+        street.Run(7);
+        least = std::min(least, window.LastFrameShare());
+        drawnWholeMatches("walkers walking, check " + std::to_string(check));
+    }
+    EXPECT_LT(least, 0.5) << "the frames at rest were drawn whole";
+    // A tap on the bakery's bar: the bar fills (with the real clock, so a
+    // frame drawn again later shows it fuller), and when its cycle ends the
+    // money label changes and the bar empties.
+    GeneratorUI& bakery = *scene.FindService<GameInterface>()->Panels[0];
+    const auto* canvas = bakery.GetGameObject().GetComponent<engine::Canvas>();
+    std::vector<engine::RectTransform*> rects;
+    bakery.GetGameObject().GetComponentsInChildren(rects);
+    for (auto* rect : rects) {
+        if (rect->GetGameObject().Name() == "Bar Button") {
+            const engine::Vector3 p = canvas->CanvasToScreenPoint(rect->GetRect().Center());
+            window.PushClick({p.x, p.y});
+        }
+    }
+    engine::GameObject* money = scene.Find("Money Amount");
+    ASSERT_NE(money, nullptr);
+    const engine::Label& moneyLabel = *money->GetComponent<engine::Label>();
+    const auto started = std::chrono::steady_clock::now();
+    while (moneyLabel.Text() == "0.00" &&
+           std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+        street.Run(1);
+    }
+    EXPECT_NE(moneyLabel.Text(), "0.00") << "the tap paid nothing";
+    street.Run(2);
+    drawnWholeMatches("the money label changed");
+    // The camera pans and rests again.
+    engine::InputTimeline pan = Pan();
+    street.Run(40, &pan);
+    street.Run(30);
+    drawnWholeMatches("after the pan");
+}
+
 }  // namespace
 }  // namespace rue
