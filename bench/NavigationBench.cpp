@@ -77,13 +77,12 @@ BENCHMARK(BM_CrowdStep)
     ->Args({100, 1000, 1})
     ->Unit(benchmark::kMicrosecond);
 
-// The catch-up of coarse walkers nobody watched for `range(1)` one-second
-// steps: `range(0)` 1 walks the 32 walkers' owed steps one walker after
-// another (as asking each where it is does), 4 side by side, four at a time
-// (NavMesh::CatchUp). The same walks and the same steps on both sides: the
-// walkers pace a 56 m sidewalk end to end, starting at different places,
-// so their routes are planned once and the steps are what is measured.
-void BM_CoarseCatchUp(benchmark::State& state) {
+// Coarse walkers nobody watches, `range(0)` one-second steps between two
+// looks at where they stand (as a headless street asks only the walkers it
+// wakes). The walkers pace a 56 m sidewalk end to end, starting at
+// different places, so their routes are planned once and the steps are
+// what is measured.
+void BM_CoarseWalk(benchmark::State& state) {
     NavMeshSettings settings;
     settings.detailUnwatched = false;
     NavMesh mesh;
@@ -96,19 +95,14 @@ void BM_CoarseCatchUp(benchmark::State& state) {
         heading.push_back(i % 2);
         mesh.SetDestination(ids.back(), ends[heading.back()]);
     }
-    const bool together = state.range(0) == 4;
-    const auto owed = static_cast<int>(state.range(1));
+    const auto owed = static_cast<int>(state.range(0));
     std::int64_t steps = 0;
     for (auto _ : state) {
         for (int i = 0; i < owed; ++i) {
             mesh.Step(1.0f);
         }
-        if (together) {
-            mesh.CatchUp(ids);
-        } else {
-            for (const auto id : ids) {
-                benchmark::DoNotOptimize(mesh.Position(id));
-            }
+        for (const auto id : ids) {
+            benchmark::DoNotOptimize(mesh.Position(id));
         }
         for (std::size_t i = 0; i < ids.size(); ++i) {
             if (mesh.RemainingDistance(ids[i]) <= 0.5f) {
@@ -121,13 +115,7 @@ void BM_CoarseCatchUp(benchmark::State& state) {
     state.counters["walker steps"] = benchmark::Counter(
         static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_CoarseCatchUp)
-    ->ArgNames({"lanes", "owed"})
-    ->Args({1, 8})
-    ->Args({4, 8})
-    ->Args({1, 30})
-    ->Args({4, 30})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CoarseWalk)->ArgNames({"owed"})->Arg(8)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rue::engine

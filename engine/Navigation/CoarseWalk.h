@@ -2,7 +2,6 @@
 
 #include <DetourNavMeshQuery.h>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,11 +14,13 @@ namespace rue::engine {
 // The walk of agents the crowd does not steer (frames too long to steer, or
 // a crowd nobody watches): each walks the corners of its shortest path,
 // planned once for a pair of ends and shared by every agent walking
-// between them. A coarse step is only written down, as runs of steps of
-// the same length; each walker walks the steps it owes when somebody asks
-// where it is, each step as stepping it frame by frame would (the same
-// arithmetic in the same order), so where it stands does not depend on
-// when it is asked. Private to engine/Navigation.
+// between them. Every coarse step walks every walker, as the crowd steps
+// every agent, so asking where one stands costs nothing. The walkers under
+// way (a corner ahead) sit side by side in a few small arrays that stay in
+// the cache from one step to the next; four of them walk in one set of
+// vector operations, each lane doing exactly what the plain step does (the
+// same operations in the same order), and only one reaching a corner
+// reads its route. Private to engine/Navigation.
 class CoarseWalk {
 public:
     // A walk's corners ahead of its start (the last is its end) and the walk
@@ -37,25 +38,11 @@ public:
         dtPolyRef ref = 0;
         float speed = 0.0f;
     };
-    // One agent's walk, as it stood after the coarse step `walkedTo`; it is
-    // in the coarse walk while `walking`.
-    struct Walker {
-        bool walking = false;
-        // Whether its crowd agent stands on the mesh (the crowd does not
-        // move it while it walks coarsely).
-        bool onMesh = false;
-        mutable bool routeStale = false;  // its route is planned when next walked
-        mutable std::shared_ptr<const Route> route;
-        mutable std::size_t routeNext = 0;  // the corner it walks to
-        mutable Vector3 position{0.0f};
-        mutable Vector3 velocity{0.0f};  // over the last step
-        mutable std::int64_t walkedTo = 0;
-    };
-
     explicit CoarseWalk(const dtQueryFilter& filter) : _filter(&filter) {}
 
-    // Starts afresh on the mesh of `query` (null: none): no step written
-    // down, no route planned, every agent to enter at the next coarse step.
+    // Starts afresh on the mesh of `query` (null: none): no route planned,
+    // every agent to enter at the next coarse step. Every walker must have
+    // left first.
     void Reset(const dtNavMeshQuery* query);
 
     // Who enters at the next coarse step: the agents put on the mesh since
@@ -79,82 +66,82 @@ public:
         }
         _entering.clear();
     }
-    // `walker` enters the coarse walk at `position` in the coarse step
-    // `step` (which walks it first).
-    void Enter(Walker& walker, const Vector3& position, bool onMesh, std::int64_t step);
+    // The walk of agent `agent` (a number from 0, as the mesh gives them)
+    // starts as new: not in the coarse walk, no route.
+    void Forget(int agent);
+    // `agent` enters the coarse walk at `position`, heading as `heading`
+    // says; the next coarse step plans its route and walks it.
+    void Enter(int agent, const Vector3& position, bool onMesh, const Heading& heading);
+    // `agent` leaves the coarse walk, standing where it is.
+    void Leave(int agent);
+    bool Walking(int agent) const { return _walkers[Index(agent)].walking; }
+    // Whether its crowd agent stands on the mesh (the crowd does not move
+    // it while it walks coarsely).
+    bool OnMesh(int agent) const { return _walkers[Index(agent)].onMesh; }
+    void SetOnMesh(int agent, bool onMesh) { _walkers[Index(agent)].onMesh = onMesh; }
+    // Its route is planned at the next coarse step.
+    bool RouteStale(int agent) const { return _walkers[Index(agent)].routeStale; }
     // Whether any agent entered since the last steered step.
     bool AnyWalking() const { return _anyWalking; }
-    // A steered step: the steps written down go (every walker has left).
+    // A steered step: every walker has left.
     void Steered() {
-        _runs.clear();
         _anyWalking = false;
         EveryoneWillEnter();
     }
 
-    // Writes down coarse step number `step` of `deltaTime` seconds. When
-    // too many runs are written, `catchUpAll()` must first bring every
-    // walker up to date, and the older runs go.
-    template <typename CatchUpAll>
-    void Record(std::int64_t step, float deltaTime, CatchUpAll&& catchUpAll) {
-        if (_runs.size() >= kMaxRuns) {
-            catchUpAll();
-            _runs.erase(_runs.begin(), _runs.end() - 1);
-        }
-        if (_runs.empty() || _runs.back().dt != deltaTime || _lastStep != step - 1) {
-            _runs.push_back({step, deltaTime});
-        }
-        _lastStep = step;
-    }
+    // `agent` heads somewhere else (or nowhere): its route is planned again
+    // at the next coarse step, from where it stands then.
+    void Retarget(int agent, const Heading& heading);
+    // `agent` walks its next steps at `speed` metres a second.
+    void SetSpeed(int agent, float speed);
+    // `agent` stands at `position` (on the mesh), still.
+    void Put(int agent, const Vector3& position);
 
-    // Walks `walker` through the steps it owes.
-    void CatchUp(const Walker& walker, const Heading& heading) const {
-        if (walker.walkedTo < _lastStep) {
-            WalkOwedSteps(walker, heading);
-        }
-    }
-    // A walker and where it heads.
-    struct Owed {
-        const Walker* walker;
-        Heading heading;
-    };
-    // Catches up the walkers of `owed` (one named twice is caught up once),
-    // a few side by side: each walk is a chain of dependent square roots
-    // and divisions, and interleaved chains overlap.
-    void CatchUpTogether(const std::vector<Owed>& owed) const;
+    // One coarse step of `deltaTime` seconds for every walker.
+    void Step(float deltaTime);
+
+    Vector3 Position(int agent) const;
+    // Over its last step.
+    Vector3 Velocity(int agent) const;
     // The walk left to the destination, as far as it is known: the straight
     // line before its route is planned, infinity without a route.
-    float Remaining(const Walker& walker, const Heading& heading) const;
+    float Remaining(int agent) const;
 
 private:
-    struct Run {
-        std::int64_t first;  // the first step's number
-        float dt;
+    struct Walker {
+        bool walking = false;
+        bool onMesh = false;
+        bool routeStale = false;
+        bool queued = false;  // waiting for its route to be planned
+        Heading heading;
+        std::shared_ptr<const Route> route;
+        std::size_t routeNext = 0;  // the corner it walks to
+        int lane = -1;              // its place among those under way, -1: none
+        // Where it stands while not under way, and where its last step
+        // began and how long it was (0: it stood), so its velocity is
+        // worked out only when asked (a headless street never asks).
+        Vector3 position{0.0f};
+        Vector3 stepStart{0.0f};
+        float stepSeconds = 0.0f;
     };
-    // One walker's owed steps being walked, in plain floats, each operation
-    // as the vector form does it (the difference, the dot product left to
-    // right, the scaled step).
-    struct Lane {
-        const Walker* walker;
-        std::int64_t step;
-        std::vector<Run>::const_iterator run;
-        std::int64_t runEnd;
-        float dt;
-        float stride;
-        float speed;
-        const Vector3* corners;
-        std::size_t next;
-        std::size_t count;
-        float px;
-        float py;
-        float pz;
-        Vector3 start;
+    static std::size_t Index(int agent) { return static_cast<std::size_t>(agent); }
+    // The walkers under way, one lane each: where each stands, where its
+    // last step began, its next corner and its speed.
+    struct Lanes {
+        std::vector<float> x, y, z;
+        std::vector<float> startX, startY, startZ;
+        std::vector<float> cornerX, cornerY, cornerZ;
+        std::vector<float> speed;
+        std::vector<int> agent;
+        std::size_t Size() const { return agent.size(); }
     };
-    bool BeginLane(const Walker& walker, const Heading& heading, Lane& lane) const;
-    void EnterRun(Lane& lane) const;
-    bool StepLane(Lane& lane) const;
-    void WalkOwedSteps(const Walker& walker, const Heading& heading) const;
-    void PlanRoute(const Walker& walker, const Heading& heading) const;
-    std::shared_ptr<const Route> MakeRoute(const Vector3& from, const Heading& heading) const;
+    void Join(int agent);
+    void Unlane(Walker& walker);
+    void SetCorner(std::size_t lane, const Vector3& corner);
+    void WalkLanes(float deltaTime);
+    void ReachCorner(std::size_t lane, float budget);
+    void PlanRoute(Walker& walker);
+    std::shared_ptr<const Route> MakeRoute(const Vector3& from, const Heading& heading);
 
     struct RouteKey {
         PointKey from;
@@ -166,21 +153,21 @@ private:
             return PointKeyHash{}(k.from) * 31u + PointKeyHash{}(k.to);
         }
     };
-    // Past this many runs every walker catches up and the older runs go.
-    static constexpr std::size_t kMaxRuns = 1024;
-
     const dtNavMeshQuery* _query = nullptr;
     const dtQueryFilter* _filter;
-    std::vector<Run> _runs;  // since the crowd last steered
-    std::int64_t _lastStep = 0;
     std::vector<int> _entering;
     bool _enterAll = true;
     bool _anyWalking = false;
-    mutable FlatMemo<RouteKey, std::shared_ptr<const Route>, RouteKeyHash, kMaxRememberedPoints>
-        _routes;
+    FlatMemo<RouteKey, std::shared_ptr<const Route>, RouteKeyHash, kMaxRememberedPoints> _routes;
     // Corners of a walk being planned, kept so planning allocates only the
     // route it keeps.
-    mutable std::vector<Vector3> _scratchCorners;
+    std::vector<Vector3> _scratchCorners;
+    std::vector<Walker> _walkers;  // by agent
+    Lanes _lanes;
+    float _laneSeconds = 0.0f;           // the last step's length, walked by every lane
+    std::vector<int> _queued;            // routes to plan at the next step
+    std::vector<int> _arrived;           // reached their ends in the last step
+    std::vector<std::size_t> _reaching;  // lanes at a corner in this step
 };
 
 }  // namespace rue::engine

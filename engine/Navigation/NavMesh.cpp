@@ -31,7 +31,8 @@ struct NavMesh::Impl {
     static constexpr std::size_t kMaxCached = kMaxRememberedPoints;
     struct Slot {
         bool used = false;
-        int crowdIndex = -1;  // -1: not on the mesh
+        AgentId id = kNoAgent;  // its place in `slots`, once it was used
+        int crowdIndex = -1;    // -1: not on the mesh
         NavAgentParams params;
         Vector3 offMeshPosition{0.0f};  // where it stands while not on the mesh
         bool hasDestination = false;
@@ -41,7 +42,6 @@ struct NavMesh::Impl {
         Vector3 requestedDestination{0.0f};
         mutable float remaining = 0.0f;
         mutable CrowdAgents::Tail tail;  // see CrowdAgents::PathLength
-        CoarseWalk::Walker walk;         // while the crowd does not steer it
         mutable std::uint64_t remainingStamp = ~std::uint64_t{0};
     };
 
@@ -62,7 +62,6 @@ struct NavMesh::Impl {
     std::int64_t watchedStep = -2;  // `steps` when a view last saw an agent
     bool steered = false;
     CoarseWalk coarse{filter};
-    mutable std::vector<CoarseWalk::Owed> owedScratch;  // kept between catch-ups
     Impl() {
         filter.setIncludeFlags(kWalkableFlag);
         filter.setExcludeFlags(0);
@@ -104,7 +103,7 @@ struct NavMesh::Impl {
     // Puts the agent of `s` on the mesh near `position`, or leaves it off.
     void Place(Slot& s, const Vector3& position) {
         s.crowdIndex = -1;
-        s.walk.walking = false;
+        coarse.Leave(s.id);
         s.offMeshPosition = position;
         float nearest[3];
         if (!crowd || Snap(position, nearest) == 0) {
@@ -118,16 +117,13 @@ struct NavMesh::Impl {
             }
         });
         capacity = crowd->Capacity();
-        coarse.WillEnter(static_cast<AgentId>(&s - slots.data()));
+        coarse.WillEnter(s.id);
     }
 
     void RequestDestination(Slot& s) {
         s.remainingStamp = ~std::uint64_t{0};
-        if (s.walk.walking) {
-            CatchUp(s);  // the walk so far, before the new one is asked for
-        }
-        s.walk.routeStale = true;
         if (!s.hasDestination) {
+            coarse.Retarget(s.id, HeadingOf(s));
             return;
         }
         float nearest[3];
@@ -137,8 +133,9 @@ struct NavMesh::Impl {
         if (s.destinationValid) {
             s.destination = ToVector(nearest);
         }
+        coarse.Retarget(s.id, HeadingOf(s));
         // A coarse walker asks the crowd again when it leaves the coarse walk.
-        if (!crowd || s.crowdIndex < 0 || s.walk.walking) {
+        if (!crowd || s.crowdIndex < 0 || coarse.Walking(s.id)) {
             return;
         }
         if (s.destinationValid) {
@@ -157,36 +154,19 @@ struct NavMesh::Impl {
     // The crowd stops steering `s`: it walks the corners of its path, from
     // this coarse step on.
     void EnterCoarse(Slot& s) {
-        coarse.Enter(s.walk, crowd->Position(s.crowdIndex), crowd->IsWalking(s.crowdIndex), steps);
-    }
-
-    void CatchUp(const Slot& s) const { coarse.CatchUp(s.walk, HeadingOf(s)); }
-
-    // Catches up every coarse walker among `ids` (a walker named twice is
-    // caught up once), a few side by side.
-    void CatchUpTogether(const AgentId* ids, std::size_t count) const {
-        owedScratch.clear();
-        for (std::size_t i = 0; i < count; ++i) {
-            const AgentId id = ids[i];
-            if (id >= 0 && static_cast<std::size_t>(id) < slots.size()) {
-                const Slot& s = slots[static_cast<std::size_t>(id)];
-                if (s.used) {
-                    owedScratch.push_back({&s.walk, HeadingOf(s)});
-                }
-            }
-        }
-        coarse.CatchUpTogether(owedScratch);
+        coarse.Enter(s.id, crowd->Position(s.crowdIndex), crowd->IsWalking(s.crowdIndex),
+                     HeadingOf(s));
     }
 
     // Back into the crowd where the coarse walk left it, path asked again.
     void LeaveCoarse(Slot& s) {
-        CatchUp(s);
-        s.walk.walking = false;
+        const Vector3 position = coarse.Position(s.id);
+        coarse.Leave(s.id);
         float nearest[3];
-        const dtPolyRef ref = Snap(s.walk.position, nearest);
+        const dtPolyRef ref = Snap(position, nearest);
         if (ref == 0) {
             crowd->Leave(s.crowdIndex);
-            Place(s, s.walk.position);
+            Place(s, position);
         } else {
             crowd->Reseat(s.crowdIndex, ref, nearest);
         }
@@ -197,9 +177,8 @@ struct NavMesh::Impl {
         if (!s.hasDestination) {
             return 0.0f;
         }
-        if (s.walk.walking) {
-            return s.destinationValid && s.walk.onMesh ? coarse.Remaining(s.walk, HeadingOf(s))
-                                                       : kInfinity;
+        if (coarse.Walking(s.id)) {
+            return s.destinationValid && coarse.OnMesh(s.id) ? coarse.Remaining(s.id) : kInfinity;
         }
         if (!s.destinationValid || !InCrowd(s) || !crowd->IsWalking(s.crowdIndex)) {
             return kInfinity;
@@ -237,10 +216,9 @@ void NavMesh::Build(const std::vector<WalkableArea>& areas, const NavMeshSetting
     // Agents already registered stand where they are on the new mesh.
     for (auto& s : m.slots) {
         if (s.used && s.crowdIndex >= 0) {
-            if (s.walk.walking) {
-                m.CatchUp(s);
-            }
-            s.offMeshPosition = s.walk.walking ? s.walk.position : m.crowd->Position(s.crowdIndex);
+            s.offMeshPosition =
+                m.coarse.Walking(s.id) ? m.coarse.Position(s.id) : m.crowd->Position(s.crowdIndex);
+            m.coarse.Leave(s.id);
         }
         s.crowdIndex = -1;
     }
@@ -343,7 +321,7 @@ void NavMesh::Step(float deltaTime) {
     if (m.steered) {
         if (m.coarse.AnyWalking()) {
             for (auto& s : m.slots) {
-                if (s.used && s.walk.walking) {
+                if (s.used && m.coarse.Walking(s.id)) {
                     m.LeaveCoarse(s);
                 }
             }
@@ -355,10 +333,9 @@ void NavMesh::Step(float deltaTime) {
         }
         return;
     }
-    // Coarse: agents new to it join; the step itself is only written down,
-    // and each walker walks it when somebody asks where it is.
+    // Coarse: agents new to it join, then every walker walks the step.
     auto enter = [&m](Impl::Slot& s) {
-        if (s.used && s.crowdIndex >= 0 && !s.walk.walking) {
+        if (s.used && s.crowdIndex >= 0 && !m.coarse.Walking(s.id)) {
             m.EnterCoarse(s);
         }
     };
@@ -368,13 +345,7 @@ void NavMesh::Step(float deltaTime) {
                                   enter(s);
                               }
                           });
-    m.coarse.Record(m.steps, deltaTime, [&m] {
-        for (const auto& s : m.slots) {
-            if (s.used && s.walk.walking) {
-                m.CatchUp(s);
-            }
-        }
-    });
+    m.coarse.Step(deltaTime);
 }
 
 void NavMesh::StepFrame(std::int64_t frame, float deltaTime) {
@@ -383,10 +354,6 @@ void NavMesh::StepFrame(std::int64_t frame, float deltaTime) {
     }
     _impl->lastFrame = frame;
     Step(deltaTime);
-}
-
-void NavMesh::CatchUp(const std::vector<AgentId>& ids) const {
-    _impl->CatchUpTogether(ids.data(), ids.size());
 }
 
 void NavMesh::Watch() {
@@ -414,6 +381,8 @@ NavMesh::AgentId NavMesh::AddAgent(const Vector3& position, const NavAgentParams
     Impl::Slot& s = m.At(id);
     s = Impl::Slot{};
     s.used = true;
+    s.id = id;
+    m.coarse.Forget(id);
     s.params = params;
     m.Place(s, position);
     ++m.agentCount;
@@ -429,17 +398,17 @@ void NavMesh::RemoveAgent(AgentId id) {
     if (m.InCrowd(s)) {
         m.crowd->Leave(s.crowdIndex);
     }
+    m.coarse.Forget(id);
     s = Impl::Slot{};
+    s.id = id;
     m.freeSlots.push_back(id);
     --m.agentCount;
 }
 
 void NavMesh::SetAgentParams(AgentId id, const NavAgentParams& params) {
     Impl::Slot& s = _impl->At(id);
-    if (s.walk.walking) {
-        _impl->CatchUp(s);  // the steps so far at the old speed
-    }
     s.params = params;
+    _impl->coarse.SetSpeed(id, Impl::HeadingOf(s).speed);
     if (_impl->InCrowd(s)) {
         _impl->crowd->SetParams(s.crowdIndex, params);
     }
@@ -447,9 +416,6 @@ void NavMesh::SetAgentParams(AgentId id, const NavAgentParams& params) {
 
 bool NavMesh::SetDestination(AgentId id, const Vector3& destination) {
     Impl::Slot& s = _impl->At(id);
-    if (s.walk.walking) {
-        _impl->CatchUp(s);  // the walk so far, before the destination changes
-    }
     s.hasDestination = true;
     s.requestedDestination = destination;
     _impl->RequestDestination(s);
@@ -458,13 +424,10 @@ bool NavMesh::SetDestination(AgentId id, const Vector3& destination) {
 
 void NavMesh::ResetPath(AgentId id) {
     Impl::Slot& s = _impl->At(id);
-    if (s.walk.walking) {
-        _impl->CatchUp(s);
-    }
     s.hasDestination = false;
     s.destinationValid = false;
     s.remainingStamp = ~std::uint64_t{0};
-    s.walk.routeStale = true;
+    _impl->coarse.Retarget(id, Impl::HeadingOf(s));
     if (_impl->InCrowd(s)) {
         _impl->crowd->ResetMoveTarget(s.crowdIndex);
     }
@@ -485,21 +448,16 @@ void NavMesh::Warp(AgentId id, const Vector3& position) {
         return;
     }
     m.crowd->Reseat(s.crowdIndex, ref, nearest);
-    s.walk.onMesh = true;  // reseated on the mesh
-    if (s.walk.walking) {
-        m.CatchUp(s);
-    }
-    s.walk.position = ToVector(nearest);
-    s.walk.velocity = Vector3{0.0f};
+    m.coarse.SetOnMesh(id, true);  // reseated on the mesh
+    m.coarse.Put(id, ToVector(nearest));
     s.offMeshPosition = position;
     m.RequestDestination(s);
 }
 
 Vector3 NavMesh::Position(AgentId id) const {
     const Impl::Slot& s = _impl->At(id);
-    if (s.walk.walking) {
-        _impl->CatchUp(s);
-        return s.walk.position;
+    if (_impl->coarse.Walking(id)) {
+        return _impl->coarse.Position(id);
     }
     if (_impl->InCrowd(s)) {
         return _impl->crowd->Position(s.crowdIndex);
@@ -509,9 +467,8 @@ Vector3 NavMesh::Position(AgentId id) const {
 
 Vector3 NavMesh::Velocity(AgentId id) const {
     const Impl::Slot& s = _impl->At(id);
-    if (s.walk.walking) {
-        _impl->CatchUp(s);
-        return s.walk.velocity;
+    if (_impl->coarse.Walking(id)) {
+        return _impl->coarse.Velocity(id);
     }
     if (_impl->InCrowd(s)) {
         return _impl->crowd->Velocity(s.crowdIndex);
@@ -524,9 +481,8 @@ bool NavMesh::PathPending(AgentId id) const {
     if (!s.hasDestination || !s.destinationValid) {
         return false;
     }
-    if (s.walk.walking) {  // always in the crowd
-        _impl->CatchUp(s);
-        return s.walk.routeStale;
+    if (_impl->coarse.Walking(id)) {  // always in the crowd
+        return _impl->coarse.RouteStale(id);
     }
     return _impl->InCrowd(s) &&
            _impl->crowd->TargetOf(s.crowdIndex) == CrowdAgents::Target::Pending;

@@ -114,10 +114,6 @@ public:
     // frame's is made) steers it finely on a fine frame even when
     // `detailUnwatched` is off.
     void Watch();
-    // Brings the unwatched walkers among `ids` up to where they are now, as
-    // asking each where it is would, only faster: their walks are worked
-    // side by side. For the walkers about to be asked (those woken).
-    void CatchUp(const std::vector<AgentId>& ids) const;
     // Whether the crowd is watched (or keeps its detail unwatched).
     bool Watched() const;
     // Whether the last step steered the crowd (rather than walking every

@@ -40,9 +40,7 @@ void NavMeshTicker::WakeAt(NavAgent& agent, double time, std::uint64_t rest) {
 void NavMeshTicker::Wake(const Entry& entry) {
     KnownAgent& known = _agents[entry.agent];
     if (NavAgent* agent = known.agent.Get()) {
-        if (agent->EndRest(entry.rest) && agent->_id != NavMesh::kNoAgent) {
-            _woken.push_back(agent->_id);
-        }
+        agent->EndRest(entry.rest);
     } else if (!known.free) {
         known.free = true;  // destroyed: its place can be taken again
         _freeAgents.push_back(entry.agent);
@@ -59,7 +57,6 @@ void NavMeshTicker::WakeAll() {
 
 void NavMeshTicker::OnDisable() {
     WakeAll();
-    _woken.clear();  // nothing steps while it is off
 }
 
 void NavMeshTicker::Update() {
@@ -94,12 +91,6 @@ void NavMeshTicker::Update() {
         }
     }
     _earliest = earliest;
-    // The woken are asked where they are in this frame: their walks so far
-    // are worked out together first.
-    if (!_woken.empty()) {
-        _mesh->CatchUp(_woken);
-        _woken.clear();
-    }
 }
 
 }  // namespace rue::engine

@@ -63,7 +63,6 @@ private:
     };
     std::vector<KnownAgent> _agents;
     std::vector<std::uint32_t> _freeAgents;
-    std::vector<int> _woken;  // the mesh's agent ids woken in this frame
 };
 
 }  // namespace rue::engine

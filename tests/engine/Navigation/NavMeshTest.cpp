@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -186,11 +188,11 @@ TEST_F(NavMeshTest, SwitchingBetweenCoarseAndFineFramesKeepsTheWalkGoing) {
 }
 
 // Two copies of the same unwatched crowd: one asked where its walkers are
-// after every step, the other only now and then. A walker's coarse walk is
-// worked out when asked, so both must agree to the bit whenever the second
-// is asked: new destinations mid-leg, warps, resets, agents leaving and
-// coming back in a reused slot, frames of changing length (more runs of
-// them than the mesh keeps), and leaving the coarse walk when a view looks.
+// after every step, the other only now and then. Asking must not change a
+// walk, so both agree to the bit whenever the second is asked: new
+// destinations mid-leg, warps, resets, agents leaving and coming back in a
+// reused slot, frames of changing length, and leaving the coarse walk when
+// a view looks.
 class CoarseTwinsTest : public ::testing::Test {
 protected:
     static NavMeshSettings Unwatched() {
@@ -324,37 +326,55 @@ TEST_F(CoarseTwinsTest, WalkersAskedRarelyStandWhereWalkersAskedEveryStepStand) 
     EXPECT_GT(glm::length(rarely.Velocity(d)), 0.5f) << "walking on";
 }
 
-TEST_F(CoarseTwinsTest, WalkersCaughtUpTogetherStandWhereWalkersAskedEveryStepStand) {
-    // More walkers than are walked side by side, owing different numbers of
-    // steps of different lengths, some reaching their ends.
-    const Vector3 starts[] = {{-15, 0, 0}, {15, 0, 10}, {0, 0, 5},
-                              {-5, 0, 0},  {8, 0, 10},  {-18, 0, 10}};
-    const Vector3 ends[] = {{15, 0, 10}, {-15, 0, 0}, {-18, 0, 10},
-                            {-6, 0, 0},  {18, 0, 0},  {10, 0, 0}};
-    const float speeds[] = {1.4f, 2.0f, 0.7f, 1.1f, 1.6f, 0.0f};
+TEST(CoarseWalkTest, WalkersWalkedSideBySideStandWhereEachWalkedAloneStands) {
+    // Walkers of an unwatched crowd walk four at a time in vector lanes, the
+    // rest one by one, and leave their lanes as they reach their ends or
+    // are sent elsewhere: each must walk exactly as it does alone.
+    const Vector3 starts[] = {{-15, 0, 0}, {15, 0, 10},  {0, 0, 5}, {-5, 0, 0},
+                              {8, 0, 10},  {-18, 0, 10}, {3, 0, 10}};
+    const Vector3 ends[] = {{15, 0, 10}, {-15, 0, 0}, {-18, 0, 10}, {-6, 0, 0},
+                            {18, 0, 0},  {10, 0, 0},  {3, 0, 0}};
+    const float speeds[] = {1.4f, 2.0f, 0.7f, 1.1f, 1.6f, 0.0f, 1.3f};
+    constexpr std::size_t kWalkers = std::size(starts);
+    NavMeshSettings settings;
+    settings.detailUnwatched = false;
+    NavMesh together;
+    together.Build(Street(), settings);
+    std::vector<std::unique_ptr<NavMesh>> alone;
     std::vector<NavMesh::AgentId> ids;
-    for (std::size_t i = 0; i < std::size(starts); ++i) {
-        ids.push_back(Add(starts[i], speeds[i]));
-        Both([&](NavMesh& m) { m.SetDestination(ids.back(), ends[i]); });
+    for (std::size_t i = 0; i < kWalkers; ++i) {
+        NavAgentParams params;
+        params.speed = speeds[i];
+        ids.push_back(together.AddAgent(starts[i], params));
+        together.SetDestination(ids.back(), ends[i]);
+        alone.push_back(std::make_unique<NavMesh>());
+        alone.back()->Build(Street(), settings);
+        alone.back()->AddAgent(starts[i], params);
+        alone.back()->SetDestination(0, ends[i]);
     }
     const float lengths[] = {1.0f, 1.0f, 0.37f, 1.0f / 60.0f, 1.0f, 0.5f, 1.0f};
     for (int frame = 0; frame < 120; ++frame) {
-        Step(lengths[frame % 7]);
-        if (frame % 5 == 2) {
-            // Some of them, one twice, and ids no walker has.
-            rarely.CatchUp({ids[1], ids[3], ids[1], NavMesh::kNoAgent, 999});
+        together.Step(lengths[frame % 7]);
+        for (auto& mesh : alone) {
+            mesh->Step(lengths[frame % 7]);
         }
-        if (frame == 40) {
-            Both([&](NavMesh& m) { m.SetDestination(ids[0], {-18, 0, 0}); });
+        if (frame == 40 || frame == 41) {  // sent back, one of them twice
+            const std::size_t i = frame == 40 ? 0 : 4;
+            together.SetDestination(ids[i], starts[i]);
+            alone[i]->SetDestination(0, starts[i]);
         }
-        if (frame % 17 == 16) {
-            rarely.CatchUp(ids);
-            ExpectSame("caught up together");
+        if (frame % 5 == 3) {
+            for (std::size_t i = 0; i < kWalkers; ++i) {
+                SCOPED_TRACE(::testing::Message() << "frame " << frame << ", walker " << i);
+                ASSERT_EQ(together.Position(ids[i]), alone[i]->Position(0));
+                ASSERT_EQ(together.Velocity(ids[i]), alone[i]->Velocity(0));
+                ASSERT_EQ(together.RemainingDistance(ids[i]), alone[i]->RemainingDistance(0));
+            }
         }
     }
-    rarely.CatchUp(ids);
-    ExpectSame("at the end");
-    EXPECT_LE(rarely.RemainingDistance(ids[3]), 0.5f) << "a short walk is over";
+    EXPECT_LE(together.RemainingDistance(ids[3]), 0.5f) << "a short walk is over";
+    EXPECT_EQ(together.Velocity(ids[3]), Vector3(0.0f)) << "standing at its end";
+    EXPECT_EQ(together.Position(ids[5]), alone[5]->Position(0)) << "one of no speed stands";
 }
 
 TEST_F(NavMeshTest, CrowdGrowsPastItsCapacityAndKeepsEveryPath) {
