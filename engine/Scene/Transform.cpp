@@ -53,8 +53,18 @@ void Transform::RefreshVersion() const {
     _stale &= static_cast<unsigned char>(~StaleVersion);
 }
 
+void Transform::WakeOnChange(Component& watcher) {
+    if (!_watchers) {
+        _watchers = std::make_unique<WakeList>();
+    }
+    _watchers->Add(watcher);
+}
+
 void Transform::MarkSubtreeStale() {
     _stale = StaleAll;
+    if (_watchers) {
+        _watchers->Wake();
+    }
     for (Transform* child : _children) {
         child->MarkStale();
     }

@@ -3,13 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/Math/MathUtil.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/WakeList.h"
 
 namespace rue::engine {
 
+class Component;
 class GameObject;
 
 enum class Space { Self, World };
@@ -81,6 +84,13 @@ public:
         return _version;
     }
 
+    // Stops `watcher` resting (Component::SetResting) whenever the version
+    // moves on, for as long as the watcher lives: a component that keeps
+    // something worked out from this pose may rest until then instead of
+    // comparing versions every frame. It is told at the first change after
+    // it last read Version(), so it reads the version when it catches up.
+    void WakeOnChange(Component& watcher);
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -149,6 +159,8 @@ private:
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::mat4 _worldToLocal{1.0f};
     mutable Quaternion _worldRotation = IdentityRotation();
+    // Those to wake on a change (see WakeOnChange); none for most.
+    std::unique_ptr<WakeList> _watchers;
 };
 
 }  // namespace rue::engine

@@ -26,12 +26,21 @@ void CameraFacing::Face(engine::Transform& object) {
     _ownVersion = object.Version();
 }
 
+void CameraFacing::WakeOnChange(engine::Transform& object, engine::Component& watcher) {
+    if (engine::Transform* camera = _camera.Get()) {
+        camera->WakeOnChange(watcher);
+    }
+    object.WakeOnChange(watcher);
+}
+
 void AlwaysFaceCamera::Awake() {
     _facing.Attach(GetScene());
+    _facing.WakeOnChange(GetTransform(), *this);
 }
 
 void AlwaysFaceCamera::Update() {
     _facing.Face(GetTransform());
+    SetResting(true);
 }
 
 }  // namespace rue

@@ -23,6 +23,9 @@ public:
     // Takes the scene's main camera.
     void Attach(const engine::Scene& scene);
     void Face(engine::Transform& object);
+    // Wakes `watcher` whenever the camera or `object` moves (see
+    // Transform::WakeOnChange): Face reads both versions, as it must.
+    void WakeOnChange(engine::Transform& object, engine::Component& watcher);
 
 private:
     engine::Ref<engine::Transform> _camera;  // the main camera's, taken on Attach
@@ -33,7 +36,10 @@ private:
 };
 
 // Keeps its flat object (a sign, a shop's floating panel) facing the camera
-// (see CameraFacing), turning it with the frame's updates.
+// (see CameraFacing), turning it with the frame's updates. Between moves of
+// the camera or the object it rests, so a still street costs it nothing; a
+// move wakes it for the same frame's update when it comes later in the
+// frame, as its comparing the poses every frame would have seen it.
 class AlwaysFaceCamera : public engine::Component {
 public:
     void Awake() override;

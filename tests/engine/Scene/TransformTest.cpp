@@ -76,10 +76,20 @@ TEST_F(TransformTest, WorldPoseFollowsEveryChangeAboveIt) {
 
 // Each change says which of the transforms it may move in the world; those
 // read a larger version after it and the others the same one.
+// A component that keeps something worked out from a pose.
+class PoseWatcher : public Component {};
+
+// Every transform's version, and the watcher each wakes on a change, which
+// rests again once it has read the version.
 TEST_F(TransformTest, VersionGrowsExactlyWhenTheWorldPoseMayHaveChanged) {
     Transform& other = scene.CreateGameObject("other").GetTransform();
     Transform& sibling = scene.CreateGameObject("sibling", &middle).GetTransform();
     const std::vector<Transform*> all{&root, &middle, &leaf, &other, &sibling};
+    std::vector<PoseWatcher*> watchers;
+    for (Transform* transform : all) {
+        watchers.push_back(&transform->GetGameObject().AddComponent<PoseWatcher>());
+        transform->WakeOnChange(*watchers.back());
+    }
     struct Case {
         std::string change;
         std::vector<const Transform*> moved;
@@ -116,6 +126,7 @@ TEST_F(TransformTest, VersionGrowsExactlyWhenTheWorldPoseMayHaveChanged) {
             if ((round + i) % 3 != 0) {
                 before[i] = all[i]->Version();
                 EXPECT_NE(before[i], 0u);
+                watchers[i]->SetResting(true);
             }
         }
         c.apply();
@@ -125,6 +136,7 @@ TEST_F(TransformTest, VersionGrowsExactlyWhenTheWorldPoseMayHaveChanged) {
             }
             SCOPED_TRACE(all[i]->GetGameObject().Name());
             const bool moved = std::find(c.moved.begin(), c.moved.end(), all[i]) != c.moved.end();
+            EXPECT_EQ(watchers[i]->Resting(), !moved);
             if (moved) {
                 EXPECT_GT(all[i]->Version(), before[i]);
             } else {
