@@ -9,6 +9,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
+#include "engine/Scene/WakeList.h"
 #include "game/BigFloat/BigFloat.h"
 #include "game/BigFloat/Notation.h"
 #include "game/DataAssets/Enums.h"
@@ -153,7 +154,7 @@ public:
     void SetIsAuto() {
         _isAuto = true;
         ++_revision;
-        ++_incomeRevision;
+        Changed();
     }
     // Moves on with every change of the units owned, of automatic, of the
     // tuning bound (Init, BuyOne, Buy, SetIsAuto) and of whether the profit
@@ -229,6 +230,10 @@ public:
     // shop earns (automatic, or a manual cycle running) may have changed, so
     // a sum over the shops can tell it still holds.
     std::uint64_t IncomeRevision() const { return _incomeRevision; }
+    // Wakes `watcher` (see engine::WakeList) whenever the income revision
+    // moves or the units owned change: for the shop's views, which show
+    // nothing else of it that can change within a frame.
+    void WakeOnChange(engine::Component& watcher) { _watchers.Add(watcher); }
     // Whether the profit boost ran at the last Step.
     bool IsBoosted() const { return _boosted; }
     // Money per second one more unit would add (with the boost, as above).
@@ -241,13 +246,17 @@ private:
     void SetRunning(bool running) {
         if (running != _isRunning) {
             _isRunning = running;
-            ++_incomeRevision;
+            Changed();
         }
     }
     // The production per second no longer holds.
     void ForgetPerSecond() {
         _perSecondKnown = false;
+        Changed();
+    }
+    void Changed() {
         ++_incomeRevision;
+        _watchers.Wake();
     }
     // The production per cycle without the boost: what the cache holds.
     BigFloat BaseProduction();
@@ -286,6 +295,7 @@ private:
     bool _isAuto = false;
     std::uint64_t _revision = 0;
     std::uint64_t _incomeRevision = 0;
+    engine::WakeList _watchers;
     std::uint64_t _cyclesPaid = 0;
     std::vector<engine::Ref<Waypoint>> _entries;
     std::vector<engine::Ref<LightmapSwapper>> _lightmaps;

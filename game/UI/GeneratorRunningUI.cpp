@@ -33,6 +33,7 @@ void ShowExactly(engine::GameObject* object, bool shown) {
 
 void GeneratorRunningUI::SetGenerator(Generator& generator) {
     _generator = &generator;
+    generator.WakeOnChange(*this);
     if (engine::Label* title = _w.title.Get()) {
         title->SetText(GeneratorNames::GetNameFor(generator.Type()));
     }
@@ -79,6 +80,8 @@ void GeneratorRunningUI::Update() {
     if (GeneratorBuyButton* buy = _w.buyButton.Get()) {
         buy->UpdateDisplay(*generator);
     }
+    // Nothing above changes until the shop does, which wakes the view.
+    SetResting(true);
 }
 
 void GeneratorRunningUI::BindTexts() {

@@ -25,9 +25,9 @@ class GeneratorIcons;
 // The view of a shop panel once the shop owns a unit: name and icon, the
 // production bar and revenue, units owned, progress to the next milestone,
 // time left in the cycle, and the quantity buy button. The hints and the
-// milestone fill follow the shop every frame; the bar and the texts are
-// bound to their widgets and worked out when read, the texts written only
-// when what they show changed.
+// milestone fill follow the shop, resting until it changes; the bar and the
+// texts are bound to their widgets and worked out when read, the texts
+// written only when what they show changed.
 class GeneratorRunningUI : public engine::Component {
 public:
     struct Widgets {

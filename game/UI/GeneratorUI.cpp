@@ -51,14 +51,18 @@ void GeneratorUI::SetAngleLimit(float degrees) {
     if (degrees != _angleLimit) {
         _angleLimit = degrees;
         _viewPanel = 0;  // measure the angle against the new limit
+        SetResting(false);
     }
 }
 
 void GeneratorUI::Awake() {
     if (engine::Camera* camera = engine::Camera::Main(GetScene())) {
         _cameraTransform = &camera->GetTransform();
+        camera->GetTransform().WakeOnChange(*this);
     }
+    GetTransform().WakeOnChange(*this);
     if (Generator* generator = _generator.Get()) {
+        generator->WakeOnChange(*this);
         if (GeneratorRunningUI* running = _runningUI.Get()) {
             running->SetGenerator(*generator);
         }
@@ -68,11 +72,11 @@ void GeneratorUI::Awake() {
     }
 }
 
-void GeneratorUI::HandleVisibility() {
+bool GeneratorUI::HandleVisibility() {
     engine::CanvasGroup* group = _canvasGroup.Get();
     const engine::Transform* camera = _cameraTransform.Get();
     if (group == nullptr || camera == nullptr) {
-        return;
+        return false;
     }
     const engine::Transform& self = GetTransform();
     const std::uint64_t panelVersion = self.Version();
@@ -90,7 +94,7 @@ void GeneratorUI::HandleVisibility() {
     if (alpha == target && _fadeSpeed >= 0.0f) {
         // Settled, as the panels are nearly always: no fade step to take.
         group->SetBlocksRaycasts(alpha >= 0.1f);
-        return;
+        return false;
     }
     const float step = _fadeSpeed * DeltaTime();
     if (std::abs(target - alpha) <= step) {
@@ -99,10 +103,13 @@ void GeneratorUI::HandleVisibility() {
         group->SetAlpha(alpha + (target > alpha ? step : -step));
     }
     group->SetBlocksRaycasts(group->Alpha() >= 0.1f);
+    return true;
 }
 
 void GeneratorUI::Update() {
-    HandleVisibility();
+    // Settled, the panel shows the same until the camera, the panel or the
+    // shop changes (or the angle limit), each of which wakes it.
+    SetResting(!HandleVisibility());
     const Generator* generator = _generator.Get();
     if (generator == nullptr || !IsVisible()) {
         return;

@@ -22,7 +22,8 @@ class GeneratorRunningUI;
 // camera looks towards it (within `AngleLimit` degrees horizontally) and
 // out when it looks away, takes taps only while at least a tenth opaque,
 // and shows the first-buy view until the shop owns a unit, the running view
-// after. The off-screen arrows ask it whether it is visible, whether its
+// after. Once settled it rests until the camera, the panel, its shop or its
+// angle limit changes. The off-screen arrows ask it whether it is visible, whether its
 // shop waits for the player, and where it stands along the street.
 class GeneratorUI : public engine::Component {
 public:
@@ -68,7 +69,8 @@ public:
                                  const engine::Vector3& forward);
 
 private:
-    void HandleVisibility();
+    // Fades towards the alpha the view asks for; true while a fade goes on.
+    bool HandleVisibility();
 
     engine::Ref<Generator> _generator;
     engine::Ref<GeneratorFirstBuyButton> _firstButtonUI;
