@@ -550,69 +550,66 @@ const engine::Light* SceneRenderer::Gather(const engine::Scene& scene,
                                            const glm::vec3& cameraPosition,
                                            const glm::vec3& cameraForward) {
     _items.clear();
+    const auto shown = [](const engine::Component& c) {
+        const engine::GameObject& object = c.GetGameObject();
+        return !object.IsDestroyed() && object.ActiveInHierarchy() && c.IsActiveAndEnabled();
+    };
     const engine::Light* sun = nullptr;
-    for (const auto& object : scene.Objects()) {
-        if (!object || object->IsDestroyed() || !object->ActiveInHierarchy()) {
+    for (const engine::Light* light : scene.Listed<engine::Light>()) {
+        if (shown(*light)) {
+            sun = light;
+            break;
+        }
+    }
+    for (const engine::ShapeRenderer* r : scene.Listed<engine::ShapeRenderer>()) {
+        if (!shown(*r) || !r->Visible()) {
             continue;
         }
-        for (const auto& component : object->Components()) {
-            auto* r = dynamic_cast<const engine::ShapeRenderer*>(component.get());
-            if (r == nullptr) {
-                if (auto* light = dynamic_cast<const engine::Light*>(component.get());
-                    light != nullptr && sun == nullptr && light->IsActiveAndEnabled()) {
-                    sun = light;
-                }
-                continue;
-            }
-            if (!r->IsActiveAndEnabled() || !r->Visible()) {
-                continue;
-            }
-            const engine::Transform& transform = object->GetTransform();
-            const std::uint64_t pose = transform.Version();
-            Look look;
-            look.shape = static_cast<int>(r->GetShape());
-            look.color = r->GetColor();
-            look.emission = r->Emission();
-            look.texture = r->GetTexture();
-            look.tilingX = r->Tiling().x;
-            look.tilingY = r->Tiling().y;
-            look.lightmapIndex = r->LightmapIndex();
-            look.castsShadows = r->CastsShadows();
-            auto [it, added] = _history.try_emplace(r);
-            History& h = it->second;
-            if (added) {
+        const engine::Transform& transform = r->GetTransform();
+        const std::uint64_t pose = transform.Version();
+        Look look;
+        look.shape = static_cast<int>(r->GetShape());
+        look.color = r->GetColor();
+        look.emission = r->Emission();
+        look.texture = r->GetTexture();
+        look.tilingX = r->Tiling().x;
+        look.tilingY = r->Tiling().y;
+        look.lightmapIndex = r->LightmapIndex();
+        look.castsShadows = r->CastsShadows();
+        auto [it, added] = _history.try_emplace(r);
+        History& h = it->second;
+        if (added) {
+            h.poseVersion = pose;
+            h.look = look;
+            h.stillSince = _frame;
+        } else {
+            if (h.poseVersion != pose) {
                 h.poseVersion = pose;
+                h.moved = true;
+                h.stillSince = _frame;
+            }
+            if (!(h.look == look)) {
                 h.look = look;
                 h.stillSince = _frame;
-            } else {
-                if (h.poseVersion != pose) {
-                    h.poseVersion = pose;
-                    h.moved = true;
-                    h.stillSince = _frame;
-                }
-                if (!(h.look == look)) {
-                    h.look = look;
-                    h.stillSince = _frame;
-                }
-                if (h.merged && h.stillSince == _frame) {
-                    _staticDirty = true;  // it leaves the merged buffers
-                }
             }
-            h.seen = _frame;
-            const bool still =
-                !h.moved && _frame - h.stillSince >= kSettleFrames && r->GetColor().A >= 0.999f;
-            if (still && !h.merged) {
-                _staticDirty = true;  // it joins them
+            if (h.merged && h.stillSince == _frame) {
+                _staticDirty = true;  // it leaves the merged buffers
             }
-            const glm::mat4 model = transform.LocalToWorldMatrix();
-            const glm::vec3 centre(model[3]);
-            // Every unit shape fits in a sphere of half its diagonal.
-            const float radius = 0.5f * glm::length(glm::vec3(glm::length(glm::vec3(model[0])),
-                                                              glm::length(glm::vec3(model[1])),
-                                                              glm::length(glm::vec3(model[2]))));
-            _items.push_back({r, model, glm::dot(centre - cameraPosition, cameraForward), centre,
-                              radius, still});
         }
+        h.seen = _frame;
+        const bool still =
+            !h.moved && _frame - h.stillSince >= kSettleFrames && r->GetColor().A >= 0.999f;
+        if (still && !h.merged) {
+            _staticDirty = true;  // it joins them
+        }
+        const glm::mat4 model = transform.LocalToWorldMatrix();
+        const glm::vec3 centre(model[3]);
+        // Every unit shape fits in a sphere of half its diagonal.
+        const float radius = 0.5f * glm::length(glm::vec3(glm::length(glm::vec3(model[0])),
+                                                          glm::length(glm::vec3(model[1])),
+                                                          glm::length(glm::vec3(model[2]))));
+        _items.push_back(
+            {r, model, glm::dot(centre - cameraPosition, cameraForward), centre, radius, still});
     }
     // Shapes gone from the scene (destroyed, hidden) are forgotten; one that
     // was merged leaves a hole to fill.

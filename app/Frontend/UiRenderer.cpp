@@ -620,53 +620,46 @@ void UiRenderer::BuildSigns(const engine::Scene& scene, const engine::Camera& ca
     BeginBatch(false);
     const glm::vec2 screen(static_cast<float>(width), static_cast<float>(height));
     const glm::mat4 viewProjection = camera.ViewProjection(screen.x / screen.y);
-    for (const auto& object : scene.Objects()) {
-        if (!object || object->IsDestroyed() || !object->ActiveInHierarchy()) {
+    for (const engine::TextRenderer* sign : scene.Listed<engine::TextRenderer>()) {
+        const engine::GameObject& object = sign->GetGameObject();
+        if (object.IsDestroyed() || !object.ActiveInHierarchy() || !sign->IsActiveAndEnabled() ||
+            !sign->Visible() || sign->Text().empty()) {
             continue;
         }
-        for (const auto& component : object->Components()) {
-            auto* sign = dynamic_cast<const engine::TextRenderer*>(component.get());
-            if (sign == nullptr || !sign->IsActiveAndEnabled() || !sign->Visible() ||
-                sign->Text().empty()) {
-                continue;
-            }
-            const engine::Transform& t = object->GetTransform();
-            const engine::Vector3 centre = camera.WorldToScreenPoint(t.Position(), screen);
-            if (centre.z <= camera.NearClip()) {
-                continue;
-            }
-            const engine::Vector3 side =
-                camera.WorldToScreenPoint(t.TransformPoint({1, 0, 0}), screen);
-            const float pixelsPerUnit =
-                glm::length(glm::vec2(side) - glm::vec2(centre)) / kSignUnitsPerMetre;
-            const std::vector<engine::RichText::Run> runs{{sign->Text(), sign->GetColor(),
-                                                           sign->FontSize() * kSignUnitsPerMetre,
-                                                           sign->Bold()}};
-            TextBlock block = LayoutText(_fonts, runs, 1.0f, pixelsPerUnit, 0.0f,
-                                         FontSet::Face::SignSerif, FontSet::Face::SignSerif);
-            float scale = 1.0f;
-            const float maxWidth = sign->MaxWidth() * kSignUnitsPerMetre;
-            if (maxWidth > 0.0f && block.width > maxWidth) {
-                scale = maxWidth / block.width;
-                block = LayoutText(_fonts, runs, scale, pixelsPerUnit, 0.0f,
-                                   FontSet::Face::SignSerif, FontSet::Face::SignSerif);
-            }
-            ImDrawList& list = *_list;
-            list._ResetForNewFrame();
-            list._FringeScale = 1.0f / std::max(0.05f, pixelsPerUnit);
-            list.PushClipRectFullScreen();
-            list.PushTextureID(
-                reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(_fonts.AtlasTexture())));
-            DrawText(list, block, ImVec2(-block.width * 0.5f, -block.height * 0.5f), block.width,
-                     0.5f, engine::Color{1, 1, 1, 1});
-            const glm::mat4 matrix =
-                viewProjection * t.LocalToWorldMatrix() *
-                glm::scale(glm::mat4(1.0f),
-                           glm::vec3(1.0f / kSignUnitsPerMetre, -1.0f / kSignUnitsPerMetre, 1.0f));
-            _spans.assign(1, Span{0, list.VtxBuffer.Size, 0, list.IdxBuffer.Size});
-            AddFootprints(list, _spans, matrix);
-            Append(list, matrix);
+        const engine::Transform& t = object.GetTransform();
+        const engine::Vector3 centre = camera.WorldToScreenPoint(t.Position(), screen);
+        if (centre.z <= camera.NearClip()) {
+            continue;
         }
+        const engine::Vector3 side = camera.WorldToScreenPoint(t.TransformPoint({1, 0, 0}), screen);
+        const float pixelsPerUnit =
+            glm::length(glm::vec2(side) - glm::vec2(centre)) / kSignUnitsPerMetre;
+        const std::vector<engine::RichText::Run> runs{
+            {sign->Text(), sign->GetColor(), sign->FontSize() * kSignUnitsPerMetre, sign->Bold()}};
+        TextBlock block = LayoutText(_fonts, runs, 1.0f, pixelsPerUnit, 0.0f,
+                                     FontSet::Face::SignSerif, FontSet::Face::SignSerif);
+        float scale = 1.0f;
+        const float maxWidth = sign->MaxWidth() * kSignUnitsPerMetre;
+        if (maxWidth > 0.0f && block.width > maxWidth) {
+            scale = maxWidth / block.width;
+            block = LayoutText(_fonts, runs, scale, pixelsPerUnit, 0.0f, FontSet::Face::SignSerif,
+                               FontSet::Face::SignSerif);
+        }
+        ImDrawList& list = *_list;
+        list._ResetForNewFrame();
+        list._FringeScale = 1.0f / std::max(0.05f, pixelsPerUnit);
+        list.PushClipRectFullScreen();
+        list.PushTextureID(
+            reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(_fonts.AtlasTexture())));
+        DrawText(list, block, ImVec2(-block.width * 0.5f, -block.height * 0.5f), block.width, 0.5f,
+                 engine::Color{1, 1, 1, 1});
+        const glm::mat4 matrix =
+            viewProjection * t.LocalToWorldMatrix() *
+            glm::scale(glm::mat4(1.0f),
+                       glm::vec3(1.0f / kSignUnitsPerMetre, -1.0f / kSignUnitsPerMetre, 1.0f));
+        _spans.assign(1, Span{0, list.VtxBuffer.Size, 0, list.IdxBuffer.Size});
+        AddFootprints(list, _spans, matrix);
+        Append(list, matrix);
     }
 }
 

@@ -9,6 +9,9 @@ namespace rue::engine {
 // away. The front end lights the street with the first active one.
 class Light : public Component {
 public:
+    // The scene lists its lights, so a view finds the sun without a search.
+    using SceneListing = Light;
+
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
     float Intensity() const { return _intensity; }

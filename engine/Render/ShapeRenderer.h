@@ -25,6 +25,9 @@ enum class Shape { Box, Cylinder, Sphere, Cone, Plane, Quad };
 // lightmap settings, by that entry's baked colour texture instead.
 class ShapeRenderer : public Renderer {
 public:
+    // The scene lists its shapes, so a view finds them without a search.
+    using SceneListing = ShapeRenderer;
+
     explicit ShapeRenderer(Shape shape = Shape::Box, Color color = {1.0f, 1.0f, 1.0f, 1.0f})
         : _shape(shape), _color(color) {}
 

@@ -12,6 +12,9 @@ namespace rue::engine {
 // (a shop sign). Its lines are centred on the object's origin.
 class TextRenderer : public Renderer {
 public:
+    // The scene lists its signs, so a view finds them without a search.
+    using SceneListing = TextRenderer;
+
     TextRenderer() = default;
     TextRenderer(std::string text, float fontSize, Color color)
         : _text(std::move(text)), _fontSize(fontSize), _color(color) {}
