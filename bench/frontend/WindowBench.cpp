@@ -10,6 +10,7 @@
 //   rue_window_bench first-frame
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,6 +72,14 @@ double OtherCpuSeconds(pid_t pid) {
         }
     }
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Processor seconds of the calling thread alone: the drawing thread's own
+// work, which the frame waits for, apart from the driver's helpers.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 double PeakRssMiB() {
@@ -168,10 +177,12 @@ int Draw(const Options& options) {
     std::vector<double> drawMs;
     std::vector<double> fps;
     std::vector<double> cpuMs;
+    std::vector<double> threadMs;
     const int picturesBefore = street.window->StreetPictureDraws();
     int drawnFrames = 0;
     for (int block = 0; block < 5; ++block) {
         double drawing = 0.0;
+        double threadDrawing = 0.0;
         int frames = 0;
         const Clock::time_point start = Clock::now();
         const double cpuStart = ProcessCpuSeconds();
@@ -189,18 +200,21 @@ int Draw(const Options& options) {
                 }
             }
             const Clock::time_point before = Clock::now();
+            const double threadBefore = ThreadCpuSeconds();
             if (options.empty) {
                 street.window->ShowEmptyFrame();
             } else {
                 street.window->Draw(*street.session->Scenes().Current());
             }
             drawing += SecondsSince(before);
+            threadDrawing += ThreadCpuSeconds() - threadBefore;
             ++frames;
             ++drawnFrames;
         }
         const double wall = SecondsSince(start);
         cpuMs.push_back(1000.0 * (ProcessCpuSeconds() - cpuStart) / frames);
         drawMs.push_back(1000.0 * drawing / frames);
+        threadMs.push_back(1000.0 * threadDrawing / frames);
         fps.push_back(frames / wall);
     }
     const char* threads = std::getenv("LP_NUM_THREADS");
@@ -208,13 +222,13 @@ int Draw(const Options& options) {
         "{\"mode\":\"draw\",\"width\":%d,\"height\":%d,\"quality\":\"%s\",\"empty\":%s,"
         "\"threads\":\"%s\",\"pan\":%s,\"picturesPerFrame\":%.3f,\"drawMsMin\":%.3f,"
         "\"drawMsMedian\":%.3f,\"fpsMedian\":%.2f,"
-        "\"fpsMax\":%.2f,\"cpuMsMedian\":%.3f,\"peakRssMiB\":%.1f}\n",
+        "\"fpsMax\":%.2f,\"cpuMsMedian\":%.3f,\"drawThreadMsMedian\":%.3f,\"peakRssMiB\":%.1f}\n",
         options.width, options.height, options.high ? "high" : "low",
         options.empty ? "true" : "false", threads ? threads : "", options.pan ? "true" : "false",
         static_cast<double>(street.window->StreetPictureDraws() - picturesBefore) /
             std::max(1, drawnFrames),
         *std::min_element(drawMs.begin(), drawMs.end()), Median(drawMs), Median(fps),
-        *std::max_element(fps.begin(), fps.end()), Median(cpuMs), PeakRssMiB());
+        *std::max_element(fps.begin(), fps.end()), Median(cpuMs), Median(threadMs), PeakRssMiB());
     return 0;
 }
 
