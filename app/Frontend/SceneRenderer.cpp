@@ -698,9 +698,10 @@ void SceneRenderer::BuildStatic(const engine::Scene& scene) {
 namespace {
 
 // Where on the screen (normalised device coordinates: low x, low y, high x,
-// high y) a box of the world lands; nothing when it lies outside.
-std::optional<glm::vec4> ScreenBox(const glm::vec3& low, const glm::vec3& high,
-                                   const glm::mat4& viewProjection) {
+// high y) a box of the world lands, unclipped; the whole screen when it
+// reaches behind the eye.
+glm::vec4 ProjectedBox(const glm::vec3& low, const glm::vec3& high,
+                       const glm::mat4& viewProjection) {
     glm::vec2 screenLow{1e30f};
     glm::vec2 screenHigh{-1e30f};
     for (int corner = 0; corner < 8; ++corner) {
@@ -708,29 +709,45 @@ std::optional<glm::vec4> ScreenBox(const glm::vec3& low, const glm::vec3& high,
                           (corner & 4) != 0 ? high.z : low.z};
         const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
         if (clip.w <= 1e-3f) {
-            // Reaching behind the eye: anywhere.
             return glm::vec4(-1.0f, -1.0f, 1.0f, 1.0f);
         }
         const glm::vec2 ndc = glm::vec2(clip) / clip.w;
         screenLow = glm::min(screenLow, ndc);
         screenHigh = glm::max(screenHigh, ndc);
     }
-    if (screenHigh.x < -1.0f || screenHigh.y < -1.0f || screenLow.x > 1.0f || screenLow.y > 1.0f) {
-        return std::nullopt;
-    }
     return glm::vec4(screenLow, screenHigh);
 }
 
+// The box if any of it lies on the screen.
+std::optional<glm::vec4> OnScreen(const glm::vec4& box) {
+    if (box.z < -1.0f || box.w < -1.0f || box.x > 1.0f || box.y > 1.0f) {
+        return std::nullopt;
+    }
+    return box;
+}
+
+// Where on the screen a sphere lands; nothing when it lies outside.
+std::optional<glm::vec4> SphereReach(const glm::vec3& centre, float radius,
+                                     const glm::mat4& viewProjection) {
+    return OnScreen(
+        ProjectedBox(centre - glm::vec3(radius), centre + glm::vec3(radius), viewProjection));
+}
+
 // Where on the screen the shadow of a sphere can fall: the sphere swept
-// along the sunlight down to the ground, boxed (so the sphere itself too).
+// along the sunlight down to the ground (so the sphere itself too). The
+// swept sphere is the convex hull of its two ends, and a view in front of
+// the eye keeps hulls, so the box around the two ends' boxes holds it.
 std::optional<glm::vec4> ShadowReach(const glm::vec3& centre, float radius,
                                      const glm::vec3& sunDirection,
                                      const glm::mat4& viewProjection) {
     const float down = std::max(-sunDirection.y, 0.05f);
     const float along = std::min(std::max(centre.y, 0.0f) / down + 1.0f, 40.0f);
     const glm::vec3 ground = centre + sunDirection * along;
-    return ScreenBox(glm::min(centre, ground) - glm::vec3(radius),
-                     glm::max(centre, ground) + glm::vec3(radius), viewProjection);
+    const glm::vec3 r(radius);
+    const glm::vec4 a = ProjectedBox(centre - r, centre + r, viewProjection);
+    const glm::vec4 b = ProjectedBox(ground - r, ground + r, viewProjection);
+    return OnScreen(
+        {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)});
 }
 
 }  // namespace
@@ -1380,8 +1397,7 @@ void SceneRenderer::AddFootprint(const Item& item, const Lighting& l, bool keep)
     const std::optional<glm::vec4> box =
         keep && l.sunShines && r.CastsShadows()
             ? ShadowReach(item.centre, item.radius, l.sunDirection, l.viewProjection)
-            : ScreenBox(item.centre - glm::vec3(item.radius), item.centre + glm::vec3(item.radius),
-                        l.viewProjection);
+            : SphereReach(item.centre, item.radius, l.viewProjection);
     if (box) {
         _footprints.Add(hash, *box);
     }
