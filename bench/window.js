@@ -37,10 +37,14 @@ function windowRows(measures) {
         isTarget && empty ? 3 / ratio : 1,
         `${street.drawMsMedian.toFixed(1)} ms (min ${street.drawMsMin.toFixed(1)}), ` +
           `${street.fpsMedian.toFixed(1)} fps, ${ratio.toFixed(1)}x the empty frame, ` +
-          `${(street.cpuMsMedian || 0).toFixed(0)} ms of processor, peak ${street.peakRssMiB.toFixed(0)} MiB`,
+          `${(street.cpuMsMedian || 0).toFixed(0)} ms of processor` +
+          (street.drawThreadMsMedian !== undefined
+            ? ` (${street.drawThreadMsMedian.toFixed(1)} ms the drawing thread's)` : '') +
+          `, peak ${street.peakRssMiB.toFixed(0)} MiB`,
         isTarget ? 'at most 3x the empty frame' : '-',
-        quality === 'low' ? 'copying the kept picture of the still street, then shading what moves ' +
-          'and its shadows, the interface (its canvases most), and the copy to the window'
+        quality === 'low' ? 'the drawing thread: gathering the street and building the interface ' +
+          'every frame, then the draws of the parts that changed (what moves and its shadows, ' +
+          'the graphics over them); and the copy to the window'
           : 'four samples a pixel and nine shadow taps, the whole street every frame']);
     }
   }
