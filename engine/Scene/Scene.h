@@ -316,9 +316,17 @@ private:
     std::vector<Component*> _componentDestroyQueue;
     std::vector<RoutineEntry> _routines;
     bool _resumingRoutines = false;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
+    // Hashes a type by where its name lies, which one program holds once
+    // per type: the standard hash reads the whole mangled name, and the
+    // services and listings are looked up every frame.
+    struct TypeHash {
+        std::size_t operator()(std::type_index type) const noexcept {
+            return std::hash<const void*>{}(type.name());
+        }
+    };
+    std::unordered_map<std::type_index, std::shared_ptr<void>, TypeHash> _services;
     // Node-based: a component keeps a pointer to its list.
-    std::unordered_map<std::type_index, std::vector<Component*>> _listings;
+    std::unordered_map<std::type_index, std::vector<Component*>, TypeHash> _listings;
     const std::vector<Component*> _emptyListing;
 };
 
