@@ -69,9 +69,17 @@ BigFloat BuyableBonuses::ProductFor(::rue::MultiplierType multiplierType,
     return product;
 }
 
+std::size_t BuyableBonuses::FirstOpenIndex() const {
+    if (!_firstOpen.known || _firstOpen.revision != _revision) {
+        const auto first = std::find_if(_bonuses.begin(), _bonuses.end(),
+                                        [](const BuyableBonus& b) { return !b.IsPurchased(); });
+        _firstOpen = {true, _revision, static_cast<std::size_t>(first - _bonuses.begin())};
+    }
+    return _firstOpen.index;
+}
+
 bool BuyableBonuses::IsBonusToBuy(BigFloat& price, std::int32_t& index, GeneratorType& type) const {
-    const auto first = std::find_if(_bonuses.begin(), _bonuses.end(),
-                                    [](const BuyableBonus& b) { return !b.IsPurchased(); });
+    const auto first = _bonuses.begin() + static_cast<std::ptrdiff_t>(FirstOpenIndex());
     if (first == _bonuses.end()) {
         price = BigFloat();
         index = -1;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -64,6 +65,15 @@ private:
     mutable std::array<std::array<BigFloat, CachedTypes>, 2> _products{};
     mutable std::array<std::array<bool, CachedTypes>, 2> _productsKnown{};
     std::uint64_t _revision = 0;
+    // Where the first upgrade not purchased stands (the count when none), for
+    // the revision it was found at: the menu's badges ask every frame.
+    struct FirstOpen {
+        bool known = false;
+        std::uint64_t revision = 0;
+        std::size_t index = 0;
+    };
+    mutable FirstOpen _firstOpen;
+    std::size_t FirstOpenIndex() const;
 };
 
 }  // namespace rue

@@ -36,10 +36,18 @@ BuyableManager BuyableManagers::GetManager(std::int32_t index) const {
     return At(index);
 }
 
+std::size_t BuyableManagers::FirstOpenIndex() const {
+    if (!_firstOpen.known || _firstOpen.revision != _revision) {
+        const auto first = std::find_if(_managers.begin(), _managers.end(),
+                                        [](const BuyableManager& m) { return !m.IsPurchased(); });
+        _firstOpen = {true, _revision, static_cast<std::size_t>(first - _managers.begin())};
+    }
+    return _firstOpen.index;
+}
+
 bool BuyableManagers::IsManagerToBuy(BigFloat& price, std::int32_t& index,
                                      GeneratorType& type) const {
-    const auto first = std::find_if(_managers.begin(), _managers.end(),
-                                    [](const BuyableManager& m) { return !m.IsPurchased(); });
+    const auto first = _managers.begin() + static_cast<std::ptrdiff_t>(FirstOpenIndex());
     if (first == _managers.end()) {
         price = BigFloat();
         index = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -52,6 +53,15 @@ private:
 
     std::vector<BuyableManager> _managers;
     std::uint64_t _revision = 0;
+    // Where the first manager not purchased stands (the count when none), for
+    // the revision it was found at: the menu's badges ask every frame.
+    struct FirstOpen {
+        bool known = false;
+        std::uint64_t revision = 0;
+        std::size_t index = 0;
+    };
+    mutable FirstOpen _firstOpen;
+    std::size_t FirstOpenIndex() const;
 };
 
 }  // namespace rue
