@@ -18,6 +18,7 @@
 #include "app/Frontend/SdlAudioDevice.h"
 #include "app/Frontend/TextureCache.h"
 #include "app/Frontend/UiRenderer.h"
+#include "app/Frontend/WindowCopy.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/BatterySaver.h"
@@ -131,6 +132,7 @@ std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine:
         frontend->_sceneRenderer = std::make_unique<SceneRenderer>(*frontend->_textures);
         frontend->_uiRenderer =
             std::make_unique<UiRenderer>(*frontend->_fonts, *frontend->_textures);
+        frontend->_copy = std::make_unique<WindowCopy>();
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;
@@ -145,6 +147,7 @@ std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine:
 }
 
 Frontend::~Frontend() {
+    _copy.reset();
     _uiRenderer.reset();
     _sceneRenderer.reset();
     _textures.reset();
@@ -208,10 +211,7 @@ void Frontend::ResizeTargets() {
                                   _msaaColor);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msaaDepth);
     }
-    glBindTexture(GL_TEXTURE_2D, _resolveColor);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    WindowCopy::AllocatePicture(_resolveColor, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, _resolveFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _resolveColor, 0);
     // Without multisampling the frame is drawn straight into the resolved
@@ -446,12 +446,8 @@ void Frontend::Draw(const engine::Scene& scene) {
         glBlitFramebuffer(0, 0, _targetWidth, _targetHeight, 0, 0, _targetWidth, _targetHeight,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const bool stretched = _targetWidth != _width || _targetHeight != _height;
-    glBlitFramebuffer(0, 0, _targetWidth, _targetHeight, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT,
-                      stretched ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _copy->Draw(_resolveColor, _targetWidth, _targetHeight, _width, _height);
     const std::uint64_t beforeSwap = SDL_GetPerformanceCounter();
     SDL_GL_SwapWindow(_window);
     const std::uint64_t end = SDL_GetPerformanceCounter();
@@ -512,6 +508,17 @@ std::vector<std::uint8_t> Frontend::ReadFrame() const {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _targetWidth, _targetHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return pixels;
+}
+
+std::vector<std::uint8_t> Frontend::ReadWindow() const {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_width) *
+                                     static_cast<std::size_t>(_height) * 4);
+#ifndef __EMSCRIPTEN__
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+#endif
     return pixels;
 }
 

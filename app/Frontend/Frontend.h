@@ -31,6 +31,7 @@ class SceneRenderer;
 class SdlAudioDevice;
 class TextureCache;
 class UiRenderer;
+class WindowCopy;
 
 struct SafeInsets {
     float top = 0.0f;
@@ -125,6 +126,11 @@ public:
     bool SaveScreenshot(const std::filesystem::path& path, std::string& error) const;
     // The last drawn frame as drawn: RGBA rows from the bottom up.
     std::vector<std::uint8_t> ReadFrame() const;
+    // What the last frame put on the window, the whole window: RGBA rows
+    // from the bottom up (alpha as the window keeps it), read back from the
+    // window's back buffer, which the software renderer keeps as it was
+    // shown. Not on a page.
+    std::vector<std::uint8_t> ReadWindow() const;
 
     // The drawing quality of the next frame, and how it follows the frames.
     const engine::AdaptiveQuality& Quality() const { return _quality; }
@@ -190,6 +196,7 @@ private:
     std::unique_ptr<TextureCache> _textures;
     std::unique_ptr<SceneRenderer> _sceneRenderer;
     std::unique_ptr<UiRenderer> _uiRenderer;
+    std::unique_ptr<WindowCopy> _copy;
     std::shared_ptr<SdlAudioDevice> _audio;
     engine::WindowInput _input;
     bool _shown = true;

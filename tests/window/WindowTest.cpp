@@ -198,6 +198,22 @@ TEST_F(WindowTest, AScriptOfInputPlaysThroughTheWindowsOwnEventQueue) {
     EXPECT_NE(scene.Service<engine::DebugOverlay>().enabled, overlay);
 }
 
+TEST_F(WindowTest, TheWindowShowsTheFramesPictureTexelForTexel) {
+    // The first frame and a later one.
+    for (const int frames : {1, 20}) {
+        Run(frames);
+        const std::vector<std::uint8_t> frame = window->ReadFrame();
+        const std::vector<std::uint8_t> shown = window->ReadWindow();
+        ASSERT_EQ(shown.size(), frame.size()) << "the picture is the window's size";
+        ASSERT_FALSE(frame.empty());
+        int apart = 0;
+        for (std::size_t i = 0; i < frame.size(); i += 4) {
+            apart += std::equal(&frame[i], &frame[i + 3], &shown[i]) ? 0 : 1;
+        }
+        EXPECT_EQ(apart, 0) << "after " << frames << " frames";
+    }
+}
+
 TEST_F(WindowTest, TheStreetIsDrawnWithEachPanelOverItsShop) {
     Run(45);
     const std::vector<std::uint8_t> frame = window->ReadFrame();
