@@ -37,6 +37,9 @@ public:
     // reports the missing faces on `log`.
     static std::unique_ptr<FontSet> Bake(const std::string& fontDir, Use use = Use::Draw);
     void Upload(engine::Log& log);
+    // A texture of an atlas's `width` x `height` RGBA pixels, sampled as
+    // the atlas is.
+    static GLuint UploadAtlas(int width, int height, const unsigned char* rgba);
     ~FontSet();
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;

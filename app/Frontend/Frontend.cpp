@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "app/Frontend/SceneRenderer.h"
 #include "app/Frontend/ScreenDamage.h"
 #include "app/Frontend/SdlAudioDevice.h"
+#include "app/Frontend/ShaderWarmUp.h"
 #include "app/Frontend/TextureCache.h"
 #include "app/Frontend/UiRenderer.h"
 #include "app/Frontend/WindowCopy.h"
@@ -44,7 +46,120 @@ void PickWindowSize(const FrontendOptions& options, int& width, int& height) {
     width = height * 9 / 16;
 }
 
+// The frame's targets: drawn multisampled (`samples` > 0) and resolved into
+// the picture, or drawn into the picture straight.
+void GenerateTargets(GLuint& msaaFbo, GLuint& msaaColor, GLuint& msaaDepth, GLuint& resolveFbo,
+                     GLuint& resolveColor, GLuint& resolveDepth) {
+    glGenFramebuffers(1, &msaaFbo);
+    glGenRenderbuffers(1, &msaaColor);
+    glGenRenderbuffers(1, &msaaDepth);
+    glGenFramebuffers(1, &resolveFbo);
+    glGenTextures(1, &resolveColor);
+    glGenRenderbuffers(1, &resolveDepth);
+}
+
+void DeleteTargets(GLuint msaaFbo, GLuint msaaColor, GLuint msaaDepth, GLuint resolveFbo,
+                   GLuint resolveColor, GLuint resolveDepth) {
+    glDeleteFramebuffers(1, &msaaFbo);
+    glDeleteRenderbuffers(1, &msaaColor);
+    glDeleteRenderbuffers(1, &msaaDepth);
+    glDeleteFramebuffers(1, &resolveFbo);
+    glDeleteTextures(1, &resolveColor);
+    glDeleteRenderbuffers(1, &resolveDepth);
+}
+
+void AllocateTargets(GLuint msaaFbo, GLuint msaaColor, GLuint msaaDepth, GLuint resolveFbo,
+                     GLuint resolveColor, GLuint resolveDepth, int samples, int width, int height) {
+    if (samples > 0) {
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width,
+                                         height);
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
+    }
+    WindowCopy::AllocatePicture(resolveColor, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor, 0);
+    // Without multisampling the frame is drawn straight into the resolved
+    // picture, which then needs a depth buffer of its own.
+    glBindRenderbuffer(GL_RENDERBUFFER, resolveDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              samples > 0 ? 0 : resolveDepth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// Frame targets made as the window's are, small, bound while they last.
+struct StandInTargets {
+    GLuint msaaFbo = 0;
+    GLuint msaaColor = 0;
+    GLuint msaaDepth = 0;
+    GLuint resolveFbo = 0;
+    GLuint resolveColor = 0;
+    GLuint resolveDepth = 0;
+
+    explicit StandInTargets(int samples) {
+        GenerateTargets(msaaFbo, msaaColor, msaaDepth, resolveFbo, resolveColor, resolveDepth);
+        AllocateTargets(msaaFbo, msaaColor, msaaDepth, resolveFbo, resolveColor, resolveDepth,
+                        samples, 4, 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? msaaFbo : resolveFbo);
+        glViewport(0, 0, 4, 4);
+    }
+    ~StandInTargets() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        DeleteTargets(msaaFbo, msaaColor, msaaDepth, resolveFbo, resolveColor, resolveDepth);
+    }
+    StandInTargets(const StandInTargets&) = delete;
+    StandInTargets& operator=(const StandInTargets&) = delete;
+};
+
+// A small draw of the window's copy onto the window, whose back buffer the
+// first frame covers whole.
+void DrawCopyWarmUp(const WindowCopy& copy) {
+    GLuint picture = 0;
+    glGenTextures(1, &picture);
+    WindowCopy::AllocatePicture(picture, 3, 3);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    copy.Draw(picture, 3, 3, 3, 3);
+    glDeleteTextures(1, &picture);
+}
+
 }  // namespace
+
+std::vector<ShaderWarmUp::Job> Frontend::FirstFrameJobs(int taps, int samples) {
+    // Each job draws into frame targets of its own, bound while it draws.
+    auto intoTargets = [samples](std::function<void()> draw) {
+        return [samples, draw = std::move(draw)] {
+            const StandInTargets targets(samples);
+            draw();
+        };
+    };
+    using Pass = SceneRenderer::Pass;
+    // About equal shares, the longest first: the lit shapes' alone.
+    return {
+        {intoTargets([taps] { SceneRenderer::WarmUp(Pass::Lit, taps); }),
+         intoTargets([this] { _sceneRenderer->WarmUpHere(Pass::Lit); })},
+        {intoTargets([taps] {
+             SceneRenderer::WarmUp(Pass::Shadows, taps);
+             SceneRenderer::WarmUp(Pass::Sky, taps);
+         }),
+         intoTargets([this] {
+             _sceneRenderer->WarmUpHere(Pass::Shadows);
+             _sceneRenderer->WarmUpHere(Pass::Sky);
+         })},
+        {intoTargets([] {
+             UiRenderer::WarmUp();
+             DrawCopyWarmUp(WindowCopy());
+         }),
+         intoTargets([this] {
+             _uiRenderer->WarmUpHere();
+             DrawCopyWarmUp(*_copy);
+         })},
+    };
+}
 
 std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine::Log& log,
                                          std::string& error) {
@@ -125,6 +240,18 @@ std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine:
     frontend->_ceiling = low ? engine::AdaptiveQuality::Low : engine::AdaptiveQuality::High;
     frontend->_quality = engine::AdaptiveQuality(frontend->_ceiling, frontend->_ceiling);
     frontend->_quality.SetAdapting(options.adaptive);
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    frontend->_maxSamples = static_cast<int>(maxSamples);
+#ifndef __EMSCRIPTEN__
+    // Started as soon as the quality is known, to overlap with the rest of
+    // the setting up (fonts, programs, the street) on this thread.
+    const engine::QualityLevel& level = frontend->_quality.Current();
+    frontend->_warmUp = std::make_unique<ShaderWarmUp>(
+        frontend->_window,
+        frontend->FirstFrameJobs(level.shadowTaps,
+                                 std::min(level.msaaSamples, frontend->_maxSamples)));
+#endif
     try {
         frontend->_fonts = fonts.get();
         frontend->_fonts->Upload(log);
@@ -133,13 +260,12 @@ std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine:
         frontend->_uiRenderer =
             std::make_unique<UiRenderer>(*frontend->_fonts, *frontend->_textures);
         frontend->_copy = std::make_unique<WindowCopy>();
+        // The programs of the first frame's quality, as the warm-up's.
+        frontend->ApplyQuality();
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;
     }
-    GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    frontend->_maxSamples = static_cast<int>(maxSamples);
     if (options.audio) {
         frontend->_audio = SdlAudioDevice::Open(log);
     }
@@ -147,6 +273,7 @@ std::unique_ptr<Frontend> Frontend::Open(const FrontendOptions& options, engine:
 }
 
 Frontend::~Frontend() {
+    _warmUp.reset();
     _copy.reset();
     _uiRenderer.reset();
     _sceneRenderer.reset();
@@ -154,12 +281,7 @@ Frontend::~Frontend() {
     _fonts.reset();
     _audio.reset();
     if (_context != nullptr) {
-        glDeleteFramebuffers(1, &_msaaFbo);
-        glDeleteRenderbuffers(1, &_msaaColor);
-        glDeleteRenderbuffers(1, &_msaaDepth);
-        glDeleteFramebuffers(1, &_resolveFbo);
-        glDeleteTextures(1, &_resolveColor);
-        glDeleteRenderbuffers(1, &_resolveDepth);
+        DeleteTargets(_msaaFbo, _msaaColor, _msaaDepth, _resolveFbo, _resolveColor, _resolveDepth);
         SDL_GL_DeleteContext(_context);
     }
     if (_window != nullptr) {
@@ -193,34 +315,11 @@ void Frontend::ResizeTargets() {
     _targetSamples = _samples;
     _targetsChanged = true;
     if (_resolveFbo == 0) {
-        glGenFramebuffers(1, &_msaaFbo);
-        glGenRenderbuffers(1, &_msaaColor);
-        glGenRenderbuffers(1, &_msaaDepth);
-        glGenFramebuffers(1, &_resolveFbo);
-        glGenTextures(1, &_resolveColor);
-        glGenRenderbuffers(1, &_resolveDepth);
+        GenerateTargets(_msaaFbo, _msaaColor, _msaaDepth, _resolveFbo, _resolveColor,
+                        _resolveDepth);
     }
-    if (_samples > 0) {
-        glBindRenderbuffer(GL_RENDERBUFFER, _msaaColor);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, width, height);
-        glBindRenderbuffer(GL_RENDERBUFFER, _msaaDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, width,
-                                         height);
-        glBindFramebuffer(GL_FRAMEBUFFER, _msaaFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  _msaaColor);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msaaDepth);
-    }
-    WindowCopy::AllocatePicture(_resolveColor, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _resolveFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _resolveColor, 0);
-    // Without multisampling the frame is drawn straight into the resolved
-    // picture, which then needs a depth buffer of its own.
-    glBindRenderbuffer(GL_RENDERBUFFER, _resolveDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                              _samples > 0 ? 0 : _resolveDepth);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    AllocateTargets(_msaaFbo, _msaaColor, _msaaDepth, _resolveFbo, _resolveColor, _resolveDepth,
+                    _samples, width, height);
 }
 
 void Frontend::Prepare(engine::Scene& scene) {
@@ -385,6 +484,11 @@ bool Frontend::ProcessEvents(engine::Scene& scene) {
 }
 
 void Frontend::Draw(const engine::Scene& scene) {
+    if (_warmUp) {
+        // Whatever it compiles the frame would compile again.
+        _warmUp->Finish();
+        _warmUp.reset();
+    }
     const std::uint64_t start = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     if (_quality.Index() != _appliedLevel) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Frontend/ScreenDamage.h"
+#include "app/Frontend/ShaderWarmUp.h"
 #include "engine/Input/InputScript.h"
 #include "engine/Input/WindowInput.h"
 #include "engine/Math/MathUtil.h"
@@ -154,6 +155,9 @@ public:
 private:
     Frontend() = default;
     void ApplyQuality();
+    // The warm-up of the first frame's shaders at a quality's shadow taps
+    // and samples.
+    std::vector<ShaderWarmUp::Job> FirstFrameJobs(int taps, int samples);
     void ResizeTargets();
     engine::Vector2 ToScreen(int windowX, int windowY) const;
     // The engine's form of a window event; nothing for events the game
@@ -197,6 +201,8 @@ private:
     std::unique_ptr<SceneRenderer> _sceneRenderer;
     std::unique_ptr<UiRenderer> _uiRenderer;
     std::unique_ptr<WindowCopy> _copy;
+    // Compiles the first frame's shaders while the rest is set up.
+    std::unique_ptr<ShaderWarmUp> _warmUp;
     std::shared_ptr<SdlAudioDevice> _audio;
     engine::WindowInput _input;
     bool _shown = true;

@@ -14,6 +14,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/Frontend/ScreenDamage.h"
+#include "app/Frontend/ShaderWarmUp.h"
+#include "engine/Core/Log.h"
 #include "engine/Lighting/LightmapSettings.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Light.h"
@@ -386,6 +388,33 @@ void AllocateShadowMap(GLuint texture, GLuint framebuffer, int size) {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// The pipeline states of the passes (each one a shader variant to a
+// software renderer, so the warm-up sets them as the frame does).
+void SetShadowState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+}
+
+void SetOpaqueState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+}
+
+// At the far plane, behind everything drawn.
+void SetSkyState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
 }
 
 }  // namespace
@@ -853,10 +882,7 @@ void SceneRenderer::BakeShadows(const glm::mat4& lightViewProj) {
 }
 
 void SceneRenderer::DrawShadows(const glm::mat4& lightViewProj, bool sunShines, bool copyMoving) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);
+    SetShadowState();
     if (!sunShines) {
         return;
     }
@@ -892,11 +918,7 @@ void SceneRenderer::DrawSky(const engine::Scene& scene, const engine::Camera& ca
     const engine::RenderSettings& s = settings ? *settings : defaults;
     const glm::mat4 inverse =
         glm::inverse(camera.ViewProjection(static_cast<float>(width) / static_cast<float>(height)));
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    SetSkyState();
     _sky.Use();
     GlProgram::Set(_skyAt.inverseViewProj, inverse);
     GlProgram::Set(_skyAt.zenith, Rgb(camera.BackgroundColor()));
@@ -957,12 +979,7 @@ void SceneRenderer::SetLighting(const Lighting& l, bool shareInAlpha) {
 void SceneRenderer::DrawStillBatches(const glm::mat4& viewProjection,
                                      const glm::vec3& cameraPosition,
                                      const glm::vec3& cameraForward) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glDisable(GL_BLEND);
+    SetOpaqueState();
     const Frustum view(viewProjection);
     // Opaque, nearest first, so the depth test spares the pixels behind.
     std::vector<std::pair<float, const Batch*>> batches;
@@ -982,11 +999,7 @@ void SceneRenderer::DrawStillBatches(const glm::mat4& viewProjection,
 }
 
 void SceneRenderer::DrawMoving(const ScreenDamage& damage) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
+    SetOpaqueState();
     glBindVertexArray(_moving.vao);
     for (const Moving::Run& run : _moving.runs) {
         BindMaterial(run.material);
@@ -1470,6 +1483,107 @@ void SceneRenderer::DrawFrame(const ScreenDamage& damage) {
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
+}
+
+namespace {
+
+// A triangle of merged vertices in front of an identity view.
+void DrawWarmUpTriangle() {
+    const SceneRenderer::MergedVertex corner{{0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, -1.0f},
+                                             {0.0f, 0.0f},       {1.0f, 1.0f, 1.0f, 1.0f},
+                                             {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f}};
+    SceneRenderer::MergedVertex vertices[3] = {corner, corner, corner};
+    vertices[1].position = {0.5f, 0.0f, 0.5f};
+    vertices[2].position = {0.0f, 0.5f, 0.5f};
+    const ShaderWarmUp::Triangle triangle(vertices, sizeof vertices, DescribeStillVertices);
+    triangle.Draw();
+}
+
+}  // namespace
+
+void SceneRenderer::WarmUp(Pass pass, int taps) {
+    // Only the pass's own program, compiled as the renderer compiles it.
+    switch (pass) {
+        case Pass::Shadows: {
+            const GlProgram depth("depth", kDepthVertex, kDepthFragment);
+            DrawWarmUp(pass, &depth, nullptr, nullptr);
+            break;
+        }
+        case Pass::Lit: {
+            const TapPrograms tapped(taps);
+            DrawWarmUp(pass, nullptr, &tapped, nullptr);
+            break;
+        }
+        case Pass::Sky: {
+            const GlProgram sky("sky", kSkyVertex, kSkyFragment);
+            DrawWarmUp(pass, nullptr, nullptr, &sky);
+            break;
+        }
+    }
+}
+
+void SceneRenderer::WarmUpHere(Pass pass) const {
+    DrawWarmUp(pass, &_depth, _tapped, &_sky);
+}
+
+void SceneRenderer::DrawWarmUp(Pass pass, const GlProgram* depth, const TapPrograms* tapped,
+                               const GlProgram* sky) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    // Two shadow maps, as the lit shapes sample (the second one's unit
+    // holds what moves over a kept picture).
+    GLuint maps[2] = {0, 0};
+    GLuint framebuffers[2] = {0, 0};
+    glGenTextures(2, maps);
+    glGenFramebuffers(2, framebuffers);
+    AllocateShadowMap(maps[0], framebuffers[0], 16);
+    AllocateShadowMap(maps[1], framebuffers[1], 16);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    switch (pass) {
+        case Pass::Shadows:
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[0]);
+            glViewport(0, 0, 16, 16);
+            SetShadowState();
+            depth->Use();
+            GlProgram::Set(depth->Location("uModel"), glm::mat4(1.0f));
+            GlProgram::Set(depth->Location("uLightViewProj"), glm::mat4(1.0f));
+            DrawWarmUpTriangle();
+            break;
+        case Pass::Lit: {
+            engine::MemoryLog log;
+            // Its two pictures stand in for the street's (sampled alike).
+            const TextureCache textures({}, log);
+            const GLuint units[4] = {textures.White(), textures.UnlitLightmap(), maps[0], maps[1]};
+            for (GLuint unit = 0; unit < 4; ++unit) {
+                glActiveTexture(GL_TEXTURE0 + unit);
+                glBindTexture(GL_TEXTURE_2D, units[unit]);
+            }
+            glActiveTexture(GL_TEXTURE0);
+            SetOpaqueState();
+            tapped->lit.Use();
+            for (const GLint at : {tapped->litAt.model, tapped->litAt.normalMatrix,
+                                   tapped->litAt.viewProj, tapped->litAt.lightViewProj}) {
+                GlProgram::Set(at, glm::mat4(1.0f));
+            }
+            DrawWarmUpTriangle();
+            break;
+        }
+        case Pass::Sky: {
+            GLuint vao = 0;
+            glGenVertexArrays(1, &vao);
+            SetSkyState();
+            sky->Use();
+            glBindVertexArray(vao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            glBindVertexArray(0);
+            glDeleteVertexArrays(1, &vao);
+            glDepthMask(GL_TRUE);
+            break;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glDeleteFramebuffers(2, framebuffers);
+    glDeleteTextures(2, maps);
 }
 
 }  // namespace rue::frontend

@@ -83,6 +83,19 @@ public:
     // How many times the kept picture of the still street was drawn.
     int PictureDraws() const { return _pictureDraws; }
 
+    // Small draws in each state the street's frames draw in, for a warm-up
+    // (see ShaderWarmUp): the shadow map's, into a map of their own; the lit
+    // shapes' and the sky's, into the bound framebuffer, which must be made
+    // as the frame's is.
+    enum class Pass { Shadows, Lit, Sky };
+    // With programs compiled anew (at `taps` shadow taps), on a context of
+    // the warm-up's own...
+    static void WarmUp(Pass pass, int taps);
+    // ...or with this renderer's own, on its context, once those have
+    // drawn: the driver finds what they compiled in its cache, and keeps it
+    // with these programs for the first frame.
+    void WarmUpHere(Pass pass) const;
+
     // A vertex of the merged buffers: in world space, with the shape's values.
     struct MergedVertex {
         glm::vec3 position;
@@ -199,6 +212,10 @@ private:
     // picture) lands, and what decides its look, to this frame's prints.
     void AddFootprint(const Item& item, const Lighting& lighting, bool keep);
     void DrawItem(const engine::Scene& scene, const Item& item, const ScreenDamage& damage);
+    struct TapPrograms;
+    // With the pass's program (the others may be null).
+    static void DrawWarmUp(Pass pass, const GlProgram* depth, const TapPrograms* tapped,
+                           const GlProgram* sky);
     void BindMaterial(const Material& material);
 
     TextureCache& _textures;

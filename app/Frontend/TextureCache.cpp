@@ -38,7 +38,10 @@ std::vector<unsigned char> HalfSize(const unsigned char* rgba, int width, int he
     return half;
 }
 
-GLuint Upload(int width, int height, const unsigned char* rgba, bool smooth, bool repeat) {
+}  // namespace
+
+GLuint TextureCache::Upload(int width, int height, const unsigned char* rgba, bool smooth,
+                            bool repeat) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -65,8 +68,6 @@ GLuint Upload(int width, int height, const unsigned char* rgba, bool smooth, boo
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     return id;
 }
-
-}  // namespace
 
 TextureCache::TextureCache(std::filesystem::path contentDir, engine::Log& log)
     : _contentDir(std::move(contentDir)), _log(log) {

@@ -32,6 +32,12 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
+    // A texture of `width` x `height` RGBA pixels with its smaller levels,
+    // filtered smoothly or not, repeated or clamped at its edges (sprites
+    // are smooth and clamped).
+    static GLuint Upload(int width, int height, const unsigned char* rgba, bool smooth,
+                         bool repeat);
+
     GLuint White() const { return _white; }
     // White as well, in the shape the baked lightmaps come in (sides that
     // are not powers of two): what the lightmap's unit holds for a shape

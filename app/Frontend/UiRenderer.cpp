@@ -12,6 +12,7 @@
 
 #include "app/Frontend/LabelLayout.h"
 #include "app/Frontend/ScreenDamage.h"
+#include "app/Frontend/ShaderWarmUp.h"
 #include "app/Frontend/TextLayout.h"
 #include "engine/Navigation/NavAgent.h"
 #include "engine/Navigation/NavDebugLines.h"
@@ -358,6 +359,11 @@ UiRenderer::UiRenderer(FontSet& fonts, TextureCache& textures)
     glGenBuffers(1, &_ibo);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    DescribeStreamVertices();
+    glBindVertexArray(0);
+}
+
+void UiRenderer::DescribeStreamVertices() {
     const struct {
         GLuint index;
         GLint size;
@@ -376,7 +382,6 @@ UiRenderer::UiRenderer(FontSet& fonts, TextureCache& textures)
         glVertexAttribPointer(attribute.index, attribute.size, attribute.type, attribute.normalized,
                               sizeof(StreamVertex), reinterpret_cast<void*>(attribute.offset));
     }
-    glBindVertexArray(0);
 }
 
 UiRenderer::~UiRenderer() {
@@ -425,6 +430,15 @@ void UiRenderer::Append(const ImDrawList& list, const glm::mat4& matrix) {
     }
 }
 
+void UiRenderer::SetBatchState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void UiRenderer::DrawBatches(const ScreenDamage& damage) {
     if (!_runs.empty() && !damage.Empty()) {
         _program.Use();
@@ -437,12 +451,7 @@ void UiRenderer::DrawBatches(const ScreenDamage& damage) {
                      static_cast<GLsizeiptr>(_indices.size() * sizeof(std::uint32_t)),
                      _indices.data(), GL_STREAM_DRAW);
         glActiveTexture(GL_TEXTURE0);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        SetBatchState();
         glPolygonOffset(-1.0f, -4.0f);
         for (std::size_t b = 0; b < _batches.size(); ++b) {
             const Batch& batch = _batches[b];
@@ -702,6 +711,41 @@ void UiRenderer::DrawDebugOverlay(const engine::Scene& scene, const engine::Came
     ScreenDamage whole;
     whole.Begin(width, height, true);
     DrawBatches(whole);
+}
+
+void UiRenderer::WarmUp() {
+    const GlProgram program("ui", kVertex, kFragment);
+    program.Use();
+    GlProgram::Set(program.Location("uTexture"), 0);
+    DrawWarmUp(program);
+}
+
+void UiRenderer::WarmUpHere() const {
+    DrawWarmUp(_program);
+}
+
+void UiRenderer::DrawWarmUp(const GlProgram& program) {
+    program.Use();
+    GlProgram::Set(program.Location("uOverEverything"), 1);
+    const glm::mat4 identity(1.0f);
+    glUniformMatrix4fv(program.Location("uMatrices"), 1, GL_FALSE, glm::value_ptr(identity));
+    const ImVec4 clip(-1.0f, -1.0f, 1.0f, 1.0f);
+    const StreamVertex vertices[3] = {
+        {ImVec2(0.0f, 0.0f), ImVec2(0.0f, 0.0f), 0xffffffff, clip, 0},
+        {ImVec2(0.5f, 0.0f), ImVec2(1.0f, 0.0f), 0xffffffff, clip, 0},
+        {ImVec2(0.0f, 0.5f), ImVec2(0.0f, 1.0f), 0xffffffff, clip, 0}};
+    const ShaderWarmUp::Triangle triangle(vertices, sizeof vertices, DescribeStreamVertices);
+    SetBatchState();
+    const unsigned char white[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                                     255, 255, 255, 255, 255, 255, 255, 255};
+    const GLuint pictures[2] = {FontSet::UploadAtlas(2, 2, white),
+                                TextureCache::Upload(2, 2, white, true, false)};
+    glActiveTexture(GL_TEXTURE0);
+    for (const GLuint picture : pictures) {
+        glBindTexture(GL_TEXTURE_2D, picture);
+        triangle.Draw();
+    }
+    glDeleteTextures(2, pictures);
 }
 
 }  // namespace rue::frontend

@@ -57,6 +57,14 @@ public:
                           const engine::FrameTimes& times, int drawnShapes, const char* drawing,
                           int width, int height);
 
+    // Small draws in the states of the canvases, with a picture sampled as
+    // the fonts' and one as the sprites', for a warm-up (see ShaderWarmUp),
+    // into the bound framebuffer, which must be made as the frame's is: with
+    // a program compiled anew, on a context of the warm-up's own, or with
+    // this renderer's, on its context, once that one has drawn.
+    static void WarmUp();
+    void WarmUpHere() const;
+
 private:
     // The vertices one graphic added to a draw list.
     struct Span {
@@ -80,6 +88,9 @@ private:
     void Append(const ImDrawList& list, const glm::mat4& matrix);
     // Draws the stream's batches where `damage` says and empties it.
     void DrawBatches(const ScreenDamage& damage);
+    // The pipeline state the batches are drawn in (a shader variant to a
+    // software renderer, so the warm-up sets it as the frame does).
+    static void SetBatchState();
 
     // A vertex of the stream: a draw list's, with its command's clip
     // rectangle and the index of its list's matrix.
@@ -90,6 +101,9 @@ private:
         ImVec4 clip;
         float matrix;
     };
+    // Points the bound vertex array at stream vertices in the bound buffer.
+    static void DescribeStreamVertices();
+    static void DrawWarmUp(const GlProgram& program);
     // Consecutive commands with one texture: one draw.
     struct Run {
         GLuint texture;

@@ -9,7 +9,7 @@ namespace rue::frontend {
 // its own rather than blitted. A software renderer makes the shader of a
 // blit anew in every process (its shader cache keeps none of them), which
 // costs the first frame ~40 ms each start; a program's compiled code it
-// keeps.
+// keeps, and it can be compiled before the first frame (ShaderWarmUp).
 class WindowCopy {
 public:
     // Compiles the program; throws std::runtime_error as GlProgram does.
