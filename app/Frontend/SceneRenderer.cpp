@@ -1044,9 +1044,6 @@ void SceneRenderer::SizeKeptPicture(int width, int height) {
 
 namespace {
 
-// Side in pixels of the screen tiles the moving shadows are drawn over.
-constexpr int kShadowTile = 32;
-
 // Appends two triangles covering pixels [x0, x1) x [y0, y1) of a
 // `width` x `height` target, in normalised device coordinates.
 void AppendRectangle(std::vector<glm::vec2>& out, int x0, int y0, int x1, int y1, int width,
