@@ -91,6 +91,8 @@ public:
 
     // Steps the cycle against the scene's wall clock, every frame.
     void Update() override;
+    // Wakes those that follow the shop: it is gone.
+    void OnDestroy() override { _watchers.Wake(); }
 
     // (Re)starts the shop from saved or default state: removes the customer
     // heading in, opens the shop when it owns a unit and closes it otherwise,

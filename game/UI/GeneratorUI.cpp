@@ -47,6 +47,26 @@ float GeneratorUI::PositionX() const {
     return GetTransform().Position().x;
 }
 
+bool GeneratorUI::PausedFollowsMoney() const {
+    const Generator* generator = _generator.Get();
+    return generator != nullptr && generator->Owned() == 0;
+}
+
+void GeneratorUI::WakeOnChange(engine::Component& watcher) {
+    GetTransform().WakeOnChange(watcher);
+    if (Generator* generator = _generator.Get()) {
+        generator->WakeOnChange(watcher);
+    }
+    if (engine::CanvasGroup* group = _canvasGroup.Get()) {
+        group->WakeOnChange(watcher);
+    }
+    _followers.Add(watcher);
+}
+
+void GeneratorUI::OnDestroy() {
+    _followers.Wake();
+}
+
 void GeneratorUI::SetAngleLimit(float degrees) {
     if (degrees != _angleLimit) {
         _angleLimit = degrees;
@@ -61,6 +81,9 @@ void GeneratorUI::Awake() {
         camera->GetTransform().WakeOnChange(*this);
     }
     GetTransform().WakeOnChange(*this);
+    if (engine::CanvasGroup* group = _canvasGroup.Get()) {
+        group->WakeOnChange(*this);
+    }
     if (Generator* generator = _generator.Get()) {
         generator->WakeOnChange(*this);
         if (GeneratorRunningUI* running = _runningUI.Get()) {
@@ -107,8 +130,8 @@ bool GeneratorUI::HandleVisibility() {
 }
 
 void GeneratorUI::Update() {
-    // Settled, the panel shows the same until the camera, the panel or the
-    // shop changes (or the angle limit), each of which wakes it.
+    // Settled, the panel shows the same until the camera, the panel, its
+    // group or the shop changes (or the angle limit), each of which wakes it.
     SetResting(!HandleVisibility());
     const Generator* generator = _generator.Get();
     if (generator == nullptr || !IsVisible()) {

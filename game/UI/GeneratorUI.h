@@ -5,6 +5,7 @@
 #include "engine/Math/MathUtil.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
+#include "engine/Scene/WakeList.h"
 
 namespace rue::engine {
 class AudioClip;
@@ -50,6 +51,13 @@ public:
     bool IsPaused() const;
     // World x of the panel.
     float PositionX() const;
+    // Whether IsPaused follows the money: the shop owns no unit yet.
+    bool PausedFollowsMoney() const;
+    // Wakes `watcher` whenever IsVisible, IsPaused (but for the money) or
+    // PositionX may answer otherwise: the panel's fade, its pose or its
+    // shop changes, or the panel goes. A watcher that rests reads the
+    // panel's Version() as it catches up (see Transform::WakeOnChange).
+    void WakeOnChange(engine::Component& watcher);
 
     // Degrees off the view direction the panel still shows at (a scene
     // value: PanelViewFit sets it to what the camera shows).
@@ -58,6 +66,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Bound to the press of the progress bar: starts a cycle by hand.
     void ClickOnBar();
@@ -86,6 +95,7 @@ private:
     std::uint64_t _viewPanel = 0;
     std::uint64_t _viewCamera = 0;
     float _targetAlpha = 0.0f;
+    engine::WakeList _followers;  // told when the panel goes
 };
 
 }  // namespace rue

@@ -19,6 +19,12 @@ void Show(const engine::Ref<engine::GameObject>& arrow, bool shown) {
 void OffScreenIndicators::Awake() {
     if (engine::Camera* camera = engine::Camera::Main(GetScene())) {
         _mainCamera = &camera->GetTransform();
+        camera->GetTransform().WakeOnChange(*this);
+    }
+    for (const auto& ref : _generatorsUI) {
+        if (GeneratorUI* panel = ref.Get()) {
+            panel->WakeOnChange(*this);
+        }
     }
 }
 
@@ -53,11 +59,22 @@ void OffScreenIndicators::GoTowards(float direction) {
 void OffScreenIndicators::Update() {
     bool left = false;
     bool right = false;
+    // Whether a hidden shop's waiting follows the money, which wakes no one.
+    bool followsMoney = false;
     if (const engine::Transform* camera = _mainCamera.Get()) {
+        camera->Version();  // read, so the next move wakes the arrows
         const float cameraX = camera->Position().x;
         for (const auto& ref : _generatorsUI) {
             const GeneratorUI* panel = ref.Get();
-            if (panel == nullptr || panel->IsVisible() || !panel->IsPaused()) {
+            if (panel == nullptr) {
+                continue;
+            }
+            panel->GetTransform().Version();
+            if (panel->IsVisible()) {
+                continue;
+            }
+            followsMoney = followsMoney || panel->PausedFollowsMoney();
+            if (!panel->IsPaused()) {
                 continue;
             }
             const float x = panel->PositionX();
@@ -70,6 +87,8 @@ void OffScreenIndicators::Update() {
     }
     Show(_leftIndicator, left);
     Show(_rightIndicator, right);
+    // Until a panel fades, moves or its shop changes, or the camera moves.
+    SetResting(!followsMoney);
 }
 
 }  // namespace rue

@@ -18,7 +18,9 @@ class GeneratorUI;
 // The two arrows at the screen's edges that point towards shops out of view
 // which wait for the player: left for those at a smaller x than the camera,
 // right for a greater one. A tap on an arrow glides the camera to the
-// nearest of them that way.
+// nearest of them that way. While no hidden shop waits on the money (its
+// first unit), the arrows rest until the camera or a panel's fade, pose or
+// shop changes.
 class OffScreenIndicators : public engine::Component {
 public:
     // `glideCamera` moves the street's camera to a world x; empty: the

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Label.h"
 #include "game/UI/CurrencyDisplay.h"
 #include "game/UI/GeneratorUI.h"
@@ -191,6 +193,66 @@ TEST_F(OffScreenTest, HiddenWaitingPanelsPointTheWay) {
         scene.Destroy(arrows);
         scene.Destroy(panel->GetGameObject());
         scene.Step(0.02f);
+    }
+}
+
+// The arrows rest once they point, so each change they follow must reach
+// them: the shop starting and stopping, the panel and the camera moving, the
+// panel fading in, and the money reaching a hidden shop's first unit. The
+// other shop runs, so nothing hidden waits on the money until it restarts.
+TEST_F(OffScreenTest, TheArrowsFollowEveryChangeAfterTheyPoint) {
+    Generator& waiting = Shop(GeneratorType::Bakery, 1);
+    Generator& other = Shop(GeneratorType::Cheese, 1, true);
+    GameObject& arrows = scene.CreateGameObject("arrows");
+    GameObject& left = scene.CreateGameObject("left", &arrows.GetTransform());
+    GameObject& right = scene.CreateGameObject("right", &arrows.GetTransform());
+    GeneratorUI* panel = nullptr;
+    GeneratorUI* otherPanel = nullptr;
+    {
+        engine::Scene::BuildScope scope(scene);
+        ShopPanelSettings settings;
+        settings.position = {20.0f, 6.5f, -30.0f};  // behind the camera: hidden
+        panel = &BuildShopPanel(scene, nullptr, waiting, icons, settings);
+        settings.position = {-60.0f, 6.5f, -30.0f};
+        otherPanel = &BuildShopPanel(scene, nullptr, other, icons, settings);
+        arrows.AddComponent<OffScreenIndicators>(
+            &left, &right, std::vector<engine::Ref<GeneratorUI>>{panel, otherPanel});
+    }
+    engine::Transform& camera = cameraComponent->GetTransform();
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        bool left;
+        bool right;
+    };
+    const Step steps[] = {
+        {"a hidden stopped shop to the right", [] {}, false, true},
+        {"it starts", [&] { waiting.Launch(clock.NowTicks()); }, false, false},
+        {"it stops", [&] { waiting.SetIsRunning(false); }, false, true},
+        {"its panel moves left",
+         [&] {
+             panel->GetTransform().SetPosition({-20, 6.5f, -30});
+         },
+         true, false},
+        {"the camera passes it",
+         [&] {
+             camera.SetPosition({-40, 7, -14});
+         },
+         false, true},
+        {"the other shop starts again from no unit",
+         [&] { other.Init(0, false, false, clock.NowTicks()); }, false, true},
+        {"the money reaches its first unit", [&] { economy.currency.SetValue(BigFloat(1.0e30f)); },
+         true, true},
+        {"its panel shows, fading back out",
+         [&] { panel->GetGameObject().GetComponent<engine::CanvasGroup>()->SetAlpha(1.0f); }, true,
+         false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        scene.Step(0.02f);
+        EXPECT_EQ(left.ActiveSelf(), step.left);
+        EXPECT_EQ(right.ActiveSelf(), step.right);
     }
 }
 
