@@ -86,7 +86,9 @@ function windowRows(measures) {
       `${first.toFixed(0)} ms (min ${best.toFixed(0)}): content ${typical.contentMs.toFixed(0)}, ` +
         `window ${typical.windowMs.toFixed(0)}, scene ${typical.sceneMs.toFixed(0)}, ` +
         `first draw ${typical.drawMs.toFixed(0)} ms`, 'under 500 ms',
-      'opening the window and its GL context, and the driver compiling the six shader variants the first frame draws with']);
+      label.startsWith('cold')
+        ? 'opening the window and its GL context (~120 ms), then the lit shapes\' shader variant compiling on a worker context (160-290 ms; the others compile beside it), then the frame'
+        : 'opening the window and its GL context, and the driver loading the six shader variants from its cache']);
   }
   return rows;
 }
