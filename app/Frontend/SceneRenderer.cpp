@@ -898,13 +898,7 @@ void SceneRenderer::DrawShadows(const glm::mat4& lightViewProj, bool sunShines, 
                           GL_DEPTH_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
         glViewport(0, 0, _shadowSize, _shadowSize);
-        _depth.Use();
-        GlProgram::Set(_depthAt.lightViewProj, lightViewProj);
-        GlProgram::Set(_depthAt.model, glm::mat4(1.0f));
-        glBindVertexArray(_moving.casterVao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_moving.casterIndices.size()),
-                       GL_UNSIGNED_INT, nullptr);
-        ++_drawCalls;
+        DrawMovingCasters(lightViewProj);
     }
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, copied ? _shadowTexture : _bakedTexture);
@@ -1068,6 +1062,10 @@ void SceneRenderer::DrawMoverMap(const glm::mat4& lightViewProj) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glClear(GL_DEPTH_BUFFER_BIT);
+    DrawMovingCasters(lightViewProj);
+}
+
+void SceneRenderer::DrawMovingCasters(const glm::mat4& lightViewProj) {
     _depth.Use();
     GlProgram::Set(_depthAt.lightViewProj, lightViewProj);
     GlProgram::Set(_depthAt.model, glm::mat4(1.0f));

@@ -200,6 +200,8 @@ private:
     void SizeKeptPicture(int width, int height);
     // The moving casters' own shadow map.
     void DrawMoverMap(const glm::mat4& lightViewProj);
+    // The moving casters into the bound depth target, seen from the sun.
+    void DrawMovingCasters(const glm::mat4& lightViewProj);
     // Their shadows over the kept picture copied into the frame, on the
     // screen tiles they can reach that are drawn this frame.
     void DrawMoverShadows(const Lighting& lighting, const ScreenDamage& damage);
