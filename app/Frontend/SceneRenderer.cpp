@@ -788,6 +788,7 @@ void SceneRenderer::BuildMoving(const engine::Scene& scene, const glm::mat4& vie
     m.vertices.clear();
     m.indices.clear();
     m.casterIndices.clear();
+    m.pieces.clear();
     m.runs.clear();
     _casterReach.clear();
     const Frustum view(viewProjection);
@@ -842,9 +843,15 @@ void SceneRenderer::BuildMoving(const engine::Scene& scene, const glm::mat4& vie
             continue;
         }
         if (m.runs.empty() || key(m.runs.back().material) != key(e.material)) {
-            m.runs.push_back({e.material, m.indices.size(), 0});
+            m.runs.push_back({e.material, m.indices.size(), 0, m.pieces.size(), 0});
         }
+        // A shape the frustum sees but whose box misses the screen (at its
+        // very edge) is taken to reach all of it.
+        const glm::vec4 box = SphereReach(e.item->centre, e.item->radius, viewProjection)
+                                  .value_or(glm::vec4(-1.0f, -1.0f, 1.0f, 1.0f));
+        m.pieces.push_back({m.indices.size(), shape.size(), box});
         m.runs.back().count += shape.size();
+        ++m.runs.back().pieceCount;
         m.indices.insert(m.indices.end(), shape.begin(), shape.end());
     }
     glBindVertexArray(0);
@@ -997,11 +1004,13 @@ void SceneRenderer::DrawMoving(const ScreenDamage& damage) {
     glBindVertexArray(_moving.vao);
     for (const Moving::Run& run : _moving.runs) {
         BindMaterial(run.material);
-        ForEachDamagedRect(damage, [&] {
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(run.first * sizeof(std::uint32_t)));
-            ++_drawCalls;
-        });
+        DrawDamagedPieces(damage, _frameViewport, &_moving.pieces[run.firstPiece], run.pieceCount,
+                          [this](std::size_t first, std::size_t count) {
+                              glDrawElements(
+                                  GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                                  reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+                              ++_drawCalls;
+                          });
     }
 }
 

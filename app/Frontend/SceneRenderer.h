@@ -13,6 +13,7 @@
 #include "app/Frontend/Footprints.h"
 #include "app/Frontend/GlProgram.h"
 #include "app/Frontend/Meshes.h"
+#include "app/Frontend/ScreenDamage.h"
 #include "app/Frontend/TextureCache.h"
 #include "engine/Render/Color.h"
 
@@ -315,10 +316,14 @@ private:
         std::vector<MergedVertex> vertices;
         std::vector<std::uint32_t> indices;
         std::vector<std::uint32_t> casterIndices;
+        // Each shape's indices and where on the screen it lands.
+        std::vector<DrawPiece> pieces;
         struct Run {
             Material material;
             std::size_t first;
             std::size_t count;
+            std::size_t firstPiece;
+            std::size_t pieceCount;
         };
         std::vector<Run> runs;
     } _moving;

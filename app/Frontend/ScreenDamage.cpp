@@ -136,4 +136,53 @@ void ForEachDamagedRect(const ScreenDamage& damage, const std::function<void()>&
     glDisable(GL_SCISSOR_TEST);
 }
 
+bool BoxReaches(const glm::vec4& box, const int viewport[4], const ScreenDamage::Rect& rect) {
+    const float halfW = 0.5f * static_cast<float>(viewport[2]);
+    const float halfH = 0.5f * static_cast<float>(viewport[3]);
+    const float x0 = static_cast<float>(viewport[0]) + (box.x + 1.0f) * halfW - 1.0f;
+    const float y0 = static_cast<float>(viewport[1]) + (box.y + 1.0f) * halfH - 1.0f;
+    const float x1 = static_cast<float>(viewport[0]) + (box.z + 1.0f) * halfW + 1.0f;
+    const float y1 = static_cast<float>(viewport[1]) + (box.w + 1.0f) * halfH + 1.0f;
+    return x1 > static_cast<float>(rect.x0) && x0 < static_cast<float>(rect.x1) &&
+           y1 > static_cast<float>(rect.y0) && y0 < static_cast<float>(rect.y1);
+}
+
+void DrawDamagedPieces(const ScreenDamage& damage, const int viewport[4], const DrawPiece* pieces,
+                       std::size_t count,
+                       const std::function<void(std::size_t, std::size_t)>& draw) {
+    if (count == 0 || damage.Empty()) {
+        return;
+    }
+    if (damage.Whole()) {
+        const DrawPiece& last = pieces[count - 1];
+        draw(pieces[0].first, last.first + last.count - pieces[0].first);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const ScreenDamage::Rect& r : damage.Rects()) {
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        std::size_t first = 0;
+        std::size_t span = 0;
+        for (std::size_t p = 0; p < count; ++p) {
+            const DrawPiece& piece = pieces[p];
+            if (!BoxReaches(piece.box, viewport, r)) {
+                continue;
+            }
+            if (span > 0 && first + span == piece.first) {
+                span += piece.count;
+                continue;
+            }
+            if (span > 0) {
+                draw(first, span);
+            }
+            first = piece.first;
+            span = piece.count;
+        }
+        if (span > 0) {
+            draw(first, span);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace rue::frontend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -51,6 +52,28 @@ private:
     std::vector<std::uint8_t> _tiles;
     std::vector<Rect> _rects;
 };
+
+// A span of a bound index buffer and where on the screen it lands
+// (normalised device coordinates: low x, low y, high x, high y).
+struct DrawPiece {
+    std::size_t first;
+    std::size_t count;
+    glm::vec4 box;
+};
+
+// Whether a box in normalised device coordinates, drawn through `viewport`
+// (x, y, width, height), can touch a pixel of `rect`. The box is widened by a
+// pixel so rounding never misses one.
+bool BoxReaches(const glm::vec4& box, const int viewport[4], const ScreenDamage::Rect& rect);
+
+// Draws `pieces` (consecutive in the index buffer, in order) through
+// `draw(first, count)`: in one go when the frame is drawn whole, otherwise in
+// each rectangle of `damage`, scissored to it, only the pieces that reach it,
+// neighbours in one draw. A piece that misses a rectangle would shade its
+// vertices there for no pixel.
+void DrawDamagedPieces(const ScreenDamage& damage, const int viewport[4], const DrawPiece* pieces,
+                       std::size_t count,
+                       const std::function<void(std::size_t, std::size_t)>& draw);
 
 // Calls `draw` once per rectangle of `damage` with the scissor set to it,
 // or once unscissored when the frame is drawn whole.

@@ -7,6 +7,7 @@
 
 #include <imgui.h>
 #include <imgui_internal.h>
+#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -342,6 +343,38 @@ int DrawStreetLines(const engine::Scene& scene, const engine::Camera& camera,
     return agents;
 }
 
+// Where on the screen a command of `list` can draw: its vertices (those
+// between `low` and `high`) within its clip rectangle, through `matrix`;
+// a box off the screen when the two do not meet, the whole screen when it
+// reaches behind the eye. A flat rectangle's picture lies within that of its
+// corners.
+glm::vec4 CommandBox(const ImDrawList& list, const ImDrawCmd& cmd, unsigned low, unsigned high,
+                     const glm::mat4& matrix) {
+    glm::vec2 from{1e30f};
+    glm::vec2 to{-1e30f};
+    for (unsigned v = low; v <= high; ++v) {
+        const ImVec2 p = list.VtxBuffer[static_cast<int>(cmd.VtxOffset + v)].pos;
+        from = glm::min(from, glm::vec2(p.x, p.y));
+        to = glm::max(to, glm::vec2(p.x, p.y));
+    }
+    from = glm::max(from, glm::vec2(cmd.ClipRect.x, cmd.ClipRect.y));
+    to = glm::min(to, glm::vec2(cmd.ClipRect.z, cmd.ClipRect.w));
+    if (from.x > to.x || from.y > to.y) {
+        return glm::vec4(3.0f);
+    }
+    glm::vec2 screenLow{1e30f};
+    glm::vec2 screenHigh{-1e30f};
+    for (const glm::vec2& corner : {from, to, glm::vec2(from.x, to.y), glm::vec2(to.x, from.y)}) {
+        const glm::vec4 clip = matrix * glm::vec4(corner, 0.0f, 1.0f);
+        if (clip.w <= 1e-3f) {
+            return glm::vec4(-1.0f, -1.0f, 1.0f, 1.0f);
+        }
+        screenLow = glm::min(screenLow, glm::vec2(clip) / clip.w);
+        screenHigh = glm::max(screenHigh, glm::vec2(clip) / clip.w);
+    }
+    return glm::vec4(screenLow, screenHigh);
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(FontSet& fonts, TextureCache& textures)
@@ -421,11 +454,13 @@ void UiRenderer::Append(const ImDrawList& list, const glm::mat4& matrix) {
         for (unsigned i = 0; i < cmd.ElemCount; ++i) {
             _indices.push_back(base + indices[i] - *low);
         }
+        _pieces.push_back({first, cmd.ElemCount, CommandBox(list, cmd, *low, *high, matrix)});
         const auto texture = static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.TextureId));
         if (_runs.size() > batch.firstRun && _runs.back().texture == texture) {
             _runs.back().count += cmd.ElemCount;
+            ++_runs.back().pieceCount;
         } else {
-            _runs.push_back({texture, first, cmd.ElemCount});
+            _runs.push_back({texture, first, cmd.ElemCount, _pieces.size() - 1, 1});
         }
     }
 }
@@ -453,6 +488,8 @@ void UiRenderer::DrawBatches(const ScreenDamage& damage) {
         glActiveTexture(GL_TEXTURE0);
         SetBatchState();
         glPolygonOffset(-1.0f, -4.0f);
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
         for (std::size_t b = 0; b < _batches.size(); ++b) {
             const Batch& batch = _batches[b];
             const std::size_t endRun =
@@ -472,11 +509,13 @@ void UiRenderer::DrawBatches(const ScreenDamage& damage) {
             for (std::size_t r = batch.firstRun; r < endRun; ++r) {
                 const Run& run = _runs[r];
                 glBindTexture(GL_TEXTURE_2D, run.texture);
-                ForEachDamagedRect(damage, [&] {
-                    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
-                                   reinterpret_cast<void*>(run.first * sizeof(std::uint32_t)));
-                    ++_drawCalls;
-                });
+                DrawDamagedPieces(
+                    damage, viewport, &_pieces[run.firstPiece], run.pieceCount,
+                    [this](std::size_t first, std::size_t count) {
+                        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                                       reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+                        ++_drawCalls;
+                    });
             }
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
@@ -487,6 +526,7 @@ void UiRenderer::DrawBatches(const ScreenDamage& damage) {
     _vertices.clear();
     _indices.clear();
     _runs.clear();
+    _pieces.clear();
     _matrices.clear();
     _batches.clear();
 }

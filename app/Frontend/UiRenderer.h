@@ -11,6 +11,7 @@
 #include "app/Frontend/FontSet.h"
 #include "app/Frontend/Footprints.h"
 #include "app/Frontend/GlProgram.h"
+#include "app/Frontend/ScreenDamage.h"
 #include "app/Frontend/TextureCache.h"
 
 namespace rue::engine {
@@ -109,6 +110,8 @@ private:
         GLuint texture;
         std::size_t first;
         std::size_t count;
+        std::size_t firstPiece;
+        std::size_t pieceCount;
     };
     // Draw lists drawn in one state, through at most kStreamMatrices
     // matrices.
@@ -130,6 +133,8 @@ private:
     std::vector<StreamVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Run> _runs;
+    // Each command's indices and where on the screen it lands.
+    std::vector<DrawPiece> _pieces;
     std::vector<glm::mat4> _matrices;
     std::vector<Batch> _batches;
     std::vector<Span> _spans;
