@@ -52,8 +52,9 @@ void Pedestrian::SetBulle(Bulle* bulle) {
     _bulle = bulle;
 }
 
-void Pedestrian::SetPool(PedestrianPool* pool) {
+void Pedestrian::SetPool(PedestrianPool* pool, std::size_t shelf) {
     _pool = pool;
+    _poolShelf = shelf;
 }
 
 void Pedestrian::Awake() {
@@ -228,8 +229,9 @@ void Pedestrian::GoToNextDestination() {
         engine::Transform* parent = _itemParent ? _itemParent.Get() : &GetTransform();
         const engine::Prefab& item = items[static_cast<std::size_t>(index)];
         PedestrianPool* pool = _pool.Get();
-        _items.emplace_back(pool != nullptr ? &pool->TakeItem(item, *parent)
-                                            : &GetScene().Instantiate(item, parent));
+        _items.push_back(pool != nullptr
+                             ? pool->TakeItem(item, *parent)
+                             : PedestrianPool::Item{&GetScene().Instantiate(item, parent)});
         if (animator != nullptr && !_isCarrying) {
             animator->SetBool(_carryingId, true);
         }
@@ -281,10 +283,10 @@ void Pedestrian::ResetWalk() {
         bulle->Hide();
     }
     PedestrianPool* pool = _pool.Get();
-    for (const auto& ref : _items) {
-        if (engine::GameObject* item = ref.Get()) {
+    for (const PedestrianPool::Item& handed : _items) {
+        if (engine::GameObject* item = handed.object.Get()) {
             if (pool != nullptr) {
-                pool->GiveBackItem(*item);
+                pool->GiveBackItem(handed);
             } else {
                 GetScene().Destroy(*item);
             }

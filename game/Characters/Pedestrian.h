@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/Math/MathUtil.h"
 #include "engine/Navigation/NavAgent.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Ref.h"
+#include "game/Characters/PedestrianPool.h"
 #include "game/Environment/Parking.h"
 
 namespace rue::engine {
@@ -22,7 +24,6 @@ namespace rue {
 class Bulle;
 class BulleManager;
 class Generator;
-class PedestrianPool;
 class Waypoint;
 
 // A passer-by walking the street from waypoint to waypoint on the
@@ -56,8 +57,10 @@ public:
     void SetBulle(Bulle* bulle);
     void SetBulleManager(BulleManager* bulleManager) { _bulleManager = bulleManager; }
     // Where it goes back once its walk is over (set by the pool that made it).
-    void SetPool(PedestrianPool* pool);
+    // `shelf` is where the pool keeps it waiting.
+    void SetPool(PedestrianPool* pool, std::size_t shelf);
     PedestrianPool* Pool() const { return _pool.Get(); }
+    std::size_t PoolShelf() const { return _poolShelf; }
 
     // Walks to `waypoint` and tells it so (its OnSelectedByPedestrian).
     // Called by the spawners right after creating a pedestrian.
@@ -116,8 +119,9 @@ private:
     int _talkingId;            // animator key of "IsTalking"
     int _carryingId;           // animator key of "IsCarrying"
     engine::Ref<PedestrianPool> _pool;
-    engine::Ref<Generator> _customerOf;                   // the shop it last headed into
-    std::vector<engine::Ref<engine::GameObject>> _items;  // handed over on this walk
+    std::size_t _poolShelf = 0;
+    engine::Ref<Generator> _customerOf;        // the shop it last headed into
+    std::vector<PedestrianPool::Item> _items;  // handed over on this walk
     // Turning settles: once the rotation reached its target, frames that
     // keep the same target and find the rotation as left skip the turn.
     bool _settled = false;

@@ -1,5 +1,6 @@
 #include "game/Characters/PedestrianPool.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Scene/GameObject.h"
@@ -20,9 +21,36 @@ engine::GameObject* PedestrianPool::Pop(Waiting& waiting) {
     return nullptr;
 }
 
+template <typename List>
+std::size_t PedestrianPool::Shelves<List>::Named(const std::string& name) {
+    const std::size_t shelf = byName.try_emplace(name, lists.size()).first->second;
+    if (shelf == lists.size()) {
+        lists.emplace_back();
+        names.push_back(name);
+    }
+    return shelf;
+}
+
+template <typename List>
+std::size_t PedestrianPool::Shelves<List>::Of(const engine::Prefab& prefab) {
+    auto known = std::find_if(byTemplate.begin(), byTemplate.end(),
+                              [&](const auto& entry) { return entry.first == &prefab; });
+    if (known != byTemplate.end() && names[known->second] == prefab.name) {
+        return known->second;
+    }
+    const std::size_t shelf = Named(prefab.name);
+    if (known != byTemplate.end()) {
+        known->second = shelf;
+    } else {
+        byTemplate.emplace_back(&prefab, shelf);
+    }
+    return shelf;
+}
+
 Pedestrian& PedestrianPool::Take(const engine::Prefab& look, const engine::Vector3& position,
                                  const engine::Quaternion& rotation) {
-    std::vector<Walker>& waiting = _pedestrians[look.name];
+    const std::size_t shelf = _pedestrians.Of(look);
+    std::vector<Walker>& waiting = _pedestrians.lists[shelf];
     while (!waiting.empty()) {
         const Walker walker = waiting.back();
         waiting.pop_back();
@@ -51,7 +79,7 @@ Pedestrian& PedestrianPool::Take(const engine::Prefab& look, const engine::Vecto
         throw std::invalid_argument("PedestrianPool: the template '" + look.name +
                                     "' makes no pedestrian");
     }
-    pedestrian->SetPool(this);
+    pedestrian->SetPool(this, shelf);
     return *pedestrian;
 }
 
@@ -65,12 +93,17 @@ void PedestrianPool::GiveBack(Pedestrian& pedestrian) {
     if (object.GetTransform().Parent() != &GetTransform()) {
         object.GetTransform().SetParent(&GetTransform());
     }
-    _pedestrians[object.Name()].push_back({&object, &pedestrian});
+    if (pedestrian.Pool() != this) {
+        // Built by another pool: it waits here with those of its name.
+        pedestrian.SetPool(this, _pedestrians.Named(object.Name()));
+    }
+    _pedestrians.lists[pedestrian.PoolShelf()].push_back({&object, &pedestrian});
 }
 
-engine::GameObject& PedestrianPool::TakeItem(const engine::Prefab& item,
-                                             engine::Transform& parent) {
-    Waiting& waiting = _items[item.name];
+PedestrianPool::Item PedestrianPool::TakeItem(const engine::Prefab& item,
+                                              engine::Transform& parent) {
+    const std::size_t shelf = _items.Of(item);
+    Waiting& waiting = _items.lists[shelf];
     // One already waiting in these hands needs no move; the rest are taken
     // last given back first.
     engine::GameObject* object = nullptr;
@@ -87,30 +120,31 @@ engine::GameObject& PedestrianPool::TakeItem(const engine::Prefab& item,
         object = Pop(waiting);
     }
     if (object == nullptr) {
-        return GetScene().Instantiate(item, &parent);
+        return {&GetScene().Instantiate(item, &parent), shelf};
     }
     engine::Transform& transform = object->GetTransform();
     transform.SetParent(&parent, false);
     transform.SetLocalPosition(engine::Vector3{0.0f});
     transform.SetLocalRotation(engine::IdentityRotation());
     object->SetActive(true);
-    return *object;
+    return {object, shelf};
 }
 
-void PedestrianPool::GiveBackItem(engine::GameObject& item) {
-    if (item.IsDestroyed()) {
+void PedestrianPool::GiveBackItem(const Item& handed) {
+    engine::GameObject* item = handed.object.Get();
+    if (item == nullptr || item->IsDestroyed() || handed.shelf >= _items.lists.size()) {
         return;
     }
     // It waits switched off where it is, in the hands of the one that
     // carried it (parked, or walking on without it): moving it under the
     // pool and back would cost more than the rest of handing it over.
-    item.SetActive(false);
-    _items[item.Name()].emplace_back(&item);
+    item->SetActive(false);
+    _items.lists[handed.shelf].emplace_back(item);
 }
 
 std::size_t PedestrianPool::WaitingPedestrians() const {
     std::size_t count = 0;
-    for (const auto& [name, waiting] : _pedestrians) {
+    for (const auto& waiting : _pedestrians.lists) {
         for (const Walker& walker : waiting) {
             count += (walker.object && !walker.object->IsDestroyed()) ? 1 : 0;
         }
@@ -120,7 +154,7 @@ std::size_t PedestrianPool::WaitingPedestrians() const {
 
 std::size_t PedestrianPool::WaitingItems() const {
     std::size_t count = 0;
-    for (const auto& [name, waiting] : _items) {
+    for (const auto& waiting : _items.lists) {
         for (const auto& ref : waiting) {
             count += (ref && !ref->IsDestroyed()) ? 1 : 0;
         }

@@ -34,18 +34,24 @@ public:
     // under this object, out of its park and with a walk as new (no destination,
     // no pause, nothing carried, its animator at its defaults): one given
     // back earlier when one of that look waits, a new copy otherwise. Looks
-    // are told apart by their name.
+    // are told apart by their name, resolved once per template.
     Pedestrian& Take(const engine::Prefab& look, const engine::Vector3& position,
                      const engine::Quaternion& rotation);
     // Takes `pedestrian` back once its walk is over: its carried items wait
     // apart, and it waits parked.
     void GiveBack(Pedestrian& pedestrian);
 
+    // An item handed out, with the shelf it goes back to (items are told
+    // apart by their template's name).
+    struct Item {
+        engine::Ref<engine::GameObject> object;
+        std::size_t shelf = 0;
+    };
     // An item made from `item` under `parent` at local position zero with
     // no local rotation, switched on: a waiting one when there is one (one
     // waiting under `parent` first), a new copy otherwise.
-    engine::GameObject& TakeItem(const engine::Prefab& item, engine::Transform& parent);
-    void GiveBackItem(engine::GameObject& item);
+    Item TakeItem(const engine::Prefab& item, engine::Transform& parent);
+    void GiveBackItem(const Item& item);
 
     // Pedestrians / items waiting (destroyed ones left out).
     std::size_t WaitingPedestrians() const;
@@ -63,8 +69,22 @@ private:
         engine::Ref<Pedestrian> pedestrian;
     };
 
-    std::unordered_map<std::string, std::vector<Walker>> _pedestrians;  // by look name
-    std::unordered_map<std::string, Waiting> _items;                    // by item name
+    // Waiting lists, one per template name. A street hands out a few
+    // templates over and over, so each is found by its address, checked
+    // against its name in case another template took that address since;
+    // the name is hashed only the first time.
+    template <typename List>
+    struct Shelves {
+        std::vector<List> lists;
+        std::vector<std::string> names;
+        std::unordered_map<std::string, std::size_t> byName;
+        std::vector<std::pair<const engine::Prefab*, std::size_t>> byTemplate;
+        std::size_t Of(const engine::Prefab& prefab);
+        std::size_t Named(const std::string& name);
+    };
+
+    Shelves<std::vector<Walker>> _pedestrians;
+    Shelves<Waiting> _items;
     std::size_t _built = 0;
 };
 
